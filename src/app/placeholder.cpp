@@ -1,0 +1,2 @@
+// Keeps the window library non-empty until the layer lands.
+namespace app { int placeholder() { return 0; } }
