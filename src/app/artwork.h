@@ -1,0 +1,35 @@
+#pragma once
+// Every picture the program draws itself: button glyphs, the window icon,
+// the small designed pictures of the windows, and the pictures of the img
+// folder (which the picture generator writes out as Windows bitmaps).
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+namespace app::artwork {
+
+// The 16x16 glyph of a button, chosen by its caption ("Начать", "Назад",
+// "Выход", "Справка", "Очистить", "Выполнить", "Работа с числами",
+// "Работа с текстом", "Открыть", "Сохранить"); `greyed` gives the picture
+// of a disabled button. An unknown caption gives a transparent image.
+QImage ButtonGlyph(const QString& caption, bool greyed);
+
+// Both states of a glyph, the greyed one as the icon's Disabled mode.
+QIcon ButtonIcon(const QString& caption);
+
+// The one icon that all windows carry.
+QIcon WindowIcon();
+
+// 16x16: a small black arrow pointing right on a white square (topics window).
+QImage TopicArrow();
+
+// A blue letter a with `power` (0..5) as subscript on a grey ground,
+// `width` x `height` so it covers a digit label of the expansion row.
+QImage Placeholder(int power, int width, int height);
+
+// 61x32: a centred dot, `base` with `power` as exponent, then a plus sign,
+// or an equals sign when `last`. Reads as "·2⁵ +" ... "·2⁰ =".
+QImage Weight(int base, int power, bool last);
+
+} // namespace app::artwork
