@@ -1,1 +1,38 @@
-int main() { return 0; }
+// ZELA: a demonstration program for lessons on the coding of information.
+//
+// How it is put together: src/engine holds every rule of computation as
+// plain C++ (number systems, binary arithmetic, character codes) and knows
+// nothing of windows. src/app is the window layer: the base of every window
+// (app::Form), the registry of window slots, the key filter, link labels,
+// picture loading and the message and error boxes. src/ui holds one unit per
+// window, each a table of designed controls plus its handlers.
+//
+// The road of one key press: the user types "a" into a number field; the
+// key filter (app::OnKeyPress) hands the window's Edit1KeyPress handler the
+// character as a single-byte code before the field changes; the handler
+// asks the engine what the key means for the current base and length, may
+// replace or refuse the key, and writes the digit into its label; only then
+// does the field receive the (possibly replaced) character. An error thrown
+// anywhere in a handler stops at the handler's boundary (app::Guard) and is
+// shown in the error box; the program goes on.
+
+#include "app/look.h"
+#include "app/registry.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZELA"));
+    // The program ends when its main window closes, not when the last
+    // visible window goes: the start window is hidden for most of a lesson.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::ApplyLook(application);
+
+    app::CreateStartWindows();
+    app::Windows().Start->show();
+    const int status = QApplication::exec();
+    app::DestroyAllWindows();
+    return status;
+}

@@ -1,0 +1,60 @@
+#include "app/controls.h"
+
+#include "app/artwork.h"
+#include "app/look.h"
+
+namespace app {
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, const QColor& color) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    SetBackground(panel, color.isValid() ? color : clBtnFace());
+    return panel;
+}
+
+void FitToText(QLabel* label) { label->resize(label->sizeHint()); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->move(at);
+    FitToText(label);
+    return label;
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font) {
+    auto* heading = new QLabel(text, parent);
+    heading->setObjectName(QLatin1String(name));
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
+    heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    heading->setLineWidth(1);
+    heading->setGeometry(geometry);
+    SetBackground(heading, clBtnFace());
+    return heading;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
+    auto* button = new QPushButton(artwork::ButtonIcon(caption), caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIconSize(QSize(16, 16));
+    button->setFont(Font(11));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+} // namespace app

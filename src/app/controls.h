@@ -1,0 +1,33 @@
+#pragma once
+// The designed controls, placed at their designed client positions and
+// named after them, so a window's constructor reads like its table.
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace app {
+
+// A raised panel with a one-pixel bevel, in the button-face colour unless
+// another colour is given.
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, const QColor& color = QColor());
+
+// A label sized to its text, its top-left corner at `at`.
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font);
+
+// A static-text heading: centred text in a tiled bevel on the button face.
+QLabel* MakeHeading(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font);
+
+// A button with its caption's glyph.
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption);
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767);
+
+// Re-sizes an auto-sized label after its text changed.
+void FitToText(QLabel* label);
+
+} // namespace app

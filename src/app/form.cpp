@@ -1,0 +1,130 @@
+#include "app/form.h"
+
+#include "app/artwork.h"
+#include "app/errors.h"
+#include "app/look.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+namespace app {
+
+namespace {
+
+QList<Form*>& Registry() {
+    static QList<Form*> forms;
+    return forms;
+}
+
+// The frame the window manager put around the last framed window; new
+// windows are centred as if theirs will be the same.
+QMargins& KnownFrame() {
+    static QMargins frame;
+    return frame;
+}
+
+QMargins FrameOf(const QWidget* window) {
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Windows leave the stay-on-top level while another program is active, so
+// that its windows can cover them, and return to it when this one is.
+void FollowApplicationState(Qt::ApplicationState state) {
+    const bool onTop = state == Qt::ApplicationActive;
+    for (Form* form : Registry()) {
+        if (form->IsMainWindow() || !form->windowHandle()) continue;
+        form->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+} // namespace
+
+QList<Form*> AllForms() { return Registry(); }
+
+Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+    if (style.maximiseButton) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(style.caption);
+    setWindowIcon(artwork::WindowIcon());
+    setFixedSize(style.client);
+    setFont(Font(style.fontPixels));
+    SetBackground(this, style.color.isValid() ? style.color : clBtnFace());
+
+    if (Registry().isEmpty()) {
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, &FollowApplicationState);
+    }
+    Registry().append(this);
+}
+
+Form::~Form() {
+    Registry().removeAll(this);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::MakeMainWindow() { main_ = true; }
+
+void Form::Centre() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = style_.placement == Placement::ScreenCentre ? screen->geometry() : screen->availableGeometry();
+    const QMargins frame = isVisible() && frameGeometry() != geometry() ? FrameOf(this) : KnownFrame();
+    const QSize outer = size().grownBy(frame);
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+void Form::Place() {
+    if (style_.placement == Placement::Designed) {
+        move(style_.designedPosition);
+    } else {
+        Centre();
+    }
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    if (!placed_) {
+        placed_ = true;
+        Place();
+    }
+    Guard([this] { FormActivate(); });
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    if (frameGeometry() != geometry()) KnownFrame() = FrameOf(this);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Guard([this] { FormClose(); });
+    if (main_) QCoreApplication::quit();
+}
+
+void Form::ShowModal() {
+    if (modalLoop_) return;
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    show();
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    if (!self) return;
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#include "app/labels.h"
+
+#include "app/look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace app {
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    SetFontColor(this, HeadingColor);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+    SetFontColor(this, HoverColor);
+    QLabel::mouseMoveEvent(event);
+}
+
+void LinkLabel::leaveEvent(QEvent* event) {
+    SetFontColor(this, HeadingColor);
+    QLabel::leaveEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void ResetLinkLabels(QWidget* window) {
+    for (LinkLabel* link : window->findChildren<LinkLabel*>()) SetFontColor(link, HeadingColor);
+}
+
+void EtchedLabel::paintEvent(QPaintEvent* event) {
+    if (isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawText(area.translated(1, 1), flags, text());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawText(area, flags, text());
+}
+
+} // namespace app

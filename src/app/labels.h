@@ -1,0 +1,39 @@
+#pragma once
+// Labels with behaviour of their own: the link label of the topics and help
+// windows, and a label drawn etched when disabled, as on the start window.
+
+#include <QLabel>
+
+namespace app {
+
+// Bold text with a hand cursor. The mouse moving over it turns it
+// HoverColor, the mouse leaving it HeadingColor; clicking emits clicked().
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString& text, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Sets every link label of a window to HeadingColor, as each activation does.
+void ResetLinkLabels(QWidget* window);
+
+// While disabled, the text is drawn etched: once in the button-highlight
+// colour one pixel right and down, then in the button-shadow colour.
+class EtchedLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// The shared look: the program's colours, fonts and the desktop palette that
+// every window is drawn with.
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+class QWidget;
+
+namespace app {
+
+// Headings, field labels and link labels at rest.
+inline const QColor HeadingColor{34, 20, 90};
+// A link label under the mouse.
+inline const QColor HoverColor{38, 69, 215};
+
+inline const QColor clSilver{192, 192, 192};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clOlive{128, 128, 0};
+inline const QColor clMaroon{128, 0, 0};
+// The desktop's button face and window text, as this program's palette has them.
+QColor clBtnFace();
+QColor clWindowText();
+
+// The sans-serif face that keeps every Russian caption inside its designed
+// box; fonts are sized in pixels, as the windows were designed.
+QFont Font(int pixelSize, bool bold = false);
+
+// Style, palette and default font of the whole program; call once at start-up.
+void ApplyLook(QApplication& application);
+
+// The colour a label, heading or link is written in.
+void SetFontColor(QWidget* widget, const QColor& color);
+QColor FontColor(const QWidget* widget);
+
+// A control's background colour, painted by the control itself.
+void SetBackground(QWidget* widget, const QColor& color);
+
+} // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// Pictures read from the img folder: Windows bitmaps only, by a path
+// relative to the current directory, with either separator.
+
+#include <QImage>
+#include <QLabel>
+#include <QString>
+
+class QAbstractButton;
+
+namespace app {
+
+// Reads a Windows bitmap. A missing or unreadable file throws
+// app::Error("Cannot open file <path>"); anything that is not a complete
+// bitmap (another format under a .bmp name, a truncated file) throws
+// app::Error("Bitmap image is not valid").
+QImage ReadBitmap(const QString& path);
+
+// A picture control: shows its picture unscaled from the top-left corner.
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, int left, int top, int width, int height);
+};
+
+// Replaces what the target shows. On failure the target keeps its picture
+// and the error propagates to the handler's boundary.
+void LoadPicture(QLabel* target, const QString& path);
+// A button's glyph; its bottom-left pixel's colour is the transparent one.
+void LoadPicture(QAbstractButton* target, const QString& path);
+
+} // namespace app

@@ -1,0 +1,17 @@
+#include "app/text.h"
+
+#include "engine/cp1251.h"
+
+namespace app {
+
+std::string ToBytes(const QString& text) {
+    return engine::cp1251::Encode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                      static_cast<std::size_t>(text.size())));
+}
+
+QString FromBytes(std::string_view bytes) {
+    const std::u16string wide = engine::cp1251::Decode(bytes);
+    return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+}
+
+} // namespace app

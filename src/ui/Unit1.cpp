@@ -1,0 +1,49 @@
+#include "ui/Unit1.h"
+
+#include "app/controls.h"
+#include "app/errors.h"
+#include "app/labels.h"
+#include "app/look.h"
+#include "app/registry.h"
+#include "ui/Unit2.h"
+
+namespace {
+
+// The title lines ask for a fixed-pitch face; their disabled state draws
+// them etched into the blue.
+app::EtchedLabel* TitleLine(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+    auto* label = new app::EtchedLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(24);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    app::SetFontColor(label, app::clBlack);
+    label->setEnabled(false);
+    return label;
+}
+
+} // namespace
+
+TStart::TStart()
+    : app::Form({.caption = QStringLiteral("Демонстрационная программа по теме \"Кодирование информации\""),
+                 .client = {423, 153},
+                 .color = app::clBlue}) {
+    setObjectName(QStringLiteral("Start"));
+    Label1 = TitleLine(this, "Label1", {0, 0, 423, 29}, QStringLiteral("Демонстрационная программа"));
+    Label2 = TitleLine(this, "Label2", {0, 29, 423, 58},
+                       QStringLiteral("по теме \"Системы счисления. Текстовая информация\""));
+    BitBtn1 = app::MakeButton(this, "BitBtn1", {181, 112, 76, 25}, QStringLiteral("Начать"));
+    connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TStart::BitBtn1Click));
+}
+
+void TStart::BitBtn1Click() {
+    TForm2* topics = app::CreateInto(app::Windows().Form2);
+    hide();
+    topics->show();
+}

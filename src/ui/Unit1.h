@@ -1,0 +1,20 @@
+#pragma once
+// The start window: a title card with one button; the program's main window.
+
+#include "app/form.h"
+
+class QLabel;
+class QPushButton;
+
+class TStart : public app::Form {
+    Q_OBJECT
+public:
+    TStart();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* BitBtn1;
+
+private:
+    void BitBtn1Click();
+};

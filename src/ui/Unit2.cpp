@@ -1,0 +1,88 @@
+#include "ui/Unit2.h"
+
+#include "app/artwork.h"
+#include "app/controls.h"
+#include "app/errors.h"
+#include "app/labels.h"
+#include "app/look.h"
+#include "app/pictures.h"
+#include "app/registry.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+
+#include <QLineEdit>
+
+#include <tuple>
+
+namespace {
+
+struct Row {
+    QFrame* panel;
+    app::Image* arrow;
+    app::LinkLabel* link;
+};
+
+// One row of the menu: a panel with the arrow picture and the topic's link.
+Row MakeRow(QWidget* parent, int index, const char* panel, const char* image, const char* label,
+            const QString& caption) {
+    Row row;
+    row.panel = app::MakePanel(parent, panel, {0, 33 * index, 523, 33});
+    row.arrow = new app::Image(row.panel, 19, 8, 17, 17);
+    row.arrow->setObjectName(QLatin1String(image));
+    row.arrow->setPixmap(QPixmap::fromImage(app::artwork::TopicArrow()));
+    row.link = new app::LinkLabel(caption, row.panel);
+    row.link->setObjectName(QLatin1String(label));
+    row.link->setFont(app::Font(11, true));
+    row.link->move(40, 12);
+    app::FitToText(row.link);
+    return row;
+}
+
+// Opens a topic: a fresh window into its slot, the menu hidden.
+template <class T>
+T* OpenTopic(QPointer<T>& slot, QWidget* topics) {
+    T* topic = app::CreateInto(slot);
+    topics->hide();
+    topic->show();
+    return topic;
+}
+
+} // namespace
+
+TForm2::TForm2()
+    : app::Form({.caption = QStringLiteral("Темы"), .client = {523, 132}, .color = app::clSilver}) {
+    setObjectName(QStringLiteral("Form2"));
+    const Row r1 = MakeRow(this, 0, "Panel1", "Image1", "Label1",
+                           QStringLiteral("Перевод из заданной системы счисления в десятичную систему счисления"));
+    const Row r2 = MakeRow(this, 1, "Panel2", "Image3", "Label2",
+                           QStringLiteral("Перевод из десятичной системы счисления в двоичную систему счисления"));
+    const Row r3 = MakeRow(this, 2, "Panel3", "Image2", "Label3",
+                           QStringLiteral("Операции сложения и вычитания с двоичными числами"));
+    const Row r4 = MakeRow(this, 3, "Panel4", "Image4", "Label4", QStringLiteral("Кодирование текстовой информации"));
+    std::tie(Panel1, Image1, Label1) = std::tie(r1.panel, r1.arrow, r1.link);
+    std::tie(Panel2, Image3, Label2) = std::tie(r2.panel, r2.arrow, r2.link);
+    std::tie(Panel3, Image2, Label3) = std::tie(r3.panel, r3.arrow, r3.link);
+    std::tie(Panel4, Image4, Label4) = std::tie(r4.panel, r4.arrow, r4.link);
+
+    connect(Label1, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label1Click));
+    connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label2Click));
+    connect(Label3, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label3Click));
+    connect(Label4, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label4Click));
+}
+
+void TForm2::FormActivate() { app::ResetLinkLabels(this); }
+
+void TForm2::FormClose() {
+    if (app::Windows().Start) app::Windows().Start->close();
+}
+
+void TForm2::Label1Click() { OpenTopic(app::Windows().Form3, this); }
+void TForm2::Label2Click() { OpenTopic(app::Windows().Form5, this); }
+void TForm2::Label3Click() {
+    TForm6* topic = OpenTopic(app::Windows().Form6, this);
+    topic->Edit1->setFocus();
+}
+void TForm2::Label4Click() { OpenTopic(app::Windows().Form7, this); }

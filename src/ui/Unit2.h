@@ -1,0 +1,40 @@
+#pragma once
+// The topics window: the menu of the four topics. Every topic window
+// returns here, and closing it ends the program.
+
+#include "app/form.h"
+
+class QFrame;
+namespace app {
+class Image;
+class LinkLabel;
+}
+
+class TForm2 : public app::Form {
+    Q_OBJECT
+public:
+    TForm2();
+
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QFrame* Panel3;
+    QFrame* Panel4;
+    app::Image* Image1;
+    app::Image* Image3;
+    app::Image* Image2;
+    app::Image* Image4;
+    app::LinkLabel* Label1;
+    app::LinkLabel* Label2;
+    app::LinkLabel* Label3;
+    app::LinkLabel* Label4;
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+
+private:
+    void Label1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+};
