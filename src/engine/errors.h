@@ -38,4 +38,22 @@ public:
     std::size_t position;
 };
 
+// A decimal number given with a plus or minus sign where only digits belong.
+// It is a ConversionError too, so a window that catches only that still
+// reports it; catch this one first to word it on its own.
+class SignedNumberError : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
+// A base that has no sound conversion: below 2 or above 256. `text` is the
+// base text as given, `base` the value read from it.
+class BaseOutOfRangeError : public std::runtime_error {
+public:
+    BaseOutOfRangeError(std::string offending, int value)
+        : std::runtime_error("base out of range"), text(std::move(offending)), base(value) {}
+    std::string text;
+    int base;
+};
+
 } // namespace engine
