@@ -2,8 +2,10 @@
 // Errors the engine raises. They carry the offending input, never a message
 // for the user: the windows decide how a failure is worded.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -14,6 +16,44 @@ public:
     explicit ConversionError(std::string offending)
         : std::runtime_error("not a valid integer value"), text(std::move(offending)) {}
     std::string text;
+};
+
+// A number for the positional expansion that does not have exactly its six
+// characters.
+class IncompleteNumberError : public std::runtime_error {
+public:
+    explicit IncompleteNumberError(std::string offending)
+        : std::runtime_error("number is not complete"), text(std::move(offending)) {}
+    std::string text;
+};
+
+// A six-character number holding a character that is no digit of the chosen
+// base (only pasted text can hold one). `position` is the first such place.
+class NotADigitOfBaseError : public std::runtime_error {
+public:
+    NotADigitOfBaseError(std::string offending, std::size_t where)
+        : std::runtime_error("not a digit of the base"), text(std::move(offending)),
+          position(where) {}
+    std::string text;
+    std::size_t position;
+};
+
+// A decimal number given with a plus or minus sign where only digits belong.
+// It is a ConversionError too, so a window that catches only that still
+// reports it; catch this one first to word it on its own.
+class SignedNumberError : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
+// A base that has no sound conversion: below 2 or above 256. `text` is the
+// base text as given, `base` the value read from it.
+class BaseOutOfRangeError : public std::runtime_error {
+public:
+    BaseOutOfRangeError(std::string offending, int value)
+        : std::runtime_error("base out of range"), text(std::move(offending)), base(value) {}
+    std::string text;
+    int base;
 };
 
 } // namespace engine

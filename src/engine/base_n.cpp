@@ -1,0 +1,76 @@
+#include "engine/base_n.h"
+
+#include "engine/errors.h"
+#include "engine/integer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// StrToInt has already accepted `part`; what it also accepts beyond plain
+// decimal digits has no place in a number typed for conversion.
+void RequireDecimalDigits(std::string_view part) {
+    if (std::all_of(part.begin(), part.end(), IsDecimalDigit)) return;
+    const auto first = part.find_first_not_of(' ');
+    if (part[first] == '+' || part[first] == '-') throw SignedNumberError(std::string(part));
+    throw ConversionError(std::string(part));
+}
+
+} // namespace
+
+std::string FormatBaseDigit(int d) {
+    if (d <= 9) return std::string(1, static_cast<char>('0' + d));
+    return "(" + std::to_string(d) + ")";
+}
+
+std::string DecimalToBase(std::string_view baseText, std::string_view numberText) {
+    const auto comma = numberText.find(',');
+    const bool hasFraction = comma != std::string_view::npos;
+    const std::string_view integerText = numberText.substr(0, comma);
+    const std::string_view fractionText =
+        hasFraction ? numberText.substr(comma + 1) : std::string_view();
+
+    const std::int32_t integerPart = StrToInt(integerText);
+    if (hasFraction) StrToInt(fractionText);
+    RequireDecimalDigits(integerText);
+    RequireDecimalDigits(fractionText);
+
+    const std::int32_t base = StrToInt(baseText);
+    if (base < kMinBase || base > kMaxBase) throw BaseOutOfRangeError(std::string(baseText), base);
+
+    std::string digits;
+    std::vector<std::string> integerDigits;
+    for (auto rest = static_cast<std::uint32_t>(integerPart); rest > 0;
+         rest /= static_cast<std::uint32_t>(base)) {
+        integerDigits.push_back(
+            FormatBaseDigit(static_cast<int>(rest % static_cast<std::uint32_t>(base))));
+    }
+    for (auto it = integerDigits.rbegin(); it != integerDigits.rend(); ++it) digits += *it;
+
+    if (hasFraction) {
+        // The fraction is 0.d1d2...dn exactly. Multiplying it by the base, one
+        // decimal digit at a time from the last, leaves the fraction in place
+        // and carries the next digit of the base out of the decimal point.
+        std::vector<int> fraction;
+        for (const char c : fractionText) fraction.push_back(c - '0');
+        digits += digits.empty() ? "0," : ",";
+        for (std::size_t step = 0; step < fraction.size(); ++step) {
+            int carry = 0;
+            for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
+                const int product = *it * base + carry;
+                *it = product % 10;
+                carry = product / 10;
+            }
+            digits += FormatBaseDigit(carry);
+        }
+    }
+    return digits.empty() ? "0" : digits;
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/positional.h"
+
+#include "engine/errors.h"
+#include "engine/integer.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace engine {
+
+int BaseOfIndex(int baseIndex) {
+    switch (baseIndex) {
+    case 0: return 2;
+    case 1: return 8;
+    case 2: return 16;
+    default: throw std::out_of_range("base index " + std::to_string(baseIndex));
+    }
+}
+
+int DigitValue(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+bool IsDigitOfBase(int baseIndex, char ch) {
+    if (baseIndex < 0 || baseIndex > 2) return false;
+    const int value = DigitValue(ch);
+    return value >= 0 && value < BaseOfIndex(baseIndex);
+}
+
+ExpansionKey ApplyExpansionKey(int baseIndex, char key, int length) {
+    // Only the Latin letters change case; Cyrillic bytes stay as typed.
+    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
+
+    ExpansionKey effect;
+    if (key == kBackspace) {
+        effect.key = key;
+        if (length >= 1 && length <= kExpansionSlots) effect.emptySlot = length - 1;
+        effect.clearResult = true;
+    } else if (IsDigitOfBase(baseIndex, key)) {
+        effect.key = key;
+        if (length >= 0 && length < kExpansionSlots) effect.fillSlot = length;
+    }
+    return effect;
+}
+
+std::string PositionalToDecimal(std::string_view text, int baseIndex) {
+    const int base = BaseOfIndex(baseIndex);
+    if (text.size() != kExpansionSlots) throw IncompleteNumberError(std::string(text));
+
+    std::int64_t value = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (!IsDigitOfBase(baseIndex, text[k])) throw NotADigitOfBaseError(std::string(text), k);
+        value = value * base + DigitValue(text[k]);
+    }
+    return IntToStr(value);
+}
+
+} // namespace engine
