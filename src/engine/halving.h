@@ -1,0 +1,49 @@
+#pragma once
+// Decimal to binary by dividing by 2 again and again: every division is a row
+// of the table (dividend, divisor, remainder), and the remainders read from
+// the bottom up are the binary digits.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One data row of the division table, its three cells as they are written.
+struct HalvingRow {
+    std::string dividend;
+    std::string divisor;
+    std::string remainder;
+
+    bool operator==(const HalvingRow&) const = default;
+};
+
+struct HalvingTable {
+    // The data rows, top to bottom: rows[0] is the first row under the header.
+    // The first dividend is the number text exactly as typed ("05").
+    std::vector<HalvingRow> rows;
+    // The last quotient, 0, which goes into the dividend cell of the row after
+    // the last shown one; that row stays hidden.
+    std::string finalQuotient;
+    // The row count, header included, reached after each division in turn:
+    // 2, 3, ... up to rows.size() + 1. The window grows once for every count
+    // of 7 or more.
+    std::vector<int> rowCounts;
+    // The binary digits, highest first.
+    std::string result;
+
+    bool operator==(const HalvingTable&) const = default;
+};
+
+// Converts the text of the number field. The field's key rule admits only
+// digits, so the text is normally a non-negative decimal number; its value is
+// read with StrToInt, so a pasted " 13" or "$0D" works as well.
+//
+// Text that is no integer, or a negative one (a pasted "-5" would otherwise
+// give a one-row table with remainder -1), throws ConversionError carrying
+// the whole text before anything is produced. The window shows the text in
+// the first dividend cell with row count 2 before the division fails, so it
+// writes those itself before the call; a successful call writes the same.
+HalvingTable HalveToBinary(std::string_view numberText);
+
+} // namespace engine
