@@ -1,1 +1,67 @@
 #pragma once
+// Shared pieces of the window tests: the program set up as at start-up,
+// boxes recorded instead of shown, and keys typed as the keyboard types them.
+
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/registry.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+namespace testsupport {
+
+// The application as main() prepares it.
+inline void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("ZELA"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::ApplyLook(*qApp);
+}
+
+// While alive, every message box and error box is recorded, not shown.
+class RecordedBoxes : public app::MessageSink {
+public:
+    RecordedBoxes() { app::SetMessageSink(this); }
+    ~RecordedBoxes() override { app::SetMessageSink(nullptr); }
+    RecordedBoxes(const RecordedBoxes&) = delete;
+    RecordedBoxes& operator=(const RecordedBoxes&) = delete;
+
+    void Message(const QString& text) override { messages << text; }
+    void Error(const QString& boxText) override { errors << boxText; }
+
+    QStringList messages;
+    QStringList errors;
+};
+
+// Ctrl+letter as X11 delivers it: the key with its control character.
+inline void TypeControl(QWidget* widget, char letter) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(QChar(letter - 'A' + 1)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(QChar(letter - 'A' + 1)), Qt::ControlModifier);
+}
+
+inline void TypeBackspace(QWidget* widget) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Backspace, QString(QChar(8)), Qt::NoModifier);
+}
+
+// Any character, Cyrillic included, as a typed key with its text.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        const int key = ch.unicode() < 128 ? QChar(ch).toUpper().unicode() : 0;
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(ch), Qt::NoModifier);
+    }
+}
+
+// The program's windows as start-up creates them, with Start shown; and
+// every window freed again at the end of a test.
+inline void StartProgram() {
+    app::CreateStartWindows();
+    app::Windows().Start->show();
+}
+inline void EndProgram() {
+    app::DestroyAllWindows();
+    QApplication::processEvents();
+}
+
+} // namespace testsupport
