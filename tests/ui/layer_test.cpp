@@ -1,0 +1,356 @@
+// The window layer: key filtering, boxes, the error boundary, pictures,
+// link labels and the window base.
+
+#include "app/errors.h"
+#include "app/form.h"
+#include "app/keypress.h"
+#include "app/labels.h"
+#include "app/pictures.h"
+#include "engine/errors.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+using testsupport::RecordedBoxes;
+
+namespace {
+
+// The handlers the windows use, in miniature.
+void DigitsOnly(char& key) {
+    if ((key < '0' || key > '9') && key != 8) key = 0;
+}
+void UpperCase(char& key) {
+    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
+}
+
+struct Key {
+    enum Kind { Text, Control, Backspace, Left, Home, Delete, ShiftInsert, SelectAll } kind;
+    QString text;
+};
+using Keys = QList<Key>;
+
+void Press(QWidget* field, const Key& k) {
+    switch (k.kind) {
+    case Key::Text: testsupport::TypeText(field, k.text); break;
+    case Key::Control: testsupport::TypeControl(field, k.text.at(0).toLatin1()); break;
+    case Key::Backspace: testsupport::TypeBackspace(field); break;
+    case Key::Left: QTest::keyClick(field, Qt::Key_Left); break;
+    case Key::Home: QTest::keyClick(field, Qt::Key_Home); break;
+    case Key::Delete: QTest::keyClick(field, Qt::Key_Delete); break;
+    case Key::ShiftInsert: QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case Key::SelectAll: static_cast<QLineEdit*>(field)->selectAll(); break;
+    }
+}
+
+QByteArray BitmapBytes(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class CountingForm : public app::Form {
+public:
+    CountingForm() : app::Form({.caption = QStringLiteral("Проба"), .client = {200, 100}}) {}
+    int activations = 0;
+    int closes = 0;
+
+protected:
+    void FormActivate() override { ++activations; }
+    void FormClose() override { ++closes; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Keys)
+
+class LayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::PrepareApplication(); }
+
+    void keyFilter_data() {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("expected");
+
+        const Key bs{Key::Backspace, {}};
+        QTest::newRow("digits pass, letters refused") << "digits" << 10 << Keys{{Key::Text, "1a2Я3"}} << "123";
+        QTest::newRow("backspace passes") << "digits" << 10 << Keys{{Key::Text, "12"}, bs} << "1";
+        QTest::newRow("ctrl+v refused pastes nothing") << "digits" << 10 << Keys{{Key::Control, "V"}} << "";
+        QTest::newRow("shift+insert pastes past the handler") << "digits" << 10 << Keys{{Key::ShiftInsert, {}}} << "x9";
+        QTest::newRow("ctrl+v passed by a handler pastes") << "upper" << 10 << Keys{{Key::Control, "V"}} << "x9";
+        QTest::newRow("replacement reaches the field") << "upper" << 10 << Keys{{Key::Text, "a1b"}} << "A1B";
+        QTest::newRow("cyrillic unchanged by latin rule") << "upper" << 10 << Keys{{Key::Text, "ж"}} << "ж";
+        QTest::newRow("full field refuses") << "digits" << 3 << Keys{{Key::Text, "1234"}} << "123";
+        QTest::newRow("full field replaces a selection")
+            << "digits" << 3 << Keys{{Key::Text, "123"}, {Key::SelectAll, {}}, {Key::Text, "7"}} << "7";
+        QTest::newRow("typing at the caret")
+            << "digits" << 10 << Keys{{Key::Text, "10"}, {Key::Home, {}}, {Key::Text, "1"}} << "110";
+        QTest::newRow("delete never reaches the handler")
+            << "digits" << 10 << Keys{{Key::Text, "12"}, {Key::Left, {}}, {Key::Delete, {}}} << "1";
+    }
+
+    void keyFilter() {
+        QFETCH(QString, handler);
+        QFETCH(int, maxLength);
+        QFETCH(Keys, keys);
+        QFETCH(QString, expected);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
+        QLineEdit field;
+        field.setMaxLength(maxLength);
+        app::OnKeyPress(&field, handler == QLatin1String("digits") ? app::KeyPressHandler(DigitsOnly)
+                                                                   : app::KeyPressHandler(UpperCase));
+        for (const Key& k : keys) Press(&field, k);
+        QCOMPARE(field.text(), expected);
+    }
+
+    // The handler sees single-byte codes; keys that type nothing never reach it.
+    void keyFilterSeesCodes() {
+        QPlainTextEdit memo;
+        QList<int> seen;
+        app::OnKeyPress(&memo, [&](char& key) { seen << static_cast<unsigned char>(key); });
+        testsupport::TypeText(&memo, QStringLiteral("AяЁ"));
+        testsupport::TypeBackspace(&memo);
+        QTest::keyClick(&memo, Qt::Key_Return);
+        testsupport::TypeControl(&memo, 'A');
+        QTest::keyClick(&memo, Qt::Key_Delete);
+        QTest::keyClick(&memo, Qt::Key_Left);
+        QTest::keyClick(&memo, Qt::Key_Tab);
+        QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 1}));
+    }
+
+    void errorInKeyHandlerIsShownAndRefusesTheKey() {
+        RecordedBoxes boxes;
+        QLineEdit field;
+        app::OnKeyPress(&field, [](char&) { throw engine::ConversionError("7z"); });
+        testsupport::TypeText(&field, QStringLiteral("7"));
+        QCOMPARE(field.text(), QString());
+        QCOMPARE(boxes.errors, QStringList{QStringLiteral("'7z' is not a valid integer value.")});
+    }
+
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Bitmap image is not valid" << "Bitmap image is not valid.";
+        QTest::newRow("digit") << "code 12" << "code 12.";
+        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("exclamation") << "Стоп!!!" << "Стоп!!!";
+        QTest::newRow("closing paren") << "(15)" << "(15)";
+        QTest::newRow("quote") << "'x' is" << "'x' is.";
+        QTest::newRow("apostrophe") << "'12'" << "'12'";
+        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorBoxText() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(app::ErrorBoxText(text), shown);
+    }
+
+    void guardShowsEachKindOfError() {
+        RecordedBoxes boxes;
+        app::Guard([] { throw engine::ConversionError("1,5"); });
+        app::Guard([] { throw app::Error(QStringLiteral("Cannot open file img\\x.bmp")); });
+        app::Guard([] {});
+        QCOMPARE(boxes.errors, (QStringList{QStringLiteral("'1,5' is not a valid integer value."),
+                                            QStringLiteral("Cannot open file img\\x.bmp.")}));
+        QVERIFY(boxes.messages.isEmpty());
+    }
+
+    void loadPicture_data() {
+        QTest::addColumn<QString>("file");     // what is on disk, relative to the current folder
+        QTest::addColumn<QByteArray>("bytes"); // its content
+        QTest::addColumn<QString>("path");     // what the window asks for
+        QTest::addColumn<QString>("error");    // empty: loads
+
+        const QByteArray bmp = BitmapBytes(7, 5);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(7, 5, QImage::Format_RGB32).save(&buffer, "PNG");
+        }
+        QTest::newRow("backslash path") << "img/a.bmp" << bmp << "img\\a.bmp" << "";
+        QTest::newRow("slash path") << "img/a.bmp" << bmp << "img/a.bmp" << "";
+        QTest::newRow("missing file") << "img/a.bmp" << bmp << "img\\b.bmp" << "Cannot open file img\\b.bmp";
+        QTest::newRow("missing folder") << "other/a.bmp" << bmp << "img/a.bmp" << "Cannot open file img/a.bmp";
+        QTest::newRow("png under a bmp name") << "img/a.bmp" << png << "img/a.bmp" << "Bitmap image is not valid";
+        QTest::newRow("truncated pixels") << "img/a.bmp" << bmp.left(bmp.size() - 10) << "img/a.bmp"
+                                          << "Bitmap image is not valid";
+        QTest::newRow("header only") << "img/a.bmp" << bmp.left(20) << "img/a.bmp" << "Bitmap image is not valid";
+        QTest::newRow("empty file") << "img/a.bmp" << QByteArray() << "img/a.bmp" << "Bitmap image is not valid";
+    }
+
+    void loadPicture() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(file).path()));
+        WriteFile(dir.filePath(file), bytes);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+
+        app::Image image(nullptr, 0, 0, 17, 17);
+        QPixmap before(3, 3);
+        before.fill(Qt::red);
+        image.setPixmap(before);
+        QPushButton button;
+        QString thrown;
+        try {
+            app::LoadPicture(&image, path);
+            app::LoadPicture(&button, path);
+        } catch (const app::Error& e) {
+            thrown = e.text();
+        }
+        QDir::setCurrent(previous);
+        QCOMPARE(thrown, error);
+        if (error.isEmpty()) {
+            QCOMPARE(image.pixmap().size(), QSize(7, 5));
+            QCOMPARE(image.pixmap().toImage().pixelColor(0, 0), QColor(10, 200, 30));
+            QCOMPARE(button.iconSize(), QSize(7, 5));
+        } else {
+            QCOMPARE(image.pixmap().size(), QSize(3, 3)); // keeps what it showed
+        }
+    }
+
+    // One look at the real boxes: caption, text, icon and the single button.
+    void realBoxes_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("message") << false << "Число введено не полностью!!!" << int(QMessageBox::NoIcon)
+                                 << "Число введено не полностью!!!";
+        QTest::newRow("error") << true << "Bitmap image is not valid" << int(QMessageBox::Critical)
+                               << "Bitmap image is not valid.";
+    }
+
+    void realBoxes() {
+        QFETCH(bool, error);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        QFETCH(QString, shown);
+        QString title, boxText, button;
+        int boxIcon = -1;
+        int buttons = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            boxText = box->text();
+            boxIcon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            button = box->buttons().value(0)->text();
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        });
+        if (error) app::ShowError(text);
+        else app::ShowMessage(text);
+        QCOMPARE(title, QStringLiteral("ZELA"));
+        QCOMPARE(boxText, shown);
+        QCOMPARE(boxIcon, icon);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(button, QStringLiteral("OK"));
+    }
+
+    void linkLabelFollowsTheMouse() {
+        QWidget window;
+        auto* link = new app::LinkLabel(QStringLiteral("Ссылка"), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(app::FontColor(link), app::HeadingColor);
+        QVERIFY(link->font().bold());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(link, link->rect().center());
+        QTRY_COMPARE(app::FontColor(link), app::HoverColor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(link, &leave);
+        QCOMPARE(app::FontColor(link), app::HeadingColor);
+        int clicks = 0;
+        connect(link, &app::LinkLabel::clicked, this, [&] { ++clicks; });
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        app::SetFontColor(link, app::HoverColor);
+        app::ResetLinkLabels(&window);
+        QCOMPARE(app::FontColor(link), app::HeadingColor);
+    }
+
+    void formStyle() {
+        CountingForm form;
+        QCOMPARE(form.size(), QSize(200, 100));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Проба"));
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.font().pixelSize(), 11);
+    }
+
+    // Activation runs on each showing, not when a box or modal child closes.
+    void activation() {
+        RecordedBoxes boxes;
+        CountingForm opener;
+        opener.show();
+        QCOMPARE(opener.activations, 1);
+        app::ShowMessage(QStringLiteral("!!!"));
+        CountingForm child;
+        QTimer::singleShot(0, &child, [&] { child.close(); });
+        child.ShowModal();
+        QCOMPARE(child.activations, 1);
+        QCOMPARE(child.closes, 1);
+        QVERIFY(!child.isVisible());
+        QCOMPARE(opener.activations, 1);
+        opener.hide();
+        opener.show();
+        QCOMPARE(opener.activations, 2);
+    }
+
+    // Windows leave the stay-on-top level while another program is active.
+    void stayOnTopOnlyWhileActive() {
+        CountingForm form;
+        form.show();
+        QVERIFY(form.windowHandle());
+        SimulateApplicationState(Qt::ApplicationInactive);
+        QVERIFY(!(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(form.isVisible());
+        SimulateApplicationState(Qt::ApplicationActive);
+        QVERIFY(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+
+private:
+    static void SimulateApplicationState(Qt::ApplicationState state) {
+        // The state change signal is what the layer listens to.
+        emit qApp->applicationStateChanged(state);
+    }
+};
+
+QTEST_MAIN(LayerTest)
+#include "layer_test.moc"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Sets up, builds and then either starts the program or runs every test.
+#   tools/setup.sh run    install what is missing, build, start the program
+#   tools/setup.sh test   install what is missing, build, run all tests
+#                         (once plainly with warnings as errors, once under
+#                         AddressSanitizer and UndefinedBehaviorSanitizer)
+set -euo pipefail
+
+mode=${1:-run}
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation)
+if [ "$mode" = screenshots ]; then packages+=(xvfb openbox x11-utils); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+
+build() { # dir, extra cmake options...
+  local dir=$1; shift
+  cmake -G Ninja -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "$mode" in
+  run)
+    build build
+    cd build
+    exec ./src/zela
+    ;;
+  test)
+    build build -DZELA_WERROR=ON
+    (cd build && ctest --output-on-failure -j "$jobs")
+    build build-sanitize -DZELA_WERROR=ON -DZELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+       ctest --output-on-failure -j "$jobs")
+    ;;
+  screenshots)
+    build build
+    exec "$root/tools/screenshots.sh" "${2:-$root/build/screenshots}"
+    ;;
+  *)
+    echo "usage: tools/setup.sh run|test|screenshots [folder]" >&2
+    exit 2
+    ;;
+esac
