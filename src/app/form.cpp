@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace app {
@@ -97,6 +98,15 @@ void Form::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         Place();
+        // The first window is centred before any frame is known; once the
+        // window manager has framed it, centre it again with its frame.
+        if (KnownFrame().isNull() && style_.placement != Placement::Designed) {
+            QTimer::singleShot(50, this, [this] {
+                if (frameGeometry() == geometry()) return;
+                KnownFrame() = FrameOf(this);
+                Centre();
+            });
+        }
     }
     Guard([this] { FormActivate(); });
 }
