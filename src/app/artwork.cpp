@@ -1,28 +1,449 @@
-// Stand-in until the drawings land.
 #include "app/artwork.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
+
+#include <array>
+#include <string_view>
 
 namespace app::artwork {
 
-QImage ButtonGlyph(const QString&, bool) {
-    QImage image(16, 16, QImage::Format_ARGB32);
+namespace {
+
+// The glyphs are pixel art in the sixteen colours of the classic desktop, so
+// they stay sharp at 1:1. Each row is a string, one letter per pixel:
+//   .  transparent
+//   k  black        K  grey        s  silver      w  white
+//   r  maroon       R  red         g  green       G  lime
+//   y  olive        Y  yellow      b  navy        B  blue
+//   c  teal         C  aqua        m  purple      M  fuchsia
+//   p  pink         P  dusky pink (the eraser's rubber)
+using PixelArt = std::array<std::string_view, 16>;
+
+QColor PaletteColor(char letter) {
+    switch (letter) {
+    case 'k': return {0, 0, 0};
+    case 'K': return {128, 128, 128};
+    case 's': return {192, 192, 192};
+    case 'w': return {255, 255, 255};
+    case 'r': return {128, 0, 0};
+    case 'R': return {255, 0, 0};
+    case 'g': return {0, 128, 0};
+    case 'G': return {0, 255, 0};
+    case 'y': return {128, 128, 0};
+    case 'Y': return {255, 255, 0};
+    case 'b': return {0, 0, 128};
+    case 'B': return {0, 0, 255};
+    case 'c': return {0, 128, 128};
+    case 'C': return {0, 255, 255};
+    case 'm': return {128, 0, 128};
+    case 'M': return {255, 0, 255};
+    case 'p': return {255, 160, 160};
+    case 'P': return {192, 96, 96};
+    default: return Qt::transparent;
+    }
+}
+
+void PaintPixelArt(QPainter& painter, const PixelArt& art, QPoint origin = {}) {
+    for (int y = 0; y < static_cast<int>(art.size()); ++y) {
+        const std::string_view row = art[static_cast<std::size_t>(y)];
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+            const QColor color = PaletteColor(row[static_cast<std::size_t>(x)]);
+            if (color.alpha() != 0) painter.fillRect(origin.x() + x, origin.y() + y, 1, 1, color);
+        }
+    }
+}
+
+struct Glyph {
+    std::u16string_view caption;
+    PixelArt art;
+};
+
+// clang-format off
+const std::array<Glyph, 10> kGlyphs = {{
+    {u"Начать", {
+        "................",
+        ".kkkkkkkkkkkkk..",
+        ".kwwwwwwwwwwwkK.",
+        ".kwwwkwwwwwwwkK.",
+        ".kwwwkkwwwwwwkK.",
+        ".kwwwkGkwwwwwkK.",
+        ".kwwwkGGkkwwwkK.",
+        ".kwwwkGGGGkwwkK.",
+        ".kwwwkGGkkwwwkK.",
+        ".kwwwkGkwwwwwkK.",
+        ".kwwwkkwwwwwwkK.",
+        ".kwwwkwwwwwwwkK.",
+        ".kwwwwwwwwwwwkK.",
+        ".kkkkkkkkkkkkkK.",
+        "..KKKKKKKKKKKKK.",
+        "................"}},
+    {u"Назад", {
+        "................",
+        "................",
+        "................",
+        ".......kkkk.....",
+        ".kkkkkkwwwwk....",
+        "kwwwwwwwwwwwkkkk",
+        "kwwwwwwwwwwwkBBk",
+        ".kkkkkkwwwwwkBBk",
+        ".....kwwwwwwkBBk",
+        "......kkwwwwkBBk",
+        ".....kwwwwwwkBBk",
+        "......kkwwwwkBBk",
+        "......kwwwwwkkkk",
+        ".......kkkkk....",
+        "................",
+        "................"}},
+    {u"Выход", {
+        "................",
+        "..kkk...........",
+        "..kyykkkkkkkkkk.",
+        "..kyyykwwwwwwwk.",
+        "..kyyykwwwwwwwk.",
+        "..kyyykwwwgwwwk.",
+        "..kyyykwwwggwwk.",
+        "..kyyykggggggwk.",
+        "..kkyykgggggggk.",
+        "..kyyykggggggwk.",
+        "..kyyykwwwggwwk.",
+        "..kyyykwwwgwwwk.",
+        "..kyyykwwwwwwwk.",
+        "..kyyykwwwwwwwk.",
+        "..kyykkkkkkkkkk.",
+        "..kkk..........."}},
+    {u"Справка", {
+        "................",
+        ".....kkkkkk.....",
+        "....kBBBBBBk....",
+        "...kBBkkkkBBk...",
+        "...kBBk..kBBk...",
+        "....kk...kBBk...",
+        "........kBBk....",
+        ".......kBBk.....",
+        "......kBBk......",
+        "......kBBk......",
+        "......kkkk......",
+        "......kkkk......",
+        "......kBBk......",
+        "......kBBk......",
+        "......kkkk......",
+        "................"}},
+    {u"Очистить", {
+        "................",
+        "................",
+        "................",
+        "......kkkkkkkkk.",
+        ".....kpppppBBBkk",
+        "....kpppppBBBkbk",
+        "...kpppppBBBkbbk",
+        "..kpppppBBBkbbbk",
+        ".kkkkkkkkkkkbbbk",
+        ".kPPPPPPbbbkbbk.",
+        ".kPPPPPPbbbkbk..",
+        ".kPPPPPPbbbkk...",
+        ".kkkkkkkkkkk....",
+        "................",
+        "................",
+        "................"}},
+    {u"Выполнить", {
+        "................",
+        "......kkkk......",
+        "....kkYYYYkk....",
+        "...kYYYwwYYYk...",
+        "...kYYwYYYYYk...",
+        "..kYYwYYYYYYYk..",
+        "..kYYYYYYYYYYk..",
+        "..kYYYYYYYYYYk..",
+        "...kYYYYYYYYk...",
+        "....kYYYYYYk....",
+        ".....kYYYYk.....",
+        ".....kkkkkk.....",
+        ".....kssssk.....",
+        ".....kKKKKk.....",
+        ".....kssssk.....",
+        "......kkkk......"}},
+    {u"Работа с числами", {
+        "................",
+        ".kkkkkkkkkkkkk..",
+        ".kbbbkbbbkbbbkK.",
+        ".kbbbkbbbkbbbkK.",
+        ".kkkkkkkkkkkkkK.",
+        ".kwwwKwwwKwwwkK.",
+        ".kwwwKwwwKwwwkK.",
+        ".kKKKKKKKKKKKkK.",
+        ".kwwwKwwwKwwwkK.",
+        ".kwwwKwwwKwwwkK.",
+        ".kKKKKKKKKKKKkK.",
+        ".kwwwKwwwKwwwkK.",
+        ".kwwwKwwwKwwwkK.",
+        ".kkkkkkkkkkkkkK.",
+        "..KKKKKKKKKKKKK.",
+        "................"}},
+    {u"Работа с текстом", {
+        "................",
+        "................",
+        "................",
+        "...bbb..........",
+        "..bb.bb.........",
+        "..bb.bb.........",
+        ".bb...bb........",
+        ".bb...bb....RR..",
+        ".bbbbbbb...R..R.",
+        "bb.....bb..RRRR.",
+        "bb.....bb.R....R",
+        "bb.....bb.R....R",
+        "................",
+        "................",
+        "................",
+        "................"}},
+    {u"Открыть", {
+        "................",
+        "................",
+        "................",
+        ".kkkk...........",
+        "kwYYYkkkkkkk....",
+        "kYyyyyyyyyyk....",
+        "kYyyyyyyyyyk....",
+        "kYyykkkkkkkkkkkk",
+        "kYykYYYYYYYYYYk.",
+        "kYkYYYYYYYYYYk..",
+        "kkYYYYYYYYYYk...",
+        "kYYYYYYYYYYk....",
+        "kkkkkkkkkkk.....",
+        "................",
+        "................",
+        "................"}},
+    {u"Сохранить", {
+        "................",
+        ".kkkkkkkkkkkkk..",
+        ".kbkwwwwwwwwkbk.",
+        ".kbkwwwwwwwwkbbk",
+        ".kbkwKKKKKKwkbbk",
+        ".kbkwwwwwwwwkbbk",
+        ".kbkwKKKKKKwkbbk",
+        ".kbkwwwwwwwwkbbk",
+        ".kbbkkkkkkkkbbbk",
+        ".kbbbbbbbbbbbbbk",
+        ".kbbbkkkkkkkbbbk",
+        ".kbbbksskKskbbbk",
+        ".kbbbksskKskbbbk",
+        ".kbbbksskKskbbbk",
+        ".kkkkkkkkkkkkkkk",
+        "................"}},
+}};
+// clang-format on
+
+const Glyph* FindGlyph(const QString& caption) {
+    for (const Glyph& glyph : kGlyphs) {
+        if (QStringView(glyph.caption) == caption) return &glyph;
+    }
+    return nullptr;
+}
+
+QImage TransparentImage(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
-QIcon ButtonIcon(const QString& caption) { return QIcon(QPixmap::fromImage(ButtonGlyph(caption, false))); }
-QIcon WindowIcon() { return {}; }
+
+// A disabled button shows its glyph as an engraving: the dark parts of the
+// picture in the shadow colour over the same shape in white one pixel lower
+// right. Light parts (white, yellow, silver) drop out, so a glyph keeps its
+// inner lines instead of becoming a blot.
+QImage Engraved(const QImage& glyph) {
+    QImage shape = TransparentImage(glyph.width(), glyph.height());
+    for (int y = 0; y < glyph.height(); ++y) {
+        for (int x = 0; x < glyph.width(); ++x) {
+            const QColor color = glyph.pixelColor(x, y);
+            if (color.alpha() != 0 && qGray(color.rgb()) < 160) shape.setPixelColor(x, y, Qt::black);
+        }
+    }
+    const auto tinted = [&](const QColor& color) {
+        QImage image = shape;
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
+        return image;
+    };
+    QImage result = TransparentImage(glyph.width(), glyph.height());
+    QPainter painter(&result);
+    painter.drawImage(1, 1, tinted(Qt::white));
+    painter.drawImage(0, 0, tinted(QColor(128, 128, 128)));
+    return result;
+}
+
+const QColor kSilver(192, 192, 192);
+const QColor kBlue(0, 0, 255);
+
+QFont PixelFont(const QString& family, int pixelSize, bool italic = false) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// The window icon: a letter over two binary digits, text and its codes.
+// clang-format off
+const PixelArt kSmallWindowIcon = {
+    ".bbbbbbbbbbbbbb.",
+    "bBBBBBBBBBBBBBBb",
+    "bBBBBBwwwBBBBBBb",
+    "bBBBBwwBwwBBBBBb",
+    "bBBBBwwBwwBBBBBb",
+    "bBBBwwBBBwwBBBBb",
+    "bBBBwwwwwwwBBBBb",
+    "bBBBwwBBBwwBBBBb",
+    "bBBBBBBBBBBBBBBb",
+    "bBBBBYYBBBYBBBBb",
+    "bBBBYBBYBYYBBBBb",
+    "bBBBYBBYBBYBBBBb",
+    "bBBBYBBYBBYBBBBb",
+    "bBBBBYYBBYYYBBBb",
+    "bBBBBBBBBBBBBBBb",
+    ".bbbbbbbbbbbbbb."};
+// clang-format on
+
+QImage LargeWindowIcon(int size) {
+    QImage image = TransparentImage(size, size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal radius = size / 8.0;
+    painter.setPen(QPen(QColor(0, 0, 128), size / 16.0));
+    painter.setBrush(kBlue);
+    const qreal inset = size / 32.0;
+    painter.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), radius, radius);
+    QFont font = PixelFont(QStringLiteral("Liberation Sans"), size * 9 / 16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, size * 0.08, size, size * 0.5), Qt::AlignCenter, QStringLiteral("A"));
+    font.setPixelSize(size * 7 / 16);
+    painter.setFont(font);
+    painter.setPen(Qt::yellow);
+    painter.drawText(QRectF(0, size * 0.52, size, size * 0.4), Qt::AlignCenter, QStringLiteral("01"));
+    return image;
+}
+
+} // namespace
+
+QImage ButtonGlyph(const QString& caption, bool greyed) {
+    QImage image = TransparentImage(16, 16);
+    const Glyph* glyph = FindGlyph(caption);
+    if (glyph == nullptr) return image;
+    {
+        QPainter painter(&image);
+        PaintPixelArt(painter, glyph->art);
+    }
+    return greyed ? Engraved(image) : image;
+}
+
+QIcon ButtonIcon(const QString& caption) {
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(ButtonGlyph(caption, false)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(ButtonGlyph(caption, true)), QIcon::Disabled);
+    return icon;
+}
+
+QIcon WindowIcon() {
+    QIcon icon;
+    QImage small = TransparentImage(16, 16);
+    {
+        QPainter painter(&small);
+        PaintPixelArt(painter, kSmallWindowIcon);
+    }
+    icon.addPixmap(QPixmap::fromImage(small));
+    for (const int size : {32, 48}) icon.addPixmap(QPixmap::fromImage(LargeWindowIcon(size)));
+    return icon;
+}
+
 QImage TopicArrow() {
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, 15, 15);
+    painter.fillRect(3, 7, 5, 2, Qt::black);
+    // The head: each column a pixel shorter at both ends, down to the tip.
+    for (int step = 0; step < 5; ++step) painter.fillRect(8 + step, 3 + step, 1, 10 - 2 * step, Qt::black);
     return image;
 }
-QImage Placeholder(int, int width, int height) {
+
+QImage Placeholder(int power, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::gray);
+    image.fill(kSilver);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(kBlue);
+    const QFont letterFont = PixelFont(QStringLiteral("Liberation Serif"), 32, true);
+    const QFont indexFont = PixelFont(QStringLiteral("Liberation Serif"), 16);
+    const QString letter = QStringLiteral("a");
+    const QString index = QString::number(power);
+    const QFontMetricsF letterMetrics(letterFont);
+    const QFontMetricsF indexMetrics(indexFont);
+    const qreal total = letterMetrics.horizontalAdvance(letter) + indexMetrics.horizontalAdvance(index);
+    const qreal left = (width - total) / 2;
+    const qreal baseline = 23; // the slots lie lower than the weights: level with both
+    painter.setFont(letterFont);
+    painter.drawText(QPointF(left, baseline), letter);
+    painter.setFont(indexFont);
+    painter.drawText(QPointF(left + letterMetrics.horizontalAdvance(letter), baseline + 5), index);
     return image;
 }
-QImage Weight(int, int, bool) {
-    QImage image(61, 32, QImage::Format_RGB32);
-    image.fill(Qt::lightGray);
+
+QImage Weight(int base, int power, bool last) {
+    constexpr int kWidth = 61;
+    constexpr int kHeight = 32;
+    constexpr qreal kBaseline = 28; // level with the 32 px digits beside it
+    constexpr qreal kMargin = 2;
+    constexpr qreal kDot = 3.4;
+    constexpr qreal kDotGap = 2;   // the dot binds to the base
+    constexpr qreal kSignGap = 5;  // the sign stands apart, as in print
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(kSilver);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const QString baseText = QString::number(base);
+    const QString powerText = QString::number(power);
+    const QString sign = last ? QStringLiteral("=") : QStringLiteral("+");
+    // As large as the room allows: two-digit bases get a smaller type.
+    int size = 28;
+    QFont baseFont;
+    QFont powerFont;
+    qreal baseWidth = 0;
+    qreal powerWidth = 0;
+    qreal signWidth = 0;
+    for (;; --size) {
+        baseFont = PixelFont(QStringLiteral("Liberation Serif"), size);
+        powerFont = PixelFont(QStringLiteral("Liberation Serif"), size * 4 / 7);
+        const QFontMetricsF baseMetrics(baseFont);
+        baseWidth = baseMetrics.horizontalAdvance(baseText);
+        powerWidth = QFontMetricsF(powerFont).horizontalAdvance(powerText);
+        signWidth = baseMetrics.horizontalAdvance(sign);
+        if (2 * kMargin + kDot + kDotGap + baseWidth + powerWidth + kSignGap + signWidth <= kWidth || size <= 12) break;
+    }
+    const qreal groupWidth = kDot + kDotGap + baseWidth + powerWidth + kSignGap + signWidth;
+    const qreal dotLeft = (kWidth - groupWidth) / 2;
+    const qreal powerLeft = dotLeft + kDot + kDotGap;
+    const qreal signLeft = powerLeft + baseWidth + powerWidth + kSignGap;
+    const QFontMetricsF baseMetrics(baseFont);
+    const qreal axis = kBaseline - baseMetrics.xHeight() * 0.55;
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(dotLeft + kDot / 2, axis), kDot / 2, kDot / 2);
+    painter.setPen(Qt::black);
+    painter.setFont(baseFont);
+    painter.drawText(QPointF(powerLeft, kBaseline), baseText);
+    painter.drawText(QPointF(signLeft, kBaseline), sign);
+    painter.setFont(powerFont);
+    painter.drawText(QPointF(powerLeft + baseWidth, kBaseline - baseMetrics.capHeight() * 0.55), powerText);
     return image;
 }
 

@@ -1,0 +1,139 @@
+// The program's own pictures: every button caption has a glyph in both
+// states, and the picture generator's bitmaps are the weights they are named
+// after, in a form the program's bitmap reading accepts.
+
+#include "app/artwork.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+#include <QtEndian>
+
+using namespace app::artwork;
+
+namespace {
+
+bool HasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+// True when the outermost columns show only the ground: nothing was cut off.
+bool EdgesClear(const QImage& image, QRgb ground) {
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(0, y) != ground || image.pixel(image.width() - 1, y) != ground) return false;
+    return true;
+}
+
+const QRgb kSilver = qRgb(192, 192, 192);
+
+} // namespace
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonGlyph_data() {
+        QTest::addColumn<QString>("caption");
+        for (const char16_t* caption : {u"Начать", u"Назад", u"Выход", u"Справка", u"Очистить", u"Выполнить",
+                                        u"Работа с числами", u"Работа с текстом", u"Открыть", u"Сохранить"}) {
+            const QString text = QString::fromUtf16(caption);
+            QTest::newRow(text.toUtf8().constData()) << text;
+        }
+    }
+
+    void buttonGlyph() {
+        QFETCH(QString, caption);
+        const QImage normal = ButtonGlyph(caption, false);
+        const QImage greyed = ButtonGlyph(caption, true);
+        QCOMPARE(normal.size(), QSize(16, 16));
+        QCOMPARE(greyed.size(), QSize(16, 16));
+        QVERIFY(HasInk(normal));
+        QVERIFY(HasInk(greyed));
+        // Greyed means the two engraving colours only.
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QRgb pixel = greyed.pixel(x, y);
+                if (qAlpha(pixel) == 0) continue;
+                QVERIFY2(pixel == qRgb(255, 255, 255) || pixel == qRgb(128, 128, 128),
+                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+        // A disabled button must show our engraving, not Qt's own fading.
+        const QIcon icon = ButtonIcon(caption);
+        QCOMPARE(icon.pixmap(16, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32), normal);
+        QCOMPARE(icon.pixmap(16, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32), greyed);
+    }
+
+    void unknownCaptionHasNoGlyph() {
+        QVERIFY(!HasInk(ButtonGlyph(QStringLiteral("Печать"), false)));
+        QVERIFY(!HasInk(ButtonGlyph(QString(), true)));
+    }
+
+    void windowIconSizes() {
+        const QList<QSize> sizes = WindowIcon().availableSizes();
+        for (const int size : {16, 32, 48}) QVERIFY(sizes.contains(QSize(size, size)));
+    }
+
+    void placeholderFitsItsSlot() {
+        // The narrowest and the lowest placeholders of the expansion row.
+        for (const QSize size : {QSize(31, 33), QSize(33, 31)}) {
+            for (int power = 0; power <= 5; ++power) {
+                const QImage image = Placeholder(power, size.width(), size.height());
+                QCOMPARE(image.size(), size);
+                QVERIFY(EdgesClear(image, kSilver));
+            }
+        }
+    }
+
+    void weightBitmaps_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("power");
+        QTest::addColumn<bool>("last");
+        const int bases[] = {2, 8, 16};
+        for (int list = 1; list <= 3; ++list) {
+            for (int place = 1; place <= 6; ++place) {
+                const QString path = QStringLiteral("img/%1_%2.bmp").arg(list).arg(place);
+                QTest::newRow(qPrintable(path)) << path << bases[list - 1] << 6 - place << (place == 6);
+            }
+        }
+    }
+
+    // Run in the build folder, where the generator has drawn img.
+    void weightBitmaps() {
+        QFETCH(QString, path);
+        QFETCH(int, base);
+        QFETCH(int, power);
+        QFETCH(bool, last);
+
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() >= 54);
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+
+        QImageReader reader(path, "bmp");
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), QSize(61, 32));
+
+        const QImage drawn = Weight(base, power, last);
+        QVERIFY(EdgesClear(drawn, kSilver));
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void weightsDiffer() {
+        QVERIFY(Weight(2, 5, false) != Weight(2, 4, false));
+        QVERIFY(Weight(2, 0, false) != Weight(2, 0, true));
+        QVERIFY(Weight(2, 3, false) != Weight(8, 3, false));
+        QVERIFY(Weight(8, 3, false) != Weight(16, 3, false));
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "artwork_test.moc"
