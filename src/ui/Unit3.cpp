@@ -72,9 +72,9 @@ TForm3::TForm3()
                  .placement = app::Placement::ScreenCentre}) {
     setObjectName(QStringLiteral("Form3"));
 
-    StaticText1 = app::MakeHeading(this, "StaticText1", {0, 0, 798, 24},
-                                   QStringLiteral("Перевод из заданной системы счисления в десятичную систему счисления"),
-                                   app::Font(16, true));
+    StaticText1 = app::MakeHeading(
+        this, "StaticText1", {0, 0, 798, 24},
+        QStringLiteral("Перевод из заданной системы счисления в десятичную систему счисления"), app::Font(16, true));
 
     Panel1 = app::MakePanel(this, "Panel1", {0, 24, 798, 41});
     Label1 = app::MakeLabel(Panel1, "Label1", {65, 11}, QStringLiteral("Задайте число:"), app::Font(16, true));
@@ -133,9 +133,7 @@ TForm3::TForm3()
 }
 
 void TForm3::FormActivate() {
-    for (QWidget* heading : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Label1),
-                             static_cast<QWidget*>(Label10)})
-        app::SetFontColor(heading, app::HeadingColor);
+    for (QLabel* heading : {StaticText1, Label1, Label10}) app::SetFontColor(heading, app::HeadingColor);
 }
 
 void TForm3::FormClose() { app::ReturnToTopics(this); }

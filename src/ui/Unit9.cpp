@@ -13,6 +13,8 @@
 #include "engine/positional.h"
 #include "ui/Unit3.h"
 
+#include <string>
+
 TForm9::TForm9() : app::Form({.caption = QStringLiteral("Работа с числами"), .client = {406, 135}}) {
     setObjectName(QStringLiteral("Form9"));
 
@@ -69,7 +71,8 @@ void TForm9::BitBtn1Click() {
         return;
     }
     try {
-        Label1->setText(app::FromBytes(engine::DecimalToBase(app::ToBytes(Edit2->text()), app::ToBytes(Edit1->text()))));
+        const std::string result = engine::DecimalToBase(app::ToBytes(Edit2->text()), app::ToBytes(Edit1->text()));
+        Label1->setText(app::FromBytes(result));
     } catch (const engine::SignedNumberError&) {
         // Only pasted text can hold a sign.
         app::ShowMessage(QStringLiteral("Число не должно содержать знак!!!"));

@@ -108,8 +108,7 @@ void VerifyFresh(TForm3* f) {
     QCOMPARE(f->Label8->text(), QString());
     VerifyPlaceholders(f);
     VerifyWeights(f, -1);
-    for (QWidget* heading : {static_cast<QWidget*>(f->StaticText1), static_cast<QWidget*>(f->Label1),
-                             static_cast<QWidget*>(f->Label10)})
+    for (QLabel* heading : {f->StaticText1, f->Label1, f->Label10})
         QCOMPARE(app::FontColor(heading), app::HeadingColor);
 }
 

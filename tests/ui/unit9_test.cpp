@@ -203,7 +203,8 @@ void Unit9Test::spinButton() {
         Spin(f, before, keys);
         if (!before.isEmpty() || !typed.isEmpty()) Replace(f->Edit2, typed);
         Spin(f, steps, keys);
-        QVERIFY2(f->Edit2->text() == shown, qPrintable(f->Edit2->text() + QLatin1String(keys ? " by keys" : " by mouse")));
+        const QString how = QLatin1String(keys ? " by keys" : " by mouse");
+        QVERIFY2(f->Edit2->text() == shown, qPrintable(f->Edit2->text() + how));
     }
     // Stepping the base changes nothing else.
     QCOMPARE(app::Windows().Form9->Label1->text(), QStringLiteral("Результат"));
