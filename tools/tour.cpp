@@ -8,13 +8,19 @@
 #include "app/registry.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit9.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -58,6 +64,98 @@ T* Child(QWidget* window, const char* name) {
     return window->findChild<T*>(QLatin1String(name));
 }
 
+// ---- Form3 and Form9: conversion to decimal, conversion to base N ----
+
+// While alive, every message or error box that comes up is shot and closed.
+class BoxShooter {
+public:
+    explicit BoxShooter(QString prefix) : prefix_(std::move(prefix)) {
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || busy_) return;
+            busy_ = true;
+            Shoot(box, QStringLiteral("%1-box%2").arg(prefix_).arg(++count_));
+            box->accept();
+            busy_ = false;
+        });
+        poll_.start(50);
+    }
+
+private:
+    QString prefix_;
+    QTimer poll_;
+    int count_ = 0;
+    bool busy_ = false;
+};
+
+// Runs `steps` once `window` is showing, from inside its modal loop.
+void WhenShown(std::function<QWidget*()> window, std::function<void(QWidget*)> steps) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, window, steps] {
+        QWidget* shown = window();
+        if (!shown || !shown->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        Settle(600);
+        steps(shown);
+    });
+    poll->start(20);
+}
+
+void TourForm3AndForm9(app::WindowRegistry& w) {
+    Click(w.Form2->Label1);
+    TForm3* f = w.Form3;
+    f->Edit1->setFocus();
+    QTest::keyClicks(f->Edit1, QStringLiteral("101"));
+    Shoot(f, QStringLiteral("11-form3-typing"));
+
+    // Six digits and the result in each base, so each base's weights show.
+    const std::pair<Qt::Key, QString> bases[] = {
+        {Qt::Key_Home, QStringLiteral("101011")},
+        {Qt::Key_Down, QStringLiteral("777777")},
+        {Qt::Key_End, QStringLiteral("1a2b3c")},
+    };
+    int shot = 12;
+    for (const auto& [key, digits] : bases) {
+        BoxShooter boxes(QStringLiteral("%1-form3").arg(shot));
+        Click(f->BitBtn4);
+        f->ComboBox1->setFocus();
+        QTest::keyClick(f->ComboBox1, key);
+        f->Edit1->setFocus();
+        QTest::keyClicks(f->Edit1, digits);
+        Click(f->BitBtn5);
+        Shoot(f, QStringLiteral("%1-form3-base%2").arg(shot++).arg(f->ComboBox1->currentText()));
+    }
+    {
+        BoxShooter boxes(QStringLiteral("15-form3-incomplete"));
+        QTest::keyClick(f->Edit1, Qt::Key_Backspace);
+        Click(f->BitBtn5);
+    }
+
+    WhenShown([&w] { return w.Form9.data(); },
+              [](QWidget* window) {
+                  auto* f9 = static_cast<TForm9*>(window);
+                  Shoot(f9, QStringLiteral("16-form9"));
+                  f9->Edit1->setFocus();
+                  QTest::keyClicks(f9->Edit1, QStringLiteral("10,25"));
+                  Click(f9->BitBtn1);
+                  Shoot(f9, QStringLiteral("17-form9-result"));
+                  for (int i = 0; i < 14; ++i) QTest::keyClick(f9->Edit2, Qt::Key_Up);
+                  f9->Edit1->clear();
+                  QTest::keyClicks(f9->Edit1, QStringLiteral("999,75"));
+                  Click(f9->BitBtn1);
+                  Shoot(f9, QStringLiteral("18-form9-base16"));
+                  {
+                      BoxShooter boxes(QStringLiteral("19-form9-base300"));
+                      f9->Edit2->setText(QStringLiteral("300"));
+                      Click(f9->BitBtn1);
+                  }
+                  Click(f9->BitBtn2);
+              });
+    Click(f->BitBtn6);
+    Click(f->BitBtn2);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +194,8 @@ int main(int argc, char** argv) {
             Settle(100);
         }
     }
+
+    TourForm3AndForm9(w);
 
     app::DestroyAllWindows();
     return 0;

@@ -3,6 +3,8 @@
 #include "app/artwork.h"
 #include "app/look.h"
 
+#include <QApplication>
+
 namespace app {
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, const QColor& color) {
@@ -54,6 +56,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLe
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     edit->setMaxLength(maxLength);
+    // A field keeps the desktop's window colour; it does not take the ground
+    // of the panel it lies on.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    edit->setPalette(palette);
     return edit;
 }
 

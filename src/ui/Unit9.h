@@ -1,10 +1,43 @@
 #pragma once
-// The conversion to base N window; its controls come with its topic.
+// The base-N window: a decimal number, with an optional fractional part
+// after a comma, written in a base chosen with a spin button. Opened
+// modally from the conversion to decimal window.
 
 #include "app/form.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace app {
+class UpDown;
+}
 
 class TForm9 : public app::Form {
     Q_OBJECT
 public:
     TForm9();
+
+    QFrame* Panel1;
+    QLabel* StaticText1;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    QLabel* Label3;
+    QLineEdit* Edit2;
+    app::UpDown* UpDown1;
+    QFrame* Panel2;
+    QLabel* Label1;
+    QFrame* Panel3;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn4;
+
+protected:
+    void FormActivate() override;
+
+private:
+    void Edit1KeyPress(char& key);
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn4Click();
 };
