@@ -5,6 +5,7 @@
 #include "app/look.h"
 #include "app/messages.h"
 #include "app/registry.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QStringList>
