@@ -99,6 +99,8 @@ void StringGrid::SetRowCount(int rows) {
 
 void StringGrid::OnSelectCell(SelectCellHandler handler) { selectCell_ = std::move(handler); }
 
+void StringGrid::keyboardSearch(const QString&) {}
+
 bool StringGrid::CanSelect(int column, int row) const {
     if (row < style_.fixedRows) return false;
     if (!selectCell_) return true;

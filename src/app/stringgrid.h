@@ -49,6 +49,8 @@ public:
     void SetRowCount(int rows);
 
     void OnSelectCell(SelectCellHandler handler);
+    // Typing in the grid does not search its texts.
+    void keyboardSearch(const QString& search) override;
     // Whether (column, row) may become the current cell.
     bool CanSelect(int column, int row) const;
 

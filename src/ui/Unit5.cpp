@@ -11,6 +11,7 @@
 #include "engine/halving.h"
 #include "ui/Unit10.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -84,10 +85,7 @@ TForm5::TForm5()
 }
 
 void TForm5::FormActivate() {
-    for (QWidget* heading : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(Label3)}) {
-        app::SetFontColor(heading, app::HeadingColor);
-    }
+    for (QLabel* heading : {StaticText1, Label2, Label3}) app::SetFontColor(heading, app::HeadingColor);
     StringGrid1->SetCell(0, 0, QStringLiteral("Делимое"));
     StringGrid1->SetCell(1, 0, QStringLiteral("Делитель"));
     StringGrid1->SetCell(2, 0, QStringLiteral("Остаток"));

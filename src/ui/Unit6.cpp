@@ -12,6 +12,7 @@
 #include "engine/arithmetic.h"
 #include "ui/Unit11.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -106,11 +107,8 @@ TForm6::TForm6()
 }
 
 void TForm6::FormActivate() {
-    for (QWidget* heading : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Label1),
-                             static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-                             static_cast<QWidget*>(ComboBox1)}) {
-        app::SetFontColor(heading, app::HeadingColor);
-    }
+    for (QLabel* heading : {StaticText1, Label1, Label2, Label3}) app::SetFontColor(heading, app::HeadingColor);
+    app::SetFontColor(ComboBox1, app::HeadingColor);
     Edit1->setFocus();
 }
 

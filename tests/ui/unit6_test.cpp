@@ -14,6 +14,7 @@
 #include "ui/Unit6.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QLabel>
@@ -225,6 +226,29 @@ private slots:
         VerifyResultCleared();
         QCOMPARE(form->Edit1->text(), first);
         QCOMPARE(form->Edit2->text(), second);
+    }
+
+    // Pasting skips the key rule: a digit from 2 to 9 counts with its value at
+    // its place, anything else is no number.
+    void pastedOperand_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a digit above 1") << u"12"_s << u"0000101"_s << u""_s;
+        QTest::newRow("a letter") << u"1a"_s << u""_s << u"'1a' is not a valid integer value."_s;
+    }
+    void pastedOperand() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(form->Edit1->text(), pasted);
+        Type(form->Edit2, u"1"_s);
+        testsupport::RecordedBoxes boxes;
+        Execute();
+        QCOMPARE(form->Edit3->text(), result);
+        QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
     }
 
     void listChoosesTheOperation() {
