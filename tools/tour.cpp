@@ -2,6 +2,7 @@
 // windows as a user would, and saves a screenshot of each, frame included,
 // so the look can be reviewed. Run by tools/screenshots.sh under Xvfb.
 
+#include "app/editcombo.h"
 #include "app/labels.h"
 #include "app/look.h"
 #include "app/messages.h"
@@ -9,6 +10,8 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
 #include "ui/Unit9.h"
 
 #include <QApplication>
@@ -155,6 +158,47 @@ void TourForm3AndForm9(app::WindowRegistry& w) {
     Click(f->BitBtn6);
     Click(f->BitBtn2);
 }
+// Form5 and Form6: the division table at its designed size and grown, an
+// addition with its carries and a subtraction.
+void TourForm5AndForm6(app::WindowRegistry& w) {
+    Click(w.Form2->Label2);
+    TForm5* form5 = w.Form5;
+    QTest::keyClicks(form5->Edit1, QStringLiteral("13"));
+    Click(form5->BitBtn1);
+    Shoot(form5, QStringLiteral("21-form5-13"));
+    Click(form5->BitBtn4);
+    QTest::keyClicks(form5->Edit1, QStringLiteral("999999"));
+    Click(form5->BitBtn1);
+    Shoot(form5, QStringLiteral("22-form5-999999"));
+    Click(form5->BitBtn3);
+
+    Click(w.Form2->Label3);
+    TForm6* form6 = w.Form6;
+    QTest::keyClicks(form6->Edit1, QStringLiteral("101"));
+    QTest::keyClicks(form6->Edit2, QStringLiteral("11"));
+    Click(form6->BitBtn1);
+    Shoot(form6, QStringLiteral("31-form6-add"));
+    form6->ComboBox1->setFocus();
+    form6->ComboBox1->lineEdit()->selectAll();
+    QTest::keyClick(form6->ComboBox1, Qt::Key_Down);
+    Click(form6->BitBtn3);
+    QTest::keyClicks(form6->Edit1, QStringLiteral("110"));
+    QTest::keyClicks(form6->Edit2, QStringLiteral("11"));
+    Click(form6->BitBtn1);
+    Shoot(form6, QStringLiteral("32-form6-subtract"));
+    Click(form6->BitBtn3);
+    QTest::keyClicks(form6->Edit1, QStringLiteral("1"));
+    QTest::keyClicks(form6->Edit2, QStringLiteral("10"));
+    // The message box is modal: it is shot and closed from inside its own loop.
+    QTimer::singleShot(400, form6, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            Shoot(box, QStringLiteral("33-form6-message"));
+            box->close();
+        }
+    });
+    Click(form6->BitBtn1);
+    Click(form6->BitBtn4);
+}
 
 } // namespace
 
@@ -196,6 +240,7 @@ int main(int argc, char** argv) {
     }
 
     TourForm3AndForm9(w);
+    TourForm5AndForm6(w);
 
     app::DestroyAllWindows();
     return 0;
