@@ -54,6 +54,18 @@ inline void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// Types `keys` as the keyboard would: "\b" is Backspace, any other control
+// character its Ctrl+letter ("\x16" is Ctrl+V), "⇤" the Home key, and every
+// other character itself.
+inline void TypeKeys(QWidget* widget, const QString& keys) {
+    for (const QChar key : keys) {
+        if (key == QChar(8)) TypeBackspace(widget);
+        else if (key == QChar(0x21E4)) QTest::keyClick(widget, Qt::Key_Home);
+        else if (key.unicode() >= 1 && key.unicode() <= 26) TypeControl(widget, static_cast<char>('A' + key.unicode() - 1));
+        else TypeText(widget, QString(key));
+    }
+}
+
 // The program's windows as start-up creates them, with Start shown; and
 // every window freed again at the end of a test.
 inline void StartProgram() {

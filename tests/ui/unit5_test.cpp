@@ -24,19 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Types `keys` into the field; "\b" is Backspace and "<" the Home key.
-void Type(QLineEdit* field, const QString& keys) {
-    for (const QChar ch : keys) {
-        if (ch == QLatin1Char('\b')) {
-            testsupport::TypeBackspace(field);
-        } else if (ch == QLatin1Char('<')) {
-            QTest::keyClick(field, Qt::Key_Home);
-        } else {
-            testsupport::TypeText(field, QString(ch));
-        }
-    }
-}
-
 // A data row of the table as one line, "13 2 1".
 QString TableRow(const app::StringGrid* grid, int row) {
     return QStringList{grid->Cell(0, row), grid->Cell(1, row), grid->Cell(2, row)}.join(QLatin1Char(' '));
@@ -51,7 +38,7 @@ class Form5Test : public QObject {
     QPoint centred;
 
     void Run(const QString& number) {
-        Type(form->Edit1, number);
+        testsupport::TypeKeys(form->Edit1, number);
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     }
     void ClickClear() { QTest::mouseClick(form->BitBtn4, Qt::LeftButton); }
@@ -93,12 +80,12 @@ private slots:
         QTest::newRow("Backspace in an empty field disables") << u"a\b"_s << u""_s << false;
         QTest::newRow("a lone zero refuses digits") << u"07"_s << u"0"_s << true;
         QTest::newRow("Backspace works after a lone zero") << u"0\b7"_s << u"7"_s << true;
-        QTest::newRow("a zero in front of digits stays") << u"5<0"_s << u"05"_s << true;
+        QTest::newRow("a zero in front of digits stays") << u"5⇤0"_s << u"05"_s << true;
         QTest::newRow("six digits at most") << u"1234567"_s << u"123456"_s << true;
     }
     void keyRule() {
         QFETCH(QString, keys);
-        Type(form->Edit1, keys);
+        testsupport::TypeKeys(form->Edit1, keys);
         QFETCH(QString, text);
         QFETCH(bool, enabled);
         QCOMPARE(form->Edit1->text(), text);

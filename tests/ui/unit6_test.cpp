@@ -26,17 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Types `keys`; "\b" is Backspace.
-void Type(QWidget* field, const QString& keys) {
-    for (const QChar ch : keys) {
-        if (ch == QLatin1Char('\b')) {
-            testsupport::TypeBackspace(field);
-        } else {
-            testsupport::TypeText(field, QString(ch));
-        }
-    }
-}
-
 // A grid row as seven characters, a space for an empty cell: "    101".
 QString Row(const app::StringGrid* grid, int row) {
     QString text;
@@ -67,8 +56,8 @@ class Form6Test : public QObject {
     }
     void Execute() { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); }
     void Operands(const QString& first, const QString& second) {
-        Type(form->Edit1, first);
-        Type(form->Edit2, second);
+        testsupport::TypeKeys(form->Edit1, first);
+        testsupport::TypeKeys(form->Edit2, second);
     }
     // The operation as a user picks it: open the list by its arrow, click the item.
     void ChooseInList(int item) {
@@ -87,7 +76,7 @@ class Form6Test : public QObject {
     void TypeOperation(const QString& text) {
         QTest::keyClick(form->ComboBox1, Qt::Key_End);
         QTest::keyClick(form->ComboBox1, Qt::Key_Home, Qt::ShiftModifier);
-        Type(form->ComboBox1, text);
+        testsupport::TypeKeys(form->ComboBox1, text);
     }
     void VerifyResultCleared() {
         QCOMPARE(Row(form->StringGrid1, 2), kEmptyRow);
@@ -159,7 +148,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, row);
         QLineEdit* edit = field == 1 ? form->Edit1 : form->Edit2;
-        Type(edit, keys);
+        testsupport::TypeKeys(edit, keys);
         QCOMPARE(edit->text(), text);
         QCOMPARE(Row(form->StringGrid1, field - 1), row);
         QCOMPARE(Row(form->StringGrid1, 2 - field), kEmptyRow);
@@ -195,7 +184,7 @@ private slots:
     void secondAdditionShowsOnlyItsCarries() {
         Operands(u"101"_s, u"11"_s);
         Execute();
-        Type(form->Edit2, u"\b\b1"_s);
+        testsupport::TypeKeys(form->Edit2, u"\b\b1"_s);
         Execute();
         QCOMPARE(form->Edit3->text(), u"0000110"_s);
         QCOMPARE(Row(form->StringGrid2, 0), u"     1 "_s);
@@ -244,7 +233,7 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(form->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(form->Edit1->text(), pasted);
-        Type(form->Edit2, u"1"_s);
+        testsupport::TypeKeys(form->Edit2, u"1"_s);
         testsupport::RecordedBoxes boxes;
         Execute();
         QCOMPARE(form->Edit3->text(), result);

@@ -30,15 +30,6 @@ const QString kSign = QStringLiteral("Число не должно содерж�
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-// Keys as typed: "\b" is Backspace, "\x16" Ctrl+V.
-void Type(QWidget* field, const QString& keys) {
-    for (const QChar key : keys) {
-        if (key == QChar(8)) testsupport::TypeBackspace(field);
-        else if (key == QChar(0x16)) testsupport::TypeControl(field, 'V');
-        else testsupport::TypeText(field, QString(key));
-    }
-}
-
 // Replaces a field's whole text, by selecting it and typing or pasting over it.
 void Replace(QLineEdit* field, const QString& text, bool paste = false) {
     QTest::keyClick(field, Qt::Key_End);
@@ -49,7 +40,7 @@ void Replace(QLineEdit* field, const QString& text, bool paste = false) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     } else {
-        Type(field, text);
+        testsupport::TypeKeys(field, text);
     }
 }
 
@@ -138,7 +129,7 @@ void Unit9Test::numberFieldKeys() {
     TForm9* f = OpenForm9();
     QVERIFY(f);
     QGuiApplication::clipboard()->setText(QStringLiteral("777"));
-    Type(f->Edit1, keys);
+    testsupport::TypeKeys(f->Edit1, keys);
     QCOMPARE(f->Edit1->text(), field);
 }
 
@@ -163,7 +154,7 @@ void Unit9Test::results() {
     QFETCH(QString, result);
     TForm9* f = OpenForm9();
     QVERIFY(f);
-    Type(f->Edit1, number);
+    testsupport::TypeKeys(f->Edit1, number);
     Replace(f->Edit2, base);
     Click(f->BitBtn1);
     QCOMPARE(f->Label1->text(), result);
@@ -251,7 +242,7 @@ void Unit9Test::refusedInput() {
     QFETCH(QString, error);
     TForm9* f = OpenForm9();
     QVERIFY(f);
-    Type(f->Edit1, QStringLiteral("10"));
+    testsupport::TypeKeys(f->Edit1, QStringLiteral("10"));
     Click(f->BitBtn1);
     QCOMPARE(f->Label1->text(), QStringLiteral("1010"));
 
@@ -268,7 +259,7 @@ void Unit9Test::refusedInput() {
 void Unit9Test::clearRestoresTheStart() {
     TForm9* f = OpenForm9();
     QVERIFY(f);
-    Type(f->Edit1, QStringLiteral("255"));
+    testsupport::TypeKeys(f->Edit1, QStringLiteral("255"));
     Spin(f, QString(14, QLatin1Char('+')), false);
     Click(f->BitBtn1);
     QCOMPARE(f->Label1->text(), QStringLiteral("(15)(15)"));
@@ -305,7 +296,7 @@ void Unit9Test::shownModallyFromTheFirstTopic() {
         poll->stop();
         modal = f->IsShowingModally() && f->isModal();
         f->Edit1->setFocus();
-        Type(f->Edit1, QStringLiteral("10,25"));
+        testsupport::TypeKeys(f->Edit1, QStringLiteral("10,25"));
         Click(f->BitBtn1);
         result = f->Label1->text();
         if (closeBox) f->close();
