@@ -3,9 +3,24 @@
 #include "app/artwork.h"
 #include "app/look.h"
 
+#include <QValidator>
+
 #include <QApplication>
 
 namespace app {
+
+namespace {
+
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, const QColor& color) {
     auto* panel = new QFrame(parent);
@@ -63,5 +78,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLe
     edit->setPalette(palette);
     return edit;
 }
+
+void ForceUpperCase(QLineEdit* edit) { edit->setValidator(new UpperCase(edit)); }
 
 } // namespace app

@@ -27,6 +27,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767);
 
+// The field shows every letter in upper case, typed or pasted.
+void ForceUpperCase(QLineEdit* edit);
+
 // Re-sizes an auto-sized label after its text changed.
 void FitToText(QLabel* label);
 

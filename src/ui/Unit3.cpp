@@ -79,6 +79,7 @@ TForm3::TForm3()
     Panel1 = app::MakePanel(this, "Panel1", {0, 24, 798, 41});
     Label1 = app::MakeLabel(Panel1, "Label1", {65, 11}, QStringLiteral("Задайте число:"), app::Font(16, true));
     Edit1 = app::MakeEdit(Panel1, "Edit1", {208, 9, 65, 24}, 6);
+    app::ForceUpperCase(Edit1);
     Label10 = app::MakeLabel(Panel1, "Label10", {312, 10}, QStringLiteral("Система счисления:"), app::Font(16, true));
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

@@ -307,8 +307,8 @@ void Unit3Test::pastedText_data() {
     QTest::newRow("base 2, a Cyrillic letter") << 0 << QString::fromUtf8("10о101") << "" << kForeignDigits;
     QTest::newRow("base 8, an 8") << 1 << "123458" << "" << kForeignDigits;
     QTest::newRow("base 16, a G") << 2 << "00FG10" << "" << kForeignDigits;
-    // Only typed keys are upper-cased.
-    QTest::newRow("base 16, lower case") << 2 << "00ff10" << "" << kForeignDigits;
+    // The field shows pasted letters in upper case too.
+    QTest::newRow("base 16, lower case") << 2 << "00ff10" << "65296" << "";
     QTest::newRow("base 16, a space") << 2 << " FFFFF" << "" << kForeignDigits;
     QTest::newRow("too short") << 2 << "FF" << "" << kIncomplete;
     QTest::newRow("digits of the base") << 1 << "000017" << "15" << "";
@@ -327,7 +327,7 @@ void Unit3Test::pastedText() {
 
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(f->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(f->Edit1->text(), pasted.left(6));
+    QCOMPARE(f->Edit1->text(), pasted.left(6).toUpper());
     // Pasted text passes no key handler: the row stays empty.
     QCOMPARE(SlotTexts(f), QStringList(6, QString()));
 
