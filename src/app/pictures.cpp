@@ -8,20 +8,27 @@
 #include <QPixmap>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace app {
 
 namespace {
 
-std::uint32_t U32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-std::int32_t I32(const QByteArray& b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-std::uint16_t U16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+// The file and bitmap headers, zero-padded when the file is shorter.
+using Header = std::array<uchar, 54>;
+
+std::uint32_t U32(const Header& h, int at) { return qFromLittleEndian<quint32>(h.data() + at); }
+std::int32_t I32(const Header& h, int at) { return qFromLittleEndian<qint32>(h.data() + at); }
+std::uint16_t U16(const Header& h, int at) { return qFromLittleEndian<quint16>(h.data() + at); }
 
 // A bitmap's header promises a number of bytes; a shorter file would show
 // whatever memory follows it, so it is refused.
-bool IsCompleteBitmap(const QByteArray& data) {
-    const qint64 size = data.size();
+bool IsCompleteBitmap(const QByteArray& bytes) {
+    const qint64 size = bytes.size();
+    Header data{};
+    std::copy_n(bytes.constData(), std::min<qint64>(size, data.size()), data.begin());
     if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
     const qint64 pixelsAt = U32(data, 10);
     const std::uint32_t infoSize = U32(data, 14);
