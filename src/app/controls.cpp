@@ -5,7 +5,6 @@
 
 #include <QValidator>
 
-#include <QApplication>
 
 namespace app {
 
@@ -71,11 +70,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLe
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     edit->setMaxLength(maxLength);
-    // A field keeps the desktop's window colour; it does not take the ground
-    // of the panel it lies on.
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    edit->setPalette(palette);
     return edit;
 }
 

@@ -40,7 +40,6 @@ QPalette DesktopPalette() {
 } // namespace
 
 QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
-QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }
 
 QFont Font(int pixelSize, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -67,9 +66,10 @@ void SetFontColor(QWidget* widget, const QColor& color) {
 QColor FontColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 void SetBackground(QWidget* widget, const QColor& color) {
+    // Only the widget's own ground: the fields lying on a coloured panel keep
+    // the desktop's field colour.
     QPalette p = widget->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
+    p.setColor(widget->backgroundRole(), color);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }

@@ -21,9 +21,8 @@ inline const QColor clRed{255, 0, 0};
 inline const QColor clBlack{0, 0, 0};
 inline const QColor clOlive{128, 128, 0};
 inline const QColor clMaroon{128, 0, 0};
-// The desktop's button face and window text, as this program's palette has them.
+// The desktop's button face, as this program's palette has it.
 QColor clBtnFace();
-QColor clWindowText();
 
 // The sans-serif face that keeps every Russian caption inside its designed
 // box; fonts are sized in pixels, as the windows were designed.
