@@ -8,6 +8,9 @@
 
 namespace app {
 
+namespace {
+
+// The error box text of whatever a handler threw.
 QString DescribeCurrentException() {
     try {
         throw;
@@ -23,6 +26,8 @@ QString DescribeCurrentException() {
         return QStringLiteral("Unknown error");
     }
 }
+
+} // namespace
 
 void ShowCurrentError() noexcept {
     try {

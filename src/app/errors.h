@@ -22,9 +22,6 @@ private:
     QString text_;
 };
 
-// The error box text of whatever a handler threw.
-QString DescribeCurrentException();
-
 // Shows the exception being handled in the error box.
 void ShowCurrentError() noexcept;
 

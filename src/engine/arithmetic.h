@@ -3,6 +3,8 @@
 // digits mirrored right-aligned into seven columns, a result row under them
 // and, for an addition, a row of carry marks above.
 
+#include "engine/keys.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,8 +32,6 @@ struct ArithmeticGrid {
 
     bool operator==(const ArithmeticGrid&) const = default;
 };
-
-inline constexpr char kBackspace = 8;
 
 // The key rule of the operand fields: `key` is typed into field `row` (0 or
 // 1), which holds `length` characters before the key. Returns the key the

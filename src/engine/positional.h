@@ -6,6 +6,8 @@
 // row (its digit labels, placeholders and result label); the engine only says
 // what a key does to it.
 
+#include "engine/keys.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,6 @@ namespace engine {
 
 // Places of the expansion; slot k holds the digit a(5-k), slot 0 is a5.
 inline constexpr int kExpansionSlots = 6;
-
-inline constexpr char kBackspace = '\b';
 
 // The base list of the window: index 0, 1, 2 stand for base 2, 8, 16.
 // Throws std::out_of_range for any other index.

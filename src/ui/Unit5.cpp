@@ -9,6 +9,7 @@
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/halving.h"
+#include "engine/keys.h"
 #include "ui/Unit10.h"
 
 #include <QLabel>
@@ -25,8 +26,6 @@ constexpr int kPanel2Width = 237;
 constexpr int kFittingRows = 7;
 constexpr int kRowPitch = 25;
 constexpr int kGrowthLift = 10;
-
-constexpr char kBackspace = 8;
 
 // The heading's 16 px bold line is wider than the window in the program's
 // face; the narrow cut of the same face keeps its size and fits on one line.
@@ -101,10 +100,10 @@ void TForm5::resizeEvent(QResizeEvent* event) {
 
 void TForm5::Edit1KeyPress(char& key) {
     const bool digit = key >= '0' && key <= '9';
-    if (!digit && key != kBackspace) key = 0;
+    if (!digit && key != engine::kBackspace) key = 0;
     // The button follows the keys, not the text: only a Backspace that leaves
     // at most an empty field disables it.
-    BitBtn1->setEnabled(!(key == kBackspace && Edit1->text().size() < 2));
+    BitBtn1->setEnabled(!(key == engine::kBackspace && Edit1->text().size() < 2));
     // A lone zero takes no further digits.
     if (digit && Edit1->text() == QLatin1String("0")) key = 0;
 }

@@ -10,7 +10,7 @@
 #include "app/updown.h"
 #include "engine/base_n.h"
 #include "engine/errors.h"
-#include "engine/positional.h"
+#include "engine/keys.h"
 #include "ui/Unit3.h"
 
 #include <string>
