@@ -1,0 +1,38 @@
+#pragma once
+// Character codes of the text topic: the table of printable characters, the
+// code text of a text (each character's decimal code followed by one space)
+// and the reading of a code text back into text.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr int kTableColumns = 17;
+inline constexpr int kTableRows = 14;
+// The code of the character in the first cell; the others follow row by row.
+inline constexpr int kFirstTableCode = 32;
+
+// Cells addressed [row][column]; each holds its one character, except the
+// cells after code 255 in the last row, which stay empty.
+using CharacterTable = std::array<std::array<std::string, kTableColumns>, kTableRows>;
+
+CharacterTable FillCharacterTable();
+
+// The decimal code of the character a cell holds; empty for an empty cell.
+std::string CodeOfCell(std::string_view cell);
+
+// Each character's code in decimal followed by one space; a line break CR LF
+// gives "13 10 ".
+std::string TextToCode(std::string_view text);
+
+// The text a code text stands for. Runs of spaces separate the codes; each
+// code is read as an integer (StrToInt) and gives the character of its
+// lowest eight bits (300 gives 44, -1 gives 255). A code text that begins
+// with a space skips it, and a code of one digit gives its character, so
+// "9 " comes back as a tab. Anything else between the spaces (a letter, a
+// comma, a line break) throws ConversionError carrying that whole piece.
+std::string poisk(std::string_view codeText);
+
+} // namespace engine
