@@ -1,0 +1,163 @@
+#pragma once
+// The text area of the text windows. Its text is the program's single-byte
+// text, held exactly: each line break is CR LF, and every other code 1 to
+// 255 (a lone CR, a lone LF, a tab, the other control codes) is kept as it
+// is. The widget shows that text; where it cannot show a character as it is,
+// it shows a visible stand-in (a lone CR as ␍, a lone LF as ␊, control codes
+// as their control pictures), and a very long line is shown folded into
+// display blocks of a few thousand characters, because the widget's cost per
+// keystroke grows with the length of the block being edited. Folds are never
+// part of the text: copying, the conversions and saving see the text only,
+// and the caret, Backspace and Delete cross a fold as any other boundary
+// between two characters.
+//
+// Typed keys pass the key filter (app::OnKeyPress) first, as in edit fields;
+// what reaches the memo is then typed into its text, a character the code
+// page lacks as "?". Pasting and dropping bypass the key handler.
+
+#include <QPlainTextEdit>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QMimeData;
+
+namespace app {
+
+struct MemoStyle {
+    bool lineBreaks = true;        // a typed Enter inserts CR LF; false: Enter inserts nothing
+    bool wordWrap = true;
+    bool horizontalScrollBar = false;
+    bool verticalScrollBar = false;
+    // font and colour are set by the window with setFont / app::SetFontColor
+};
+
+// Most characters a memo holds; a larger text is refused. It holds the code
+// text of an 8 MB text of three-digit codes with room to spare.
+inline constexpr std::size_t kMemoCapacity = std::size_t{64} * 1024 * 1024;
+
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style);
+
+    // The memo's single-byte (Windows-1251) text, line breaks CR LF.
+    std::string Text() const { return text_; }
+    const std::string& Bytes() const { return text_; }
+    std::size_t Length() const { return text_.size(); }
+
+    // Shows the text up to the first NUL, the caret at its start; the undo
+    // history starts anew. A text longer than kMemoCapacity throws
+    // app::Error("Text exceeds memo capacity") and the memo keeps its text.
+    void SetText(std::string_view bytes);
+    void Clear();
+
+    // The caret and the other end of the selection, as offsets into the text.
+    std::size_t CaretOffset() const;
+    std::size_t AnchorOffset() const;
+    void Select(std::size_t anchor, std::size_t caret);
+    void SetCaretOffset(std::size_t at) { Select(at, at); }
+
+    // Text offsets at which a long line is folded on the screen.
+    std::vector<std::size_t> Folds() const;
+
+    // The editing commands of the keyboard and the context menu.
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    void Undo();
+    void Redo();
+    void CutSelection();
+    void PasteClipboard();
+    void DeleteSelection();
+
+signals:
+    // The text changed, by the user or by the program.
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // One display block: where its characters start in the text, and whether
+    // a line break (CR LF) follows it; otherwise a fold follows it, or it is
+    // the last block.
+    struct Piece {
+        std::size_t start;
+        bool hardBreak;
+    };
+    enum class EditKind { Typing, EraseBack, EraseForward, Other };
+    struct Edit {
+        std::size_t at;
+        std::string removed;
+        std::string inserted;
+        EditKind kind;
+        bool withPrevious; // undone and redone together with the edit before it
+    };
+
+    // The widget's characters for `bytes`, whose first byte is at text
+    // offset `base`; appends its display blocks to `pieces`. `hardAfterLast`
+    // tells whether a line break follows the last of them.
+    static QString Render(std::string_view bytes, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces);
+
+    std::size_t BlockLength(std::size_t block) const;
+    int BlockPosition(std::size_t block) const;
+    void Shift(std::size_t fromBlock, std::size_t added, std::size_t removed);
+    std::size_t BlockEnd(std::size_t block) const { return pieces_[block].start + BlockLength(block); }
+    bool FoldAfter(std::size_t block) const { return block + 1 < pieces_.size() && !pieces_[block].hardBreak; }
+    // The block holding text offset `at`; at a fold, the later block, or the
+    // earlier one for the end of a range.
+    std::size_t BlockOf(std::size_t at, int hint = -1) const;
+    std::size_t BlockOfEnd(std::size_t at) const;
+    int DocPosition(std::size_t at, int hint = -1) const;
+    std::size_t TextOffset(int position) const;
+    std::pair<std::size_t, std::size_t> SelectedRange() const;
+    void PlaceCursor(std::size_t anchor, std::size_t caret, int hint = -1);
+
+    // Replaces text [from, to) with `bytes` and shows the change; returns the
+    // block that holds the end of the new bytes.
+    // `hint` is the block the caret is in, for an offset at a fold.
+    int Replace(std::size_t from, std::size_t to, std::string_view bytes, std::optional<EditKind> record,
+                bool withPrevious = false, int hint = -1);
+    // Shows the whole blocks first..last anew after text [from, to) became
+    // `bytes`: folded afresh, a CR and an LF that met joined into a line break.
+    int ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to, std::string_view bytes);
+    // Types `bytes` over the selection, the caret after them.
+    void ReplaceSelection(std::string_view bytes, EditKind kind);
+    void EraseRange(std::size_t from, std::size_t to, EditKind kind);
+    void Record(Edit edit);
+    void ApplyFromHistory(bool undo);
+
+    // A change the widget made to its document on its own (an edit path
+    // the memo does not type itself): the text follows it.
+    void DocumentChanged(int position, int removed, int added);
+    void Resync();
+    void NeedsRendering(std::size_t from, std::size_t to);
+    void RenderPending();
+
+    std::string BytesOf(const QMimeData* source) const;
+    bool Fits(std::size_t removed, std::size_t added) const;
+    void UpdateTabStops();
+
+    MemoStyle style_;
+    std::string text_;
+    std::vector<Piece> pieces_{{0, false}};
+    int shownLength_ = 0; // characters of the document, block separators included
+    bool rendering_ = false;
+    std::optional<std::pair<std::size_t, std::size_t>> pending_;
+    std::vector<Edit> undo_;
+    std::vector<Edit> redo_;
+    std::size_t undoBytes_ = 0;
+};
+
+} // namespace app
