@@ -38,6 +38,10 @@ std::vector<Picture> Pictures() {
                                 [=] { return app::artwork::Weight(base, power, last); }});
         }
     }
+    // The direction arrow of the text coding window: towards the code line,
+    // and back towards the source line.
+    pictures.push_back({QStringLiteral("strelka1.bmp"), [] { return app::artwork::DirectionArrow(false); }});
+    pictures.push_back({QStringLiteral("strelka2.bmp"), [] { return app::artwork::DirectionArrow(true); }});
     return pictures;
 }
 

@@ -12,9 +12,16 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
 #include "ui/Unit9.h"
+#include "app/memo.h"
+#include "app/radiogroup.h"
+#include "app/stringgrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -200,6 +207,57 @@ void TourForm5AndForm6(app::WindowRegistry& w) {
     Click(form6->BitBtn4);
 }
 
+// Types any character, Cyrillic included, as a key with its text.
+void Type(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+        const int key = ch.unicode() < 128 ? ch.toUpper().unicode() : 0;
+        QTest::sendKeyEvent(QTest::Click, w, static_cast<Qt::Key>(key), QString(ch), Qt::NoModifier);
+    }
+}
+
+// Form7: a cell's code, a line coded, the code line read back, a bad code,
+// a long pasted line, and the text work window opened over it.
+void TourForm7(app::WindowRegistry& w) {
+    Click(w.Form2->Label4);
+    TForm7* f = w.Form7;
+    const QRect cell = f->StringGrid1->visualRect(f->StringGrid1->model()->index(2, 1));
+    QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    f->Memo1->setFocus();
+    Type(f->Memo1, QStringLiteral("Привет"));
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("41-form7-text-to-code"));
+
+    Click(f->RadioGroup1->Button(1));
+    Shoot(f, QStringLiteral("42-form7-switched"));
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("43-form7-code-to-text"));
+    {
+        BoxShooter boxes(QStringLiteral("44-form7-bad-code"));
+        f->Memo2->setFocus();
+        QTest::keyClick(f->Memo2, Qt::Key_End);
+        Type(f->Memo2, QStringLiteral(" 99999999999"));
+        Click(f->BitBtn1);
+    }
+
+    Click(f->BitBtn3);
+    QString text;
+    for (int i = 0; text.size() < 3000; ++i)
+        text += QStringLiteral("Строка %1 текста, закодированная целиком. ").arg(i);
+    QGuiApplication::clipboard()->setText(text);
+    f->Memo1->setFocus();
+    QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("45-form7-long-line"));
+
+    WhenShown([&w] { return w.Form8.data(); },
+              [](QWidget* window) {
+                  Shoot(window, QStringLiteral("46-form8"));
+                  window->close();
+              });
+    Click(f->BitBtn5);
+    Click(f->BitBtn2);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +299,7 @@ int main(int argc, char** argv) {
 
     TourForm3AndForm9(w);
     TourForm5AndForm6(w);
+    TourForm7(w);
 
     app::DestroyAllWindows();
     return 0;

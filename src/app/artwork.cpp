@@ -447,4 +447,43 @@ QImage Weight(int base, int power, bool last) {
     return image;
 }
 
+QImage DirectionArrow(bool back) {
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 25;
+    constexpr int kAxis = 12;
+    constexpr int kTail = 2;      // the shaft's first column
+    constexpr int kNeck = 38;     // where the head begins
+    constexpr int kTip = 57;
+    constexpr int kShaftHalf = 4; // the shaft is 9 pixels thick
+    constexpr int kHeadHalf = 11;
+    // Whether a pixel belongs to the arrow: the shaft, or the head narrowing
+    // evenly from its base to the tip.
+    const auto inside = [](int x, int y) {
+        const int dy = y > kAxis ? y - kAxis : kAxis - y;
+        if (x >= kTail && x < kNeck) return dy <= kShaftHalf;
+        if (x >= kNeck && x <= kTip) return dy * (kTip - kNeck) <= kHeadHalf * (kTip - x);
+        return false;
+    };
+    const QColor ground(255, 255, 255);
+    const QColor shaft(0, 0, 255);
+    const QColor shaftEdge(0, 0, 128);
+    const QColor shaftLight(96, 128, 255);
+    const QColor head(255, 0, 0);
+    const QColor headEdge(128, 0, 0);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(ground);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            const bool isHead = x >= kNeck;
+            QColor color = isHead ? head : shaft;
+            if (edge) color = isHead ? headEdge : shaftEdge;
+            else if (!isHead && y == kAxis - kShaftHalf + 1) color = shaftLight; // a highlight along the top
+            image.setPixel(x, y, color.rgb());
+        }
+    }
+    return back ? image.mirrored(true, false) : image;
+}
+
 } // namespace app::artwork

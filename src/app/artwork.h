@@ -32,4 +32,10 @@ QImage Placeholder(int power, int width, int height);
 // or an equals sign when `last`. Reads as "·2⁵ +" ... "·2⁰ =".
 QImage Weight(int base, int power, bool last);
 
+// 60x25: a thick blue arrow with a red head on a white ground, pointing
+// right (from the source line to the code line) or, `back`, left. Drawn
+// pixel by pixel, so that the ground keyed out of a button glyph leaves no
+// fringe.
+QImage DirectionArrow(bool back);
+
 } // namespace app::artwork

@@ -1,13 +1,58 @@
 #pragma once
-// The text coding window; its controls come with its topic.
+// The fourth topic: the table of characters 32 to 255 with the code of the
+// one clicked, and one line of text turned into its code line, or a code
+// line back into text, in the direction chosen.
 
 #include "app/form.h"
+
+namespace app {
+class Memo;
+class RadioGroup;
+class StringGrid;
+}
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TForm7 : public app::Form {
     Q_OBJECT
 public:
     TForm7();
 
+    QFrame* Panel1;
+    QLabel* StaticText1;
+    QLabel* Label4;
+    app::StringGrid* StringGrid1;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QComboBox* ComboBox1;
+    QFrame* Panel2;
+    QLabel* Label2;
+    QLabel* Label3;
+    app::Memo* Memo1;
+    QPushButton* BitBtn1;
+    app::Memo* Memo2;
+    app::RadioGroup* RadioGroup1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn5;
+
 protected:
+    void FormActivate() override;
     void FormClose() override;
+
+private:
+    void StringGrid1SelectCell(int column, int row, bool& canSelect);
+    void Edit1KeyPress(char& key);
+    void Memo1KeyPress(char& key);
+    void Memo2KeyPress(char& key);
+    void RadioGroup1Click();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn2Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
 };

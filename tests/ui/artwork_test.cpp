@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
@@ -132,6 +133,38 @@ private slots:
         QVERIFY(Weight(2, 0, false) != Weight(2, 0, true));
         QVERIFY(Weight(2, 3, false) != Weight(8, 3, false));
         QVERIFY(Weight(8, 3, false) != Weight(16, 3, false));
+    }
+
+    // The direction arrows of the text coding window, as the generator wrote
+    // them: a blue shaft and a red head towards the code line, and back.
+    void directionArrows_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("back");
+        QTest::newRow("strelka1") << "img/strelka1.bmp" << false;
+        QTest::newRow("strelka2") << "img/strelka2.bmp" << true;
+    }
+
+    void directionArrows() {
+        QFETCH(QString, path);
+        QFETCH(bool, back);
+        QImageReader reader(path, "bmp");
+        const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), QSize(60, 25));
+        QCOMPARE(image, app::artwork::DirectionArrow(back).convertToFormat(QImage::Format_RGB32));
+        const int shaftX = back ? 50 : 9;
+        const int headX = back ? 9 : 50;
+        QCOMPARE(QColor(image.pixel(shaftX, 12)), QColor(0, 0, 255));
+        QCOMPARE(QColor(image.pixel(headX, 12)), QColor(255, 0, 0));
+        // The ground, keyed out of a button glyph by its bottom-left pixel,
+        // surrounds the arrow, and no pixel is a blend of two colours.
+        QCOMPARE(QColor(image.pixel(0, 24)), QColor(Qt::white));
+        QVERIFY(EdgesClear(image, qRgb(255, 255, 255)));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        QCOMPARE(colours.size(), 6);
+        QCOMPARE(app::artwork::DirectionArrow(true), app::artwork::DirectionArrow(false).mirrored(true, false));
     }
 };
 
