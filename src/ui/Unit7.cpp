@@ -91,8 +91,7 @@ TForm7::TForm7()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(214, 38, 66, 30);
     BitBtn1->setAutoDefault(false);
-    BitBtn1->setIcon(QIcon(QPixmap::fromImage(app::artwork::DirectionArrow(false))));
-    BitBtn1->setIconSize(QSize(60, 25));
+    app::SetGlyph(BitBtn1, app::artwork::DirectionArrow(false));
     BitBtn1->setAccessibleName(QStringLiteral("Перевести"));
     Memo2 = MakeLine(Panel2, "Memo2", {288, 32, 185, 41}, QStringLiteral("Закодированная строка"));
     RadioGroup1 = new app::RadioGroup(Panel2, "RadioGroup1", {174, 88, 137, 57}, QStringLiteral("Перевод"),

@@ -3,9 +3,11 @@
 // and the program still works afterwards.
 
 #include "app/labels.h"
+#include "app/memo.h"
 #include "testsupport.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit7.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -67,12 +69,23 @@ private:
 
     void OpenTopic() {
         const QList<app::LinkLabel*> links = app::Windows().Form2->findChildren<app::LinkLabel*>();
-        // The fourth topic is not part of this run's windows yet; any of the first three.
-        QTest::mouseClick(links[Pick(3)], Qt::LeftButton);
+        QTest::mouseClick(links[Pick(static_cast<int>(links.size()))], Qt::LeftButton);
+    }
+
+    // A field to type or paste into: an edit field or a memo.
+    QWidget* AnyField(QWidget* window) {
+        if (Pick(2) == 0)
+            if (auto* memo = Any<app::Memo>(window)) return memo;
+        return Any<QLineEdit>(window);
+    }
+
+    static void SelectAll(QWidget* field) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+        if (auto* memo = qobject_cast<app::Memo*>(field)) memo->selectAll();
     }
 
     void TypeInto(QWidget* window) {
-        QLineEdit* field = Any<QLineEdit>(window);
+        QWidget* field = AnyField(window);
         if (!field) return;
         field->setFocus();
         for (int n = Pick(8) + 1; n > 0; --n) {
@@ -81,17 +94,17 @@ private:
             case 1: QTest::keyClick(field, Qt::Key_Delete); break;
             case 2: QTest::keyClick(field, Qt::Key_Up); break;
             case 3: QTest::keyClick(field, Qt::Key_Down); break;
-            case 4: field->selectAll(); break;
+            case 4: SelectAll(field); break;
             default: testsupport::TypeKeys(field, QString(kTypeable[Pick(static_cast<int>(kTypeable.size()))]));
             }
         }
     }
 
     void Paste(QWidget* window) {
-        QLineEdit* field = Any<QLineEdit>(window);
+        QWidget* field = AnyField(window);
         if (!field) return;
         QGuiApplication::clipboard()->setText(kPastes[Pick(static_cast<int>(kPastes.size()))]);
-        if (Pick(2)) field->selectAll();
+        if (Pick(2)) SelectAll(field);
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     }
 
@@ -159,6 +172,13 @@ private slots:
         testsupport::TypeKeys(form3->Edit1, QStringLiteral("101011"));
         QTest::mouseClick(form3->BitBtn5, Qt::LeftButton);
         QCOMPARE(form3->Label8->text(), QStringLiteral("43"));
+        form3->close();
+        QTest::mouseClick(app::Windows().Form2->Label4, Qt::LeftButton);
+        TForm7* form7 = app::Windows().Form7;
+        form7->Memo1->setFocus();
+        testsupport::TypeKeys(form7->Memo1, QStringLiteral("Hi"));
+        QTest::mouseClick(form7->BitBtn1, Qt::LeftButton);
+        QCOMPARE(form7->Memo2->Text(), std::string("72 105 "));
         testsupport::EndProgram();
     }
 };
