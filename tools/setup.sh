@@ -10,7 +10,7 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation)
 if [ "$mode" = screenshots ]; then packages+=(xvfb openbox x11-utils); fi
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "engine/integer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -9,13 +10,41 @@ namespace engine {
 namespace {
 
 // "0 " ... "255 ", so coding a text is one table look-up per character.
-const std::array<std::string, 256>& CodeWords() {
-    static const std::array<std::string, 256> words = [] {
-        std::array<std::string, 256> w;
-        for (int code = 0; code < 256; ++code) w[static_cast<std::size_t>(code)] = IntToStr(code) + ' ';
+struct CodeWord {
+    std::array<char, 4> chars;
+    std::size_t length;
+};
+
+const std::array<CodeWord, 256>& CodeWords() {
+    static const std::array<CodeWord, 256> words = [] {
+        std::array<CodeWord, 256> w{};
+        for (int code = 0; code < 256; ++code) {
+            const std::string word = IntToStr(code) + ' ';
+            CodeWord& entry = w[static_cast<std::size_t>(code)];
+            std::copy(word.begin(), word.end(), entry.chars.begin());
+            entry.length = word.size();
+        }
         return w;
     }();
     return words;
+}
+
+// The value of a piece of plain decimal digits short enough not to overflow;
+// anything else takes the full reading of integers.
+std::uint32_t PieceValue(std::string_view piece) {
+    if (piece.size() <= 9) {
+        std::uint32_t value = 0;
+        bool digits = true;
+        for (const char c : piece) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        }
+        if (digits) return value;
+    }
+    return static_cast<std::uint32_t>(StrToInt(piece));
 }
 
 } // namespace
@@ -39,9 +68,14 @@ std::string CodeOfCell(std::string_view cell) {
 
 std::string TextToCode(std::string_view text) {
     const auto& words = CodeWords();
-    std::string code;
-    code.reserve(text.size() * 4);
-    for (const char c : text) code += words[static_cast<unsigned char>(c)];
+    std::string code(text.size() * 4, ' ');
+    char* out = code.data();
+    for (const char c : text) {
+        const CodeWord& word = words[static_cast<unsigned char>(c)];
+        std::copy_n(word.chars.begin(), 4, out); // the unused end is overwritten next
+        out += word.length;
+    }
+    code.resize(static_cast<std::size_t>(out - code.data()));
     return code;
 }
 
@@ -59,7 +93,7 @@ std::string poisk(std::string_view codeText) {
         }
         std::size_t end = codeText.find(' ', i);
         if (end == std::string_view::npos) end = n;
-        const auto value = static_cast<std::uint32_t>(StrToInt(codeText.substr(i, end - i)));
+        const std::uint32_t value = PieceValue(codeText.substr(i, end - i));
         text += static_cast<char>(static_cast<unsigned char>(value & 0xFFu));
         i = end;
     }

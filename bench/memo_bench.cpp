@@ -1,0 +1,224 @@
+// How the text areas keep up with long texts, measured on the real windows
+// and widgets (offscreen unless a display is chosen), each step followed by
+// the repaint it causes:
+//   - the text coding window: a 1 MB text pasted into the source line, coded
+//     into a 4 MB code line, read back, and a keystroke in either line after;
+//   - a text area of the text work window's kind (several lines, word wrap):
+//     an 8 MB text of short lines and its 32 MB code text set into it, and a
+//     keystroke in each.
+// Peak memory of the whole run is printed at the end.
+//
+//   build/bench/memo_bench
+
+#include "app/look.h"
+#include "app/memo.h"
+#include "app/radiogroup.h"
+#include "engine/codetext.h"
+#include "engine/cp1251.h"
+#include "ui/Unit7.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace {
+
+// A Russian text of lines of about 70 characters.
+QString SampleText(qsizetype characters) {
+    const QString words[] = {QStringLiteral("кодирование"), QStringLiteral("информации"), QStringLiteral("текст"),
+                             QStringLiteral("символ"),      QStringLiteral("код"),        QStringLiteral("строка"),
+                             QStringLiteral("Windows-1251"), QStringLiteral("и"),          QStringLiteral("1024")};
+    std::mt19937 random(3);
+    QString text;
+    text.reserve(characters + 100);
+    qsizetype line = 0;
+    while (text.size() < characters) {
+        const QString& word = words[random() % std::size(words)];
+        text += word;
+        line += word.size();
+        if (line > 64) {
+            text += QLatin1Char('\n');
+            line = 0;
+        } else {
+            text += QLatin1Char(' ');
+        }
+    }
+    text.truncate(characters);
+    return text;
+}
+
+void Settle() { QApplication::processEvents(); }
+
+void Key(QWidget* field, const QString& text, Qt::Key key = Qt::Key_unknown) {
+    QTest::sendKeyEvent(QTest::Click, field, key, text, Qt::NoModifier);
+    Settle();
+}
+
+std::unique_ptr<TForm7> g_form;
+
+TForm7* Form() {
+    if (!g_form) {
+        g_form = std::make_unique<TForm7>();
+        g_form->show();
+        Settle();
+    }
+    return g_form.get();
+}
+
+void BM_Form7_PasteMegabyte(benchmark::State& state) {
+    TForm7* f = Form();
+    QGuiApplication::clipboard()->setText(SampleText(1 << 20));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f->Memo1->Clear();
+        f->Memo1->setFocus();
+        Settle();
+        state.ResumeTiming();
+        QTest::sendKeyEvent(QTest::Click, f->Memo1, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+        Settle();
+    }
+    state.counters["characters"] = static_cast<double>(f->Memo1->Length());
+}
+
+void BM_Form7_CodeTheLine(benchmark::State& state) {
+    TForm7* f = Form();
+    for (auto _ : state) {
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        Settle();
+    }
+    state.counters["code characters"] = static_cast<double>(f->Memo2->Length());
+    state.counters["display blocks"] = f->Memo2->document()->blockCount();
+}
+
+void BM_Form7_KeystrokeInSourceLine(benchmark::State& state) {
+    TForm7* f = Form();
+    f->Memo1->setFocus();
+    f->Memo1->SetCaretOffset(f->Memo1->Length() / 2);
+    for (auto _ : state) {
+        Key(f->Memo1, QStringLiteral("ж"));
+        Key(f->Memo1, QString(QChar(8)), Qt::Key_Backspace);
+    }
+    state.counters["keys per iteration"] = 2;
+}
+
+void BM_Form7_KeystrokeInCodeLine(benchmark::State& state) {
+    TForm7* f = Form();
+    if (f->RadioGroup1->ItemIndex() != 1) f->RadioGroup1->SetItemIndex(1);
+    f->Memo2->setFocus();
+    f->Memo2->SetCaretOffset(f->Memo2->Length() / 2);
+    for (auto _ : state) {
+        Key(f->Memo2, QStringLiteral("7"));
+        Key(f->Memo2, QString(QChar(8)), Qt::Key_Backspace);
+    }
+    state.counters["keys per iteration"] = 2;
+}
+
+void BM_Form7_ReadTheCodeBack(benchmark::State& state) {
+    TForm7* f = Form();
+    if (f->RadioGroup1->ItemIndex() != 1) f->RadioGroup1->SetItemIndex(1);
+    for (auto _ : state) {
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        Settle();
+    }
+    state.counters["characters"] = static_cast<double>(f->Memo1->Length());
+}
+
+// The text work window's text areas, 353 x 161, several lines, word wrap.
+struct TextArea {
+    TextArea() : memo(&window, "Memo1", {0, 0, 353, 161}, {.verticalScrollBar = true}) {
+        window.resize(353, 161);
+        memo.setFont(app::Font(11));
+        window.show();
+        Settle();
+    }
+    QWidget window;
+    app::Memo memo;
+};
+
+void SetAndType(benchmark::State& state, const std::string& bytes, const char* what) {
+    TextArea area;
+    for (auto _ : state) {
+        area.memo.SetText(bytes);
+        Settle();
+    }
+    state.counters[what] = static_cast<double>(bytes.size());
+    state.counters["display blocks"] = area.memo.document()->blockCount();
+}
+
+void Keystrokes(benchmark::State& state, const std::string& bytes) {
+    TextArea area;
+    area.memo.SetText(bytes);
+    area.memo.setFocus();
+    area.memo.SetCaretOffset(bytes.size() / 2);
+    Settle();
+    for (auto _ : state) {
+        Key(&area.memo, QStringLiteral("ж"));
+        Key(&area.memo, QString(QChar(8)), Qt::Key_Backspace);
+    }
+    state.counters["keys per iteration"] = 2;
+}
+
+const std::string& EightMegabytes() {
+    static const std::string text = [] {
+        std::string bytes;
+        const QString sample = SampleText(1 << 20);
+        for (const QChar ch : sample) {
+            if (ch == QLatin1Char('\n')) bytes += "\r\n";
+            else bytes += static_cast<char>(engine::cp1251::FromUnicode(ch.unicode()));
+        }
+        std::string eight;
+        while (eight.size() < (std::size_t{8} << 20)) eight += bytes;
+        eight.resize(std::size_t{8} << 20);
+        return eight;
+    }();
+    return text;
+}
+
+const std::string& ItsCode() {
+    static const std::string code = engine::TextToCode(EightMegabytes());
+    return code;
+}
+
+void BM_TextArea_Set8MBText(benchmark::State& state) { SetAndType(state, EightMegabytes(), "characters"); }
+void BM_TextArea_Set32MBCode(benchmark::State& state) { SetAndType(state, ItsCode(), "characters"); }
+void BM_TextArea_KeystrokeIn8MBText(benchmark::State& state) { Keystrokes(state, EightMegabytes()); }
+void BM_TextArea_KeystrokeIn32MBCode(benchmark::State& state) { Keystrokes(state, ItsCode()); }
+
+} // namespace
+
+BENCHMARK(BM_Form7_PasteMegabyte)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form7_CodeTheLine)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form7_KeystrokeInSourceLine)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form7_KeystrokeInCodeLine)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form7_ReadTheCodeBack)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_Set8MBText)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_Set32MBCode)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_KeystrokeIn8MBText)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_KeystrokeIn32MBCode)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZELA"));
+    app::ApplyLook(application);
+    // The arrow pictures are read from img in the build folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_form.reset();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory of the run: %ld MB\n", usage.ru_maxrss / 1024);
+    return 0;
+}
