@@ -10,7 +10,8 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation
+          qt6-translations-l10n desktop-file-utils appstream)
 if [ "$mode" = screenshots ]; then packages+=(xvfb openbox x11-utils); fi
 
 missing=()

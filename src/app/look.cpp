@@ -3,10 +3,13 @@
 #include "app/access.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTranslator>
 #include <QWidget>
 
 namespace app {
@@ -87,6 +90,19 @@ private:
     };
 };
 
+// Qt's own texts (the file dialogs, standard buttons, a field's context
+// menu) in Russian, from the translations that come with Qt. Without them
+// those few texts stay in English; nothing else changes.
+void LoadQtTranslations(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 } // namespace
 
 QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
@@ -103,6 +119,7 @@ void ApplyLook(QApplication& application) {
     application.setStyle(new FocusAlwaysShown(QStyleFactory::create(QStringLiteral("Fusion"))));
     application.setPalette(DesktopPalette());
     application.setFont(Font(11));
+    LoadQtTranslations(application);
     InstallAccessibility();
 }
 
