@@ -33,7 +33,7 @@ Row MakeRow(QWidget* parent, int index, const char* panel, const char* image, co
     row.panel = app::MakePanel(parent, panel, {0, 33 * index, 523, 33});
     row.arrow = new app::Image(row.panel, 19, 8, 17, 17);
     row.arrow->setObjectName(QLatin1String(image));
-    row.arrow->setPixmap(QPixmap::fromImage(app::artwork::TopicArrow()));
+    row.arrow->Draw(&app::artwork::TopicArrow);
     app::SetAccessibleName(row.arrow, QStringLiteral("Стрелка"));
     row.link = new app::LinkLabel(caption, row.panel);
     row.link->setObjectName(QLatin1String(label));

@@ -32,7 +32,7 @@ app::Image* WeightPicture(QWidget* row, const char* name, QRect geometry, int sl
     auto* image = new app::Image(row, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     image->setObjectName(QLatin1String(name));
     const int power = engine::kExpansionSlots - 1 - slot;
-    image->setPixmap(QPixmap::fromImage(app::artwork::Weight(2, power, power == 0)));
+    image->Draw([power](qreal scale) { return app::artwork::Weight(2, power, power == 0, scale); });
     app::SetAccessibleName(image, app::WeightName(2, power, power == 0));
     return image;
 }
@@ -42,7 +42,10 @@ app::Image* PlaceholderPicture(QWidget* row, const char* name, QRect geometry, i
     auto* image = new app::Image(row, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     image->setObjectName(QLatin1String(name));
     const int power = engine::kExpansionSlots - 1 - slot;
-    image->setPixmap(QPixmap::fromImage(app::artwork::Placeholder(power, geometry.width(), geometry.height())));
+    const QSize size = geometry.size();
+    image->Draw([power, size](qreal scale) {
+        return app::artwork::Placeholder(power, size.width(), size.height(), scale);
+    });
     app::SetAccessibleName(image, app::PlaceholderName(power));
     return image;
 }
