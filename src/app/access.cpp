@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -110,6 +111,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (auto* spin = qobject_cast<UpDown*>(widget)) return new SpinAccessible(spin);
     if (widget->objectName() == kAnnouncer) return new QAccessibleWidget(widget, QAccessible::Notification);
     if (widget->property(kReadingOrder).isValid()) return new OrderedAccessible(widget);
+    // A panel is a group of controls, not a window frame of its own.
+    if (auto* frame = qobject_cast<QFrame*>(widget); frame && className == QLatin1String("QFrame") &&
+                                                     frame->frameShape() == QFrame::Panel)
+        return new QAccessibleWidget(widget, QAccessible::Pane);
     return nullptr;
 }
 

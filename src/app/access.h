@@ -17,7 +17,8 @@ class QWidget;
 
 namespace app {
 
-// Reads link labels as links, spin buttons as spin buttons with their value,
+// Reads link labels as links, panels as groups, spin buttons as spin buttons
+// with their value,
 // containers in the reading order given to them, and announcements as
 // notifications. Called once at start-up, before any window exists.
 void InstallAccessibility();
