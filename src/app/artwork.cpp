@@ -538,7 +538,7 @@ QImage Weight(int base, int power, bool last, qreal scale) {
     return image;
 }
 
-QImage DirectionArrow(bool back) {
+QImage DirectionArrow(bool back, int scale) {
     constexpr int kWidth = 60;
     constexpr int kHeight = 25;
     constexpr int kAxis = 12;
@@ -574,7 +574,23 @@ QImage DirectionArrow(bool back) {
             image.setPixel(x, y, color.rgb());
         }
     }
-    return back ? image.mirrored(true, false) : image;
+    return Blocks(back ? image.mirrored(true, false) : image, scale);
+}
+
+QIcon DirectionArrowIcon(bool back) {
+    QIcon icon;
+    for (const int scale : kGlyphScales) {
+        QImage glyph = DirectionArrow(back, scale).convertToFormat(QImage::Format_ARGB32);
+        const QRgb ground = glyph.pixel(0, glyph.height() - 1);
+        for (int y = 0; y < glyph.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+            for (int x = 0; x < glyph.width(); ++x)
+                if (line[x] == ground) line[x] = qRgba(0, 0, 0, 0);
+        }
+        glyph.setDevicePixelRatio(1); // the icon tells its sizes apart by pixels
+        icon.addPixmap(QPixmap::fromImage(glyph));
+    }
+    return icon;
 }
 
 } // namespace app::artwork

@@ -43,9 +43,12 @@ QImage Placeholder(int power, int width, int height, qreal scale = 1);
 QImage Weight(int base, int power, bool last, qreal scale = 1);
 
 // 60x25: a thick blue arrow with a red head on a white ground, pointing
-// right (from the source line to the code line) or, `back`, left. Drawn
-// pixel by pixel, so that the ground keyed out of a button glyph leaves no
-// fringe.
-QImage DirectionArrow(bool back);
+// right (from the source line to the code line) or, `back`, left. Pixel
+// art, so that the ground keyed out of a button glyph leaves no fringe; at a
+// whole `scale` each pixel becomes a square.
+QImage DirectionArrow(bool back, int scale = 1);
+// The arrow as a button's glyph, its ground transparent, for screens of
+// every usual pixel ratio.
+QIcon DirectionArrowIcon(bool back);
 
 } // namespace app::artwork

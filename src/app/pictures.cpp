@@ -105,10 +105,8 @@ void LoadPicture(QLabel* target, const QString& path) {
     else target->setPixmap(picture);
 }
 
-void LoadPicture(QAbstractButton* target, const QString& path) { SetGlyph(target, ReadBitmap(path)); }
-
-void SetGlyph(QAbstractButton* target, const QImage& picture) {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+void LoadPicture(QAbstractButton* target, const QString& path) {
+    QImage image = ReadBitmap(path).convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

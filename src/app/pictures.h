@@ -43,7 +43,5 @@ private:
 void LoadPicture(QLabel* target, const QString& path);
 // A button's glyph; its bottom-left pixel's colour is the transparent one.
 void LoadPicture(QAbstractButton* target, const QString& path);
-// The same for a glyph the program draws itself, such as a designed one.
-void SetGlyph(QAbstractButton* target, const QImage& picture);
 
 } // namespace app

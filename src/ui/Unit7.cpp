@@ -1,5 +1,6 @@
 #include "ui/Unit7.h"
 
+#include "app/access.h"
 #include "app/artwork.h"
 #include "app/controls.h"
 #include "app/errors.h"
@@ -28,12 +29,17 @@ constexpr int kCodeToText = 1;
 
 // A line of the lower half: blue 13 px, scrolled sideways, no line breaks
 // typed.
-app::Memo* MakeLine(QWidget* parent, const char* name, QRect geometry, const QString& accessibleName) {
+app::Memo* MakeLine(QWidget* parent, const char* name, QRect geometry) {
     auto* memo = new app::Memo(parent, name, geometry, {.lineBreaks = false, .wordWrap = false, .horizontalScrollBar = true});
     memo->setFont(app::Font(13));
     app::SetFontColor(memo, app::clBlue);
-    memo->setAccessibleName(accessibleName);
     return memo;
+}
+
+// A result short enough to be read out is announced as it appears.
+void AnnounceLine(app::Memo* line) {
+    constexpr std::size_t kReadable = 200;
+    if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromBytes(line->Bytes()));
 }
 
 // Empties the code field and both lines and returns to "Текст в код"; when
@@ -71,29 +77,32 @@ TForm7::TForm7()
     StringGrid1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     StringGrid1->setFont(app::Font(13, true));
     app::SetFontColor(StringGrid1, app::clMaroon);
-    StringGrid1->setAccessibleName(QStringLiteral("Символы"));
+    app::SetAccessibleName(StringGrid1, QStringLiteral("Таблица символов"));
     Label1 = app::MakeLabel(Panel1, "Label1", {120, 199}, QStringLiteral("Код символа:"), app::Font(11, true));
     Edit1 = app::MakeEdit(Panel1, "Edit1", {208, 192, 41, 21});
-    Edit1->setAccessibleName(QStringLiteral("Код символа"));
+    app::NameByLabel(Edit1, Label1);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(280, 192, 145, 21);
     ComboBox1->addItem(QStringLiteral("ASCII (дес.)"));
     ComboBox1->setCurrentIndex(0);
-    ComboBox1->setAccessibleName(QStringLiteral("Кодовая таблица"));
+    app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
 
     Panel2 = app::MakePanel(this, "Panel2", {0, 225, 489, 208});
     Label2 = app::MakeLabel(Panel2, "Label2", {57, 9}, QStringLiteral("Исходная строка"), app::Font(11, true));
     Label2->setAlignment(Qt::AlignCenter);
     Label3 = app::MakeLabel(Panel2, "Label3", {312, 8}, QStringLiteral("Закодированная строка"), app::Font(11, true));
-    Memo1 = MakeLine(Panel2, "Memo1", {16, 32, 185, 41}, QStringLiteral("Исходная строка"));
+    Memo1 = MakeLine(Panel2, "Memo1", {16, 32, 185, 41});
+    app::NameByLabel(Memo1, Label2);
     BitBtn1 = new QPushButton(Panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(214, 38, 66, 30);
     BitBtn1->setAutoDefault(false);
-    app::SetGlyph(BitBtn1, app::artwork::DirectionArrow(false));
-    BitBtn1->setAccessibleName(QStringLiteral("Перевести"));
-    Memo2 = MakeLine(Panel2, "Memo2", {288, 32, 185, 41}, QStringLiteral("Закодированная строка"));
+    BitBtn1->setIcon(app::artwork::DirectionArrowIcon(false));
+    BitBtn1->setIconSize(QSize(60, 25));
+    app::SetAccessibleName(BitBtn1, QStringLiteral("Перевести"));
+    Memo2 = MakeLine(Panel2, "Memo2", {288, 32, 185, 41});
+    app::NameByLabel(Memo2, Label3);
     RadioGroup1 = new app::RadioGroup(Panel2, "RadioGroup1", {174, 88, 137, 57}, QStringLiteral("Перевод"),
                                       {QStringLiteral("Текст в код"), QStringLiteral("Код в текст")}, kTextToCode);
     BitBtn2 = app::MakeButton(Panel2, "BitBtn2", {72, 168, 75, 25}, QStringLiteral("Назад"));
@@ -128,6 +137,7 @@ void TForm7::FormClose() { app::ReturnToTopics(this); }
 
 void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
     Edit1->setText(app::FromBytes(engine::CodeOfCell(app::ToBytes(StringGrid1->Cell(column, row)))));
+    if (!Edit1->text().isEmpty()) app::Announce(StringGrid1, QStringLiteral("Код символа: %1").arg(Edit1->text()));
 }
 
 // The code field only shows codes.
@@ -165,8 +175,10 @@ void TForm7::RadioGroup1Click() {
 void TForm7::BitBtn1Click() {
     if (RadioGroup1->ItemIndex() == kTextToCode) {
         Memo2->SetText(engine::TextToCode(Memo1->Bytes()));
+        AnnounceLine(Memo2);
     } else {
         Memo1->SetText(engine::poisk(Memo2->Bytes()));
+        AnnounceLine(Memo1);
     }
 }
 

@@ -219,6 +219,12 @@ private slots:
             for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
         QCOMPARE(colours.size(), 6);
         QCOMPARE(app::artwork::DirectionArrow(true), app::artwork::DirectionArrow(false).mirrored(true, false));
+        // For a screen of twice the pixels, every pixel a square of four.
+        const QImage twice = app::artwork::DirectionArrow(back, 2);
+        QCOMPARE(twice.size(), QSize(120, 50));
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 120; ++x) QCOMPARE(twice.pixel(x, y), image.pixel(x / 2, y / 2));
     }
 };
 

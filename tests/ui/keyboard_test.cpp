@@ -10,6 +10,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/Unit7.h"
 #include "ui/Unit9.h"
 
 #include <QLineEdit>
@@ -75,6 +76,11 @@ private slots:
         QTest::newRow("binary arithmetic") << Opener([] { return app::CreateInto(W().Form6); })
                                            << QStringList{"Edit1",   "Edit2",   "ComboBox1", "StringGrid2", "StringGrid1",
                                                           "BitBtn2", "BitBtn1", "BitBtn3",   "BitBtn4",     "BitBtn5"};
+        // Of the radio buttons only the chosen one takes part; the arrow keys move between them.
+        QTest::newRow("text coding") << Opener([] { return app::CreateInto(W().Form7); })
+                                     << QStringList{"StringGrid1", "Edit1",        "ComboBox1", "Memo1",
+                                                    "BitBtn1",     "Memo2",        "RadioGroup1Item0",
+                                                    "BitBtn2",     "BitBtn3",      "BitBtn4",   "BitBtn5"};
         QTest::newRow("base N") << Opener([] { return app::CreateInto(W().Form9); })
                                 << QStringList{"Edit1", "Edit2", "BitBtn2", "BitBtn1", "BitBtn4"};
     }

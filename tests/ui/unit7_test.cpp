@@ -61,12 +61,14 @@ void TypeInto(QWidget* field, const QString& keys) {
 
 // What the arrow button shows, and what it shows with a picture file as
 // its glyph.
-QImage Glyph(const QPushButton* button) { return button->icon().pixmap(60, 25).toImage().convertToFormat(QImage::Format_ARGB32); }
-QImage GlyphOf(const QImage& picture) {
+QImage Glyph(const QIcon& icon) { return icon.pixmap(60, 25).toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage Glyph(const QPushButton* button) { return Glyph(button->icon()); }
+QImage GlyphOf(const QString& path) {
     QPushButton probe;
-    app::SetGlyph(&probe, picture);
+    app::LoadPicture(&probe, path);
     return Glyph(&probe);
 }
+QImage DesignedArrow() { return Glyph(app::artwork::DirectionArrowIcon(false)); }
 
 // A picture folder of our own as the current directory, holding the arrow
 // pictures named, each a colour of its own on a white ground.
@@ -136,7 +138,7 @@ private slots:
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(f->RadioGroup1->Button(0)->text(), QStringLiteral("Текст в код"));
         QCOMPARE(f->RadioGroup1->Button(1)->text(), QStringLiteral("Код в текст"));
-        QCOMPARE(Glyph(f->BitBtn1), GlyphOf(app::artwork::DirectionArrow(false)));
+        QCOMPARE(Glyph(f->BitBtn1), DesignedArrow());
         QCOMPARE(f->Memo1->geometry(), QRect(16, 32, 185, 41));
         QCOMPARE(f->Memo2->font().pixelSize(), 13);
         QCOMPARE(app::FontColor(f->Memo2), app::clBlue);
@@ -301,8 +303,8 @@ private slots:
     void switchingEmptiesTheOutputAndTurnsTheArrow() {
         TForm7* f = OpenForm7();
         QVERIFY(f);
-        const QImage toCode = GlyphOf(app::ReadBitmap(QStringLiteral("img/strelka1.bmp")));
-        const QImage toText = GlyphOf(app::ReadBitmap(QStringLiteral("img/strelka2.bmp")));
+        const QImage toCode = GlyphOf(QStringLiteral("img/strelka1.bmp"));
+        const QImage toText = GlyphOf(QStringLiteral("img/strelka2.bmp"));
         QVERIFY(toCode != toText);
         TypeInto(f->Memo1, QStringLiteral("Да"));
         Click(f->BitBtn1);
@@ -349,8 +351,7 @@ private slots:
         QCOMPARE(f->Memo1->Text(), std::string());
         QCOMPARE(f->Memo2->Text(), std::string());
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
-        QCOMPARE(Glyph(f->BitBtn1), direction == 1 ? GlyphOf(app::ReadBitmap(QStringLiteral("img/strelka1.bmp")))
-                                                    : GlyphOf(app::artwork::DirectionArrow(false)));
+        QCOMPARE(Glyph(f->BitBtn1), direction == 1 ? GlyphOf(QStringLiteral("img/strelka1.bmp")) : DesignedArrow());
         QCOMPARE(QApplication::focusWidget(), f->Memo1);
         // Text can be typed at once.
         testsupport::TypeKeys(f->Memo1, QStringLiteral("A"));
@@ -408,7 +409,7 @@ private slots:
         // Back to text to code: that picture is there.
         ChooseDirection(f, 0);
         QCOMPARE(boxes->errors.size(), 1);
-        QCOMPARE(Glyph(f->BitBtn1), GlyphOf(ArrowFolder::Picture(QStringLiteral("strelka1"))));
+        QCOMPARE(Glyph(f->BitBtn1), GlyphOf(QStringLiteral("img/strelka1.bmp")));
         QCOMPARE(f->Memo2->Text(), std::string());
     }
 
