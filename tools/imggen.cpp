@@ -6,6 +6,7 @@
 // Exits non-zero if the folder cannot be made or a picture cannot be written.
 
 #include "app/artwork.h"
+#include "app/textbook.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,6 +39,17 @@ std::vector<Picture> Pictures() {
                                 [=] { return app::artwork::Weight(base, power, last); }});
         }
     }
+
+    // The help pages, by the names the help windows load them under.
+    using namespace app::artwork;
+    pictures.push_back({QStringLiteral("CH.bmp"), &PositionalSystemsPage});
+    pictures.push_back({QStringLiteral("DSS.bmp"), [] { return ToDecimalPage(0); }});
+    pictures.push_back({QStringLiteral("VSS.bmp"), [] { return ToDecimalPage(1); }});
+    pictures.push_back({QStringLiteral("SHSS.bmp"), [] { return ToDecimalPage(2); }});
+    pictures.push_back({QStringLiteral("Del.bmp"), &HalvingPage});
+    pictures.push_back({QStringLiteral("SlozhCh.bmp"), &BinaryTablesPage});
+    pictures.push_back({QStringLiteral("Slozh.bmp"), &AdditionPage});
+    pictures.push_back({QStringLiteral("Vych.bmp"), &SubtractionPage});
     return pictures;
 }
 

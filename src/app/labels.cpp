@@ -32,6 +32,15 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
+LinkLabel* MakeLinkLabel(QWidget* parent, const char* name, QPoint at, const QString& text) {
+    auto* link = new LinkLabel(text, parent);
+    link->setObjectName(QLatin1String(name));
+    link->setFont(Font(11, true));
+    link->move(at);
+    link->resize(link->sizeHint());
+    return link;
+}
+
 void ResetLinkLabels(QWidget* window) {
     for (LinkLabel* link : window->findChildren<LinkLabel*>()) SetFontColor(link, HeadingColor);
 }
