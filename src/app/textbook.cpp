@@ -445,7 +445,7 @@ QImage PositionalSystemsPage() {
     y = formulaBaseline + 9;
     page.Paragraph(kLeft, y, width,
                    Rich(u"*a*_{*k*} — цифра *k*-го разряда, *n* — номер старшего разряда, "
-                        u"*N* — значение числа."),
+                        u"*N* — значение числа в десятичной системе."),
                    kText);
     return page.Finish();
 }
