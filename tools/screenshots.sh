@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Saves a screenshot of every window of the program into a folder (default:
 # build/screenshots), on a private X display with a window manager.
+#   tools/screenshots.sh [folder] [scale]
+# A scale of 2 shows the program as on a projector or a 4K screen set to 2
+# (QT_SCALE_FACTOR), on a screen twice as large.
 # Needs the build (tools/setup.sh builds it) and Xvfb with openbox.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 out=$(realpath -m "${1:-$build/screenshots}")
+scale=${2:-1}
+case "$scale" in 1|2|3) ;; *) echo "scale must be 1, 2 or 3" >&2; exit 2 ;; esac
 mkdir -p "$out"
 
 display=":$((100 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
@@ -18,5 +23,6 @@ openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
 unset QT_QPA_PLATFORM
+export QT_SCALE_FACTOR=$scale
 cd "$build"
 "$build/tools/tour" "$out"

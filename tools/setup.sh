@@ -4,13 +4,16 @@
 #   tools/setup.sh test   install what is missing, build, run all tests
 #                         (once plainly with warnings as errors, once under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer)
+#   tools/setup.sh screenshots [folder] [scale]
+#                         a screenshot of every window, at a scale of 1 or 2
 set -euo pipefail
 
 mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation
+          qt6-translations-l10n desktop-file-utils appstream)
 if [ "$mode" = screenshots ]; then packages+=(xvfb openbox x11-utils); fi
 
 missing=()
@@ -48,10 +51,10 @@ case "$mode" in
     ;;
   screenshots)
     build build
-    exec "$root/tools/screenshots.sh" "${2:-$root/build/screenshots}"
+    exec "$root/tools/screenshots.sh" "${2:-$root/build/screenshots}" "${3:-1}"
     ;;
   *)
-    echo "usage: tools/setup.sh run|test|screenshots [folder]" >&2
+    echo "usage: tools/setup.sh run|test|screenshots [folder] [scale]" >&2
     exit 2
     ;;
 esac

@@ -259,6 +259,10 @@ int main(int argc, char** argv) {
     Shoot(w.Form2, QStringLiteral("02-topics"));
     Hover(w.Form2->Label2);
     Shoot(w.Form2, QStringLiteral("03-topics-hover"));
+    // From the keyboard: the focus on the third link.
+    w.Form2->Label2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.Form2->Label2, Qt::Key_Tab);
+    Shoot(w.Form2, QStringLiteral("04-topics-keyboard"));
 
     // Each topic window, then back to the menu through its close box.
     const std::pair<QWidget*, QString> topics[] = {

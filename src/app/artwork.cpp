@@ -3,10 +3,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace app::artwork {
 
@@ -249,6 +252,27 @@ QImage TransparentImage(int width, int height) {
     return image;
 }
 
+// A picture of `width` x `height` designed pixels for a screen of `scale`;
+// a painter on it draws in designed pixels.
+QImage Canvas(int width, int height, qreal scale, const QColor& ground) {
+    QImage image(qCeil(width * scale), qCeil(height * scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(ground);
+    return image;
+}
+
+// Pixel art at a whole scale: every pixel a square of scale x scale.
+QImage Blocks(const QImage& art, int scale) {
+    if (scale <= 1) return art;
+    QImage blocks = art.scaled(art.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    blocks.setDevicePixelRatio(scale);
+    return blocks;
+}
+
+// The screens' usual pixel ratios; between them the icon takes the next
+// larger picture.
+constexpr int kGlyphScales[] = {1, 2, 3, 4};
+
 // A disabled button shows its glyph as an engraving: the dark parts of the
 // picture in the shadow colour over the same shape in white one pixel lower
 // right. Light parts (white, yellow, silver) drop out, so a glyph keeps its
@@ -307,75 +331,143 @@ const PixelArt kSmallWindowIcon = {
     ".bbbbbbbbbbbbbb."};
 // clang-format on
 
+// The large icon as outlines on a 256-unit square, so that one drawing
+// gives both the pictures of every size and the scalable file: a blue
+// rounded square, a white letter A over yellow binary digits 01.
+struct IconLayer {
+    QPainterPath outline;
+    QColor fill;
+    QColor stroke;      // invalid: none
+    qreal strokeWidth = 0;
+};
+
+constexpr qreal kIconUnits = 256;
+
+std::vector<IconLayer> LargeIconLayers() {
+    const qreal inset = kIconUnits / 32;
+    const qreal radius = kIconUnits / 8;
+    QPainterPath square;
+    square.addRoundedRect(QRectF(inset, inset, kIconUnits - 2 * inset, kIconUnits - 2 * inset), radius, radius);
+    // Text as outlines, its ink centred in its box.
+    const auto centred = [](const QString& text, int pixels, const QRectF& box) {
+        QFont font = PixelFont(QStringLiteral("Liberation Sans"), pixels);
+        font.setBold(true);
+        QPainterPath path;
+        path.addText(0, 0, font, text);
+        path.translate(box.center() - path.boundingRect().center());
+        return path;
+    };
+    return {
+        {square, kBlue, QColor(0, 0, 128), kIconUnits / 16},
+        {centred(QStringLiteral("A"), 144, QRectF(0, 30, kIconUnits, 110)), Qt::white},
+        {centred(QStringLiteral("01"), 112, QRectF(0, 140, kIconUnits, 96)), Qt::yellow},
+    };
+}
+
 QImage LargeWindowIcon(int size) {
     QImage image = TransparentImage(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const qreal radius = size / 8.0;
-    painter.setPen(QPen(QColor(0, 0, 128), size / 16.0));
-    painter.setBrush(kBlue);
-    const qreal inset = size / 32.0;
-    painter.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), radius, radius);
-    QFont font = PixelFont(QStringLiteral("Liberation Sans"), size * 9 / 16);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, size * 0.08, size, size * 0.5), Qt::AlignCenter, QStringLiteral("A"));
-    font.setPixelSize(size * 7 / 16);
-    painter.setFont(font);
-    painter.setPen(Qt::yellow);
-    painter.drawText(QRectF(0, size * 0.52, size, size * 0.4), Qt::AlignCenter, QStringLiteral("01"));
+    painter.scale(size / kIconUnits, size / kIconUnits);
+    for (const IconLayer& layer : LargeIconLayers()) {
+        painter.setPen(layer.stroke.isValid() ? QPen(layer.stroke, layer.strokeWidth) : QPen(Qt::NoPen));
+        painter.setBrush(layer.fill);
+        painter.drawPath(layer.outline);
+    }
     return image;
+}
+
+// An outline as SVG path data.
+QString SvgPathData(const QPainterPath& path) {
+    QString data;
+    const auto point = [](const QPainterPath::Element& e) {
+        return QStringLiteral("%1 %2 ").arg(e.x, 0, 'f', 2).arg(e.y, 0, 'f', 2);
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            data += QLatin1Char('M') + point(e);
+        } else if (e.isLineTo()) {
+            data += QLatin1Char('L') + point(e);
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            data += QLatin1Char('C') + point(e) + point(path.elementAt(i + 1)) + point(path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return data.trimmed();
 }
 
 } // namespace
 
-QImage ButtonGlyph(const QString& caption, bool greyed) {
+QImage ButtonGlyph(const QString& caption, bool greyed, int scale) {
     QImage image = TransparentImage(16, 16);
     const Glyph* glyph = FindGlyph(caption);
-    if (glyph == nullptr) return image;
-    {
-        QPainter painter(&image);
-        PaintPixelArt(painter, glyph->art);
+    if (glyph != nullptr) {
+        {
+            QPainter painter(&image);
+            PaintPixelArt(painter, glyph->art);
+        }
+        if (greyed) image = Engraved(image);
     }
-    return greyed ? Engraved(image) : image;
+    return Blocks(image, scale);
 }
 
 QIcon ButtonIcon(const QString& caption) {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(ButtonGlyph(caption, false)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(ButtonGlyph(caption, true)), QIcon::Disabled);
+    for (const int scale : kGlyphScales) {
+        for (const bool greyed : {false, true}) {
+            QImage glyph = ButtonGlyph(caption, greyed, scale);
+            glyph.setDevicePixelRatio(1); // the icon tells its sizes apart by pixels
+            icon.addPixmap(QPixmap::fromImage(glyph), greyed ? QIcon::Disabled : QIcon::Normal);
+        }
+    }
     return icon;
+}
+
+QImage WindowIconImage(int size) {
+    if (size != 16) return LargeWindowIcon(size);
+    QImage small = TransparentImage(16, 16);
+    QPainter painter(&small);
+    PaintPixelArt(painter, kSmallWindowIcon);
+    return small;
 }
 
 QIcon WindowIcon() {
     QIcon icon;
-    QImage small = TransparentImage(16, 16);
-    {
-        QPainter painter(&small);
-        PaintPixelArt(painter, kSmallWindowIcon);
-    }
-    icon.addPixmap(QPixmap::fromImage(small));
-    for (const int size : {32, 48}) icon.addPixmap(QPixmap::fromImage(LargeWindowIcon(size)));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(WindowIconImage(size)));
     return icon;
 }
 
-QImage TopicArrow() {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::white);
+QByteArray WindowIconSvg() {
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                                 "viewBox=\"0 0 %1 %1\">\n")
+                      .arg(kIconUnits);
+    for (const IconLayer& layer : LargeIconLayers()) {
+        QString stroke;
+        if (layer.stroke.isValid())
+            stroke = QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"").arg(layer.stroke.name()).arg(layer.strokeWidth);
+        svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"evenodd\"%2 d=\"%3\"/>\n")
+                   .arg(layer.fill.name(), stroke, SvgPathData(layer.outline));
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
+QImage TopicArrow(qreal scale) {
+    QImage image = Canvas(16, 16, scale, Qt::white);
     QPainter painter(&image);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(0, 0, 15, 15);
+    const QColor frame(128, 128, 128);
+    for (const QRect& side : {QRect(0, 0, 16, 1), QRect(0, 15, 16, 1), QRect(0, 0, 1, 16), QRect(15, 0, 1, 16)})
+        painter.fillRect(side, frame);
     painter.fillRect(3, 7, 5, 2, Qt::black);
     // The head: each column a pixel shorter at both ends, down to the tip.
     for (int step = 0; step < 5; ++step) painter.fillRect(8 + step, 3 + step, 1, 10 - 2 * step, Qt::black);
     return image;
 }
 
-QImage Placeholder(int power, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kSilver);
+QImage Placeholder(int power, int width, int height, qreal scale) {
+    QImage image = Canvas(width, height, scale, kSilver);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(kBlue);
@@ -395,7 +487,7 @@ QImage Placeholder(int power, int width, int height) {
     return image;
 }
 
-QImage Weight(int base, int power, bool last) {
+QImage Weight(int base, int power, bool last, qreal scale) {
     constexpr int kWidth = 61;
     constexpr int kHeight = 32;
     constexpr qreal kBaseline = 28; // level with the 32 px digits beside it
@@ -403,8 +495,7 @@ QImage Weight(int base, int power, bool last) {
     constexpr qreal kDot = 3.4;
     constexpr qreal kDotGap = 2;   // the dot binds to the base
     constexpr qreal kSignGap = 5;  // the sign stands apart, as in print
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(kSilver);
+    QImage image = Canvas(kWidth, kHeight, scale, kSilver);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -1,14 +1,33 @@
 #include "app/controls.h"
 
+#include "app/access.h"
 #include "app/artwork.h"
 #include "app/look.h"
 
+#include <QKeyEvent>
 #include <QValidator>
-
 
 namespace app {
 
 namespace {
+
+// Outside a dialog a push button answers only Space; a user of the keyboard
+// expects Enter on the focused button to press it as well.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 class UpperCase : public QValidator {
 public:
@@ -52,11 +71,12 @@ QLabel* MakeHeading(QWidget* parent, const char* name, QRect geometry, const QSt
     heading->setLineWidth(1);
     heading->setGeometry(geometry);
     SetBackground(heading, clBtnFace());
+    DescribeWindow(parent, text);
     return heading;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
-    auto* button = new QPushButton(artwork::ButtonIcon(caption), caption, parent);
+    auto* button = new PushButton(artwork::ButtonIcon(caption), caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setIconSize(QSize(16, 16));
     button->setFont(Font(11));

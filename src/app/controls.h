@@ -20,6 +20,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, const QColo
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font);
 
 // A static-text heading: centred text in a tiled bevel on the button face.
+// It is read to a screen reader as the description of its window.
 QLabel* MakeHeading(QWidget* parent, const char* name, QRect geometry, const QString& text, const QFont& font);
 
 // A button with its caption's glyph.

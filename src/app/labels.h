@@ -8,6 +8,8 @@ namespace app {
 
 // Bold text with a hand cursor. The mouse moving over it turns it
 // HoverColor, the mouse leaving it HeadingColor; clicking emits clicked().
+// It is reached by Tab like a button, shows a focus frame while focused, and
+// Enter or Space follow it as a click does.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A link label in the program's bold 11 px face, its top-left corner at `at`,

@@ -1,8 +1,15 @@
 #include "app/look.h"
 
+#include "app/access.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QTranslator>
 #include <QWidget>
 
 namespace app {
@@ -37,6 +44,65 @@ QPalette DesktopPalette() {
     return p;
 }
 
+// Fusion shows the focus of a button or a list only after Tab has been
+// pressed in its window, so the button the user just clicked (which holds the
+// focus: Enter and Space press it again) would look like any other. Here a
+// focused control always looks focused, however the focus got there.
+class FocusAlwaysShown : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const Shown shown(option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const Shown shown(option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const Shown shown(option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    // Marks a focused control's option as focused from the keyboard while it
+    // is drawn. The options are the drawing widget's own, made for this one
+    // call, so the mark is taken off again afterwards.
+    class Shown {
+    public:
+        explicit Shown(const QStyleOption* option) {
+            if (!option || !(option->state & State_HasFocus) || (option->state & State_KeyboardFocusChange)) return;
+            marked_ = const_cast<QStyleOption*>(option);
+            marked_->state |= State_KeyboardFocusChange;
+        }
+        ~Shown() {
+            if (marked_) marked_->state &= ~State_KeyboardFocusChange;
+        }
+        Shown(const Shown&) = delete;
+        Shown& operator=(const Shown&) = delete;
+
+    private:
+        QStyleOption* marked_ = nullptr;
+    };
+};
+
+// Qt's own texts (the file dialogs, standard buttons, a field's context
+// menu) in Russian, from the translations that come with Qt. Without them
+// those few texts stay in English; nothing else changes.
+void LoadQtTranslations(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 } // namespace
 
 QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
@@ -50,9 +116,11 @@ QFont Font(int pixelSize, bool bold) {
 }
 
 void ApplyLook(QApplication& application) {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new FocusAlwaysShown(QStyleFactory::create(QStringLiteral("Fusion"))));
     application.setPalette(DesktopPalette());
     application.setFont(Font(11));
+    LoadQtTranslations(application);
+    InstallAccessibility();
 }
 
 void SetFontColor(QWidget* widget, const QColor& color) {

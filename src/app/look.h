@@ -28,7 +28,9 @@ QColor clBtnFace();
 // box; fonts are sized in pixels, as the windows were designed.
 QFont Font(int pixelSize, bool bold = false);
 
-// Style, palette and default font of the whole program; call once at start-up.
+// Style, palette and default font of the whole program, Qt's own texts in
+// Russian, and what screen readers are told of its controls; call once at
+// start-up.
 void ApplyLook(QApplication& application);
 
 // The colour a label, heading or link is written in.

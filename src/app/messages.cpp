@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -20,6 +21,8 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(icon == QMessageBox::NoIcon ? QStringLiteral("MessageBox") : QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
+    // Qt's texts are Russian, but this button says "OK", as it always has.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     // The program's windows stay on top while it is active; its boxes must
     // come up above them.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

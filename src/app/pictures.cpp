@@ -83,7 +83,27 @@ Image::Image(QWidget* parent, int left, int top, int width, int height) : QLabel
     setScaledContents(false);
 }
 
-void LoadPicture(QLabel* target, const QString& path) { target->setPixmap(QPixmap::fromImage(ReadBitmap(path))); }
+void Image::Draw(Drawing drawing) {
+    drawing_ = std::move(drawing);
+    setPixmap(QPixmap::fromImage(drawing_(devicePixelRatioF())));
+}
+
+void Image::Show(const QPixmap& picture) {
+    drawing_ = nullptr;
+    setPixmap(picture);
+}
+
+void Image::paintEvent(QPaintEvent* event) {
+    if (drawing_ && !qFuzzyCompare(pixmap().devicePixelRatio(), devicePixelRatioF()))
+        setPixmap(QPixmap::fromImage(drawing_(devicePixelRatioF())));
+    QLabel::paintEvent(event);
+}
+
+void LoadPicture(QLabel* target, const QString& path) {
+    const QPixmap picture = QPixmap::fromImage(ReadBitmap(path));
+    if (auto* image = qobject_cast<Image*>(target)) image->Show(picture);
+    else target->setPixmap(picture);
+}
 
 void LoadPicture(QAbstractButton* target, const QString& path) {
     QImage image = ReadBitmap(path).convertToFormat(QImage::Format_ARGB32);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 
 namespace app {
@@ -21,6 +23,19 @@ class Image : public QLabel {
     Q_OBJECT
 public:
     Image(QWidget* parent, int left, int top, int width, int height);
+
+    // One of the program's own drawings, given the screen's pixel ratio;
+    // drawn again when the window comes to a screen of another ratio.
+    using Drawing = std::function<QImage(qreal scale)>;
+    void Draw(Drawing drawing);
+    // A picture shown as it is (one from the picture folder).
+    void Show(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Drawing drawing_;
 };
 
 // Replaces what the target shows. On failure the target keeps its picture

@@ -32,6 +32,8 @@ UpDown::UpDown(QWidget* parent, const char* name, QRect geometry, QLineEdit* ass
     const int upper = (geometry.height() + 1) / 2;
     up_ = MakeArrow(this, Qt::UpArrow, {0, 0, geometry.width(), upper});
     down_ = MakeArrow(this, Qt::DownArrow, {0, upper, geometry.width(), geometry.height() - upper});
+    up_->setAccessibleName(QStringLiteral("На единицу больше"));
+    down_->setAccessibleName(QStringLiteral("На единицу меньше"));
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 

@@ -20,6 +20,9 @@ public:
            int position);
 
     int Position() const { return position_; }
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
+    QLineEdit* Associate() const { return associate_; }
 
     // One step up (+1) or down (-1). It starts from the whole number shown
     // in the field when that lies between the minimum and the maximum, and

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "app/access.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/labels.h"
@@ -39,6 +40,7 @@ TStart::TStart()
     Label2 = TitleLine(this, "Label2", {0, 29, 423, 58},
                        QStringLiteral("по теме \"Системы счисления. Текстовая информация\""));
     BitBtn1 = app::MakeButton(this, "BitBtn1", {181, 112, 76, 25}, QStringLiteral("Начать"));
+    app::DescribeWindow(this, Label1->text() + QLatin1Char(' ') + Label2->text());
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TStart::BitBtn1Click));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "app/access.h"
 #include "app/artwork.h"
 #include "app/controls.h"
 #include "app/errors.h"
@@ -32,7 +33,8 @@ Row MakeRow(QWidget* parent, int index, const char* panel, const char* image, co
     row.panel = app::MakePanel(parent, panel, {0, 33 * index, 523, 33});
     row.arrow = new app::Image(row.panel, 19, 8, 17, 17);
     row.arrow->setObjectName(QLatin1String(image));
-    row.arrow->setPixmap(QPixmap::fromImage(app::artwork::TopicArrow()));
+    row.arrow->Draw(&app::artwork::TopicArrow);
+    app::SetAccessibleName(row.arrow, QStringLiteral("Стрелка"));
     row.link = new app::LinkLabel(caption, row.panel);
     row.link->setObjectName(QLatin1String(label));
     row.link->setFont(app::Font(11, true));
@@ -55,6 +57,7 @@ T* OpenTopic(QPointer<T>& slot, QWidget* topics) {
 TForm2::TForm2()
     : app::Form({.caption = QStringLiteral("Темы"), .client = {523, 132}, .color = app::clSilver}) {
     setObjectName(QStringLiteral("Form2"));
+    app::DescribeWindow(this, QStringLiteral("Выберите тему"));
     const Row r1 = MakeRow(this, 0, "Panel1", "Image1", "Label1",
                            QStringLiteral("Перевод из заданной системы счисления в десятичную систему счисления"));
     const Row r2 = MakeRow(this, 1, "Panel2", "Image3", "Label2",

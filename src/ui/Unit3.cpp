@@ -1,5 +1,6 @@
 #include "ui/Unit3.h"
 
+#include "app/access.h"
 #include "app/artwork.h"
 #include "app/controls.h"
 #include "app/errors.h"
@@ -31,7 +32,8 @@ app::Image* WeightPicture(QWidget* row, const char* name, QRect geometry, int sl
     auto* image = new app::Image(row, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     image->setObjectName(QLatin1String(name));
     const int power = engine::kExpansionSlots - 1 - slot;
-    image->setPixmap(QPixmap::fromImage(app::artwork::Weight(2, power, power == 0)));
+    image->Draw([power](qreal scale) { return app::artwork::Weight(2, power, power == 0, scale); });
+    app::SetAccessibleName(image, app::WeightName(2, power, power == 0));
     return image;
 }
 
@@ -40,7 +42,11 @@ app::Image* PlaceholderPicture(QWidget* row, const char* name, QRect geometry, i
     auto* image = new app::Image(row, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     image->setObjectName(QLatin1String(name));
     const int power = engine::kExpansionSlots - 1 - slot;
-    image->setPixmap(QPixmap::fromImage(app::artwork::Placeholder(power, geometry.width(), geometry.height())));
+    const QSize size = geometry.size();
+    image->Draw([power, size](qreal scale) {
+        return app::artwork::Placeholder(power, size.width(), size.height(), scale);
+    });
+    app::SetAccessibleName(image, app::PlaceholderName(power));
     return image;
 }
 
@@ -59,6 +65,8 @@ void ClearRow(const std::array<QLabel*, 6>& digits, QLabel* result, const std::a
 void LoadWeights(const std::array<app::Image*, 6>& weights, int baseIndex) {
     for (std::size_t place = 0; place < weights.size(); ++place) {
         app::LoadPicture(weights[place], QStringLiteral("img\\%1_%2.bmp").arg(baseIndex + 1).arg(place + 1));
+        const int power = engine::kExpansionSlots - 1 - static_cast<int>(place);
+        app::SetAccessibleName(weights[place], app::WeightName(engine::BaseOfIndex(baseIndex), power, power == 0));
     }
 }
 
@@ -87,6 +95,8 @@ TForm3::TForm3()
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("16")});
     ComboBox1->setCurrentIndex(0);
+    app::NameByLabel(Edit1, Label1);
+    app::NameByLabel(ComboBox1, Label10);
 
     // The expansion row: digit labels first, their weights, and the
     // placeholders lying over the digit labels.
@@ -114,6 +124,9 @@ TForm3::TForm3()
     digits_ = {Label2, Label3, Label4, Label5, Label6, Label7};
     placeholders_ = {Image7, Image8, Image9, Image10, Image11, Image12};
     weights_ = {Image1, Image2, Image3, Image4, Image5, Image6};
+    // Read as the row is written: each digit (or its place), then its weight.
+    app::SetReadingOrder(Panel2, {Label2, Image7, Image1, Label3, Image8, Image2, Label4, Image9, Image3, Label5,
+                                  Image10, Image4, Label6, Image11, Image5, Label7, Image12, Image6, Label8});
 
     Panel3 = app::MakePanel(this, "Panel3", {0, 113, 798, 41});
     BitBtn1 = app::MakeButton(Panel3, "BitBtn1", {96, 8, 75, 25}, QStringLiteral("Назад"));
@@ -169,6 +182,7 @@ void TForm3::BitBtn5Click() {
         Label8->setText(
             app::FromBytes(engine::PositionalToDecimal(app::ToBytes(Edit1->text()), ComboBox1->currentIndex())));
         app::FitToText(Label8);
+        app::AnnounceResult(Label8, Label8->text());
     } catch (const engine::IncompleteNumberError&) {
         app::ShowMessage(QStringLiteral("Число введено не полностью!!!"));
     } catch (const engine::NotADigitOfBaseError&) {

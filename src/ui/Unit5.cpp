@@ -1,5 +1,6 @@
 #include "ui/Unit5.h"
 
+#include "app/access.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/keypress.h"
@@ -52,6 +53,8 @@ TForm5::TForm5()
     Label3 = app::MakeLabel(Panel1, "Label3", {43, 42}, QStringLiteral("Результат:"), app::Font(13, true));
     Edit2 = app::MakeEdit(Panel1, "Edit2", {128, 40, 153, 21});
     Edit2->setEnabled(false);
+    app::NameByLabel(Edit1, Label2);
+    app::NameByLabel(Edit2, Label3);
 
     Panel2 = app::MakePanel(this, "Panel2", {289, 24, kPanel2Width, 218}, app::clSilver);
     StringGrid1 = new app::StringGrid(Panel2, "StringGrid1", {9, 1, 217, kGridHeight},
@@ -65,6 +68,7 @@ TForm5::TForm5()
                                        .verticalLines = QColor(128, 128, 128),
                                        .horizontalLines = QColor(128, 128, 128),
                                        .verticalScrollBar = true});
+    app::SetAccessibleName(StringGrid1, QStringLiteral("Таблица деления на 2"));
 
     Panel3 = app::MakePanel(this, "Panel3", {0, 97, 289, 145});
     BitBtn2 = app::MakeButton(Panel3, "BitBtn2", {9, 47, 75, 25}, QStringLiteral("Назад"));
@@ -145,6 +149,7 @@ void TForm5::BitBtn1Click() {
         if (rowCount >= kFittingRows) Grow();
     }
     Edit2->setText(app::FromBytes(table.result));
+    app::AnnounceResult(Edit2, Edit2->text());
 }
 
 void TForm5::Clear() {

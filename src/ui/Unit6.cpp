@@ -1,5 +1,6 @@
 #include "ui/Unit6.h"
 
+#include "app/access.h"
 #include "app/controls.h"
 #include "app/editcombo.h"
 #include "app/errors.h"
@@ -75,10 +76,16 @@ TForm6::TForm6()
     Edit3->setEnabled(false);
     ComboBox1 = new app::EditableComboBox(Panel2, "ComboBox1", {432, 12, 105, 21},
                                           {QStringLiteral("Сложение"), QStringLiteral("Вычитание")});
+    app::SetAccessibleName(Edit1, QStringLiteral("Первый операнд"));
+    app::SetAccessibleName(Edit2, QStringLiteral("Второй операнд"));
+    app::SetAccessibleName(Edit3, QStringLiteral("Результат"));
+    app::SetAccessibleName(ComboBox1, QStringLiteral("Операция"));
 
     Panel1 = app::MakePanel(this, "Panel1", {0, 65, 549, 120}, app::clSilver);
     StringGrid2 = MakeColumns(Panel1, "StringGrid2", {40, 8, 233, 27}, 1, QColor(), app::clOlive);
     StringGrid1 = MakeColumns(Panel1, "StringGrid1", {40, 35, 233, 78}, 3, QColor(128, 128, 128), app::clBlue);
+    app::SetAccessibleName(StringGrid2, QStringLiteral("Переносы"));
+    app::SetAccessibleName(StringGrid1, QStringLiteral("Столбцы: первый операнд, второй операнд, результат"));
     Label3 = MakeSign(Panel1, "Label3", {21, 49}, QStringLiteral("+"));
     app::SetFontColor(Label3, app::clRed);
     Label7 = MakeRowLabel(Panel1, "Label7", {280, 18}, QStringLiteral("Заём"), app::clOlive);
@@ -175,6 +182,7 @@ void TForm6::BitBtn1Click() {
     switch (adding ? engine::AddBinary(grid) : engine::SubtractBinary(grid)) {
     case engine::ArithmeticOutcome::Done:
         ShowGrid(grid);
+        app::AnnounceResult(Edit3, Edit3->text());
         break;
     case engine::ArithmeticOutcome::EmptyOperand:
         app::ShowMessage(QStringLiteral("Не все поля заполнены!!!"));

@@ -1,5 +1,6 @@
 #include "ui/Unit9.h"
 
+#include "app/access.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/keypress.h"
@@ -30,6 +31,9 @@ TForm9::TForm9() : app::Form({.caption = QStringLiteral("Работа с чис�
     Label3 = app::MakeLabel(Panel1, "Label3", {224, 45}, QStringLiteral("Система счисления:"), app::Font(11, true));
     Edit2 = app::MakeEdit(Panel1, "Edit2", {352, 39, 25, 21});
     UpDown1 = new app::UpDown(Panel1, "UpDown1", {377, 39, 16, 21}, Edit2, 2, 16, 2);
+    app::NameByLabel(Edit1, Label2);
+    app::NameByLabel(Edit2, Label3);
+    app::SetAccessibleName(UpDown1, QStringLiteral("Выбор системы счисления"));
 
     Panel2 = app::MakePanel(this, "Panel2", {0, 65, 406, 32});
     Label1 = new QLabel(QStringLiteral("Результат"), Panel2);
@@ -73,6 +77,7 @@ void TForm9::BitBtn1Click() {
     try {
         const std::string result = engine::DecimalToBase(app::ToBytes(Edit2->text()), app::ToBytes(Edit1->text()));
         Label1->setText(app::FromBytes(result));
+        app::AnnounceResult(Label1, Label1->text());
     } catch (const engine::SignedNumberError&) {
         // Only pasted text can hold a sign.
         app::ShowMessage(QStringLiteral("Число не должно содержать знак!!!"));

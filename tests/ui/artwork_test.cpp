@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 using namespace app::artwork;
@@ -74,7 +75,60 @@ private slots:
 
     void windowIconSizes() {
         const QList<QSize> sizes = WindowIcon().availableSizes();
-        for (const int size : {16, 32, 48}) QVERIFY(sizes.contains(QSize(size, size)));
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) QVERIFY(sizes.contains(QSize(size, size)));
+    }
+
+    // The scalable icon is the drawing of the large pictures: the same
+    // outlines, readable SVG.
+    void scalableIcon() {
+        QXmlStreamReader svg(WindowIconSvg());
+        int paths = 0;
+        QStringList fills;
+        while (!svg.atEnd()) {
+            if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+            if (svg.name() == QLatin1String("svg")) QCOMPARE(svg.attributes().value("viewBox"), QLatin1String("0 0 256 256"));
+            if (svg.name() != QLatin1String("path")) continue;
+            ++paths;
+            fills << svg.attributes().value("fill").toString();
+            QVERIFY(svg.attributes().value("d").startsWith(QLatin1Char('M')));
+        }
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QCOMPARE(fills, (QStringList{"#0000ff", "#ffffff", "#ffff00"}));
+        QCOMPARE(paths, 3);
+        const QImage large = WindowIconImage(256);
+        QCOMPARE(large.pixelColor(128, 8), QColor(0, 0, 128)); // the frame
+        QCOMPARE(qAlpha(large.pixel(0, 0)), 0);                // round corners
+    }
+
+    // At a pixel ratio of 2 every drawing has twice the pixels in each
+    // direction, and more detail than the picture of ratio 1 enlarged.
+    void drawnForThePixelRatio() {
+        const QList<QPair<QImage, QImage>> pairs{
+            {Weight(16, 5, false), Weight(16, 5, false, 2)},
+            {Placeholder(3, 34, 33), Placeholder(3, 34, 33, 2)},
+            {TopicArrow(), TopicArrow(2)},
+            {ButtonGlyph(QStringLiteral("Справка"), true), ButtonGlyph(QStringLiteral("Справка"), true, 2)},
+        };
+        for (const auto& [single, twice] : pairs) {
+            QCOMPARE(twice.size(), single.size() * 2);
+            QCOMPARE(twice.devicePixelRatio(), 2.0);
+            QCOMPARE(twice.deviceIndependentSize(), QSizeF(single.size()));
+        }
+        const auto enlarged = [](const QImage& image) {
+            QImage twice = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+            twice.setDevicePixelRatio(2);
+            return twice;
+        };
+        QVERIFY(Weight(16, 5, false, 2).convertToFormat(QImage::Format_RGB32) != enlarged(Weight(16, 5, false)));
+        // Pixel art stays pixel art: the arrow and the glyphs in squares.
+        QCOMPARE(TopicArrow(2).convertToFormat(QImage::Format_RGB32), enlarged(TopicArrow()));
+        // A button asks its icon for the glyph of its screen's ratio.
+        const QImage shown = ButtonIcon(QStringLiteral("Выход")).pixmap(QSize(16, 16), 2.0).toImage();
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QImage glyph = ButtonGlyph(QStringLiteral("Выход"), false, 2).convertToFormat(QImage::Format_ARGB32);
+        glyph.setDevicePixelRatio(shown.devicePixelRatio());
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), glyph);
     }
 
     void placeholderFitsItsSlot() {

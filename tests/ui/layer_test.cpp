@@ -13,7 +13,10 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -277,6 +280,23 @@ private slots:
         QCOMPARE(boxIcon, icon);
         QCOMPARE(buttons, 1);
         QCOMPARE(button, QStringLiteral("OK"));
+    }
+
+    // Qt's own texts are Russian: the file dialogs' buttons and labels, and
+    // the standard buttons; only the boxes' button keeps "OK" (above).
+    void qtTextsInRussian() {
+        QFileDialog dialog(nullptr, QString(), QDir::currentPath(), QStringLiteral("*.txt"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QStringList texts;
+        for (QAbstractButton* button : buttons->buttons()) texts << button->text();
+        for (QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("&Сохранить")) && texts.contains(QStringLiteral("Отмена")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QDialogButtonBox standard(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        QCOMPARE(standard.button(QDialogButtonBox::No)->text(), QStringLiteral("&Нет"));
     }
 
     void linkLabelFollowsTheMouse() {

@@ -2,14 +2,18 @@
 // Shared pieces of the window tests: the program set up as at start-up,
 // boxes recorded instead of shown, and keys typed as the keyboard types them.
 
+#include "app/filedialogs.h"
 #include "app/look.h"
 #include "app/messages.h"
 #include "app/registry.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QList>
 #include <QStringList>
 #include <QTest>
+
+#include <optional>
 
 namespace testsupport {
 
@@ -33,6 +37,26 @@ public:
 
     QStringList messages;
     QStringList errors;
+};
+
+// While alive, every file dialog is answered from `answers`, first to last
+// (a name, or std::nullopt for Cancel), and recorded in `requests` with the
+// name it started from; a dialog with no answer left is cancelled.
+class AnsweredDialogs : public app::FileDialogSink {
+public:
+    AnsweredDialogs() { app::SetFileDialogSink(this); }
+    ~AnsweredDialogs() override { app::SetFileDialogSink(nullptr); }
+    AnsweredDialogs(const AnsweredDialogs&) = delete;
+    AnsweredDialogs& operator=(const AnsweredDialogs&) = delete;
+
+    std::optional<QString> Answer(const app::FileDialogRequest& request) override {
+        requests << request;
+        if (answers.isEmpty()) return std::nullopt;
+        return answers.takeFirst();
+    }
+
+    QList<std::optional<QString>> answers;
+    QList<app::FileDialogRequest> requests;
 };
 
 // Ctrl+letter as X11 delivers it: the key with its control character.

@@ -1,0 +1,484 @@
+// Text files on real files in a temporary folder, and the open and save
+// dialogs, both answered through the test seam and shown for real.
+
+#include "app/errors.h"
+#include "app/filedialogs.h"
+#include "app/textfiles.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+using testsupport::AnsweredDialogs;
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::size_t kLarge = std::size_t{1} << 30;
+
+QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll();
+}
+
+// The error text a call throws, empty when it throws none.
+QString ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const app::Error& e) {
+        return e.text();
+    }
+    return {};
+}
+
+// The text of every byte value 1..255, the two line-break codes as the one
+// CR LF a text area holds.
+std::string EveryByteValue() {
+    std::string text;
+    for (int b = 1; b <= 255; ++b) {
+        if (b == '\r') text += "\r\n";
+        else if (b != '\n') text.push_back(static_cast<char>(b));
+    }
+    return text;
+}
+
+void SetMode(const QString& path, mode_t mode) { ::chmod(QFile::encodeName(path).constData(), mode); }
+
+// Whether a file of mode 000 in `folder` refuses to be opened.
+bool Mode000Refuses(const QString& folder) {
+    const QString probe = folder + QStringLiteral("/probe");
+    {
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly)) return false;
+    }
+    SetMode(probe, 0);
+    QFile file(probe);
+    const bool refused = !file.open(QIODevice::ReadOnly);
+    file.close();
+    QFile::remove(probe);
+    return refused;
+}
+
+// Root reads and writes past permission bits. Runs `call` on a thread of its
+// own that has given up that override for good (capabilities belong to a
+// thread), so the bits count for it as for anyone. False, without running
+// `call`, when they still would not stop it.
+bool WithPermissionBits(const QString& folder, const std::function<void()>& call) {
+    bool hold = false;
+    std::thread worker([&] {
+        if (geteuid() == 0) {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct caps[2]{};
+            if (syscall(SYS_capget, &header, caps) != 0) return;
+            const auto override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+            caps[0].effective &= ~override;
+            caps[0].permitted &= ~override;
+            caps[0].inheritable &= ~override;
+            if (syscall(SYS_capset, &header, caps) != 0) return;
+        }
+        hold = Mode000Refuses(folder);
+        if (hold) call();
+    });
+    worker.join();
+    return hold;
+}
+
+// While alive, no file of this process grows past `bytes`; a write beyond
+// fails with EFBIG instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &savedAction_);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        sigaction(SIGXFSZ, &savedAction_, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    struct sigaction savedAction_ {};
+};
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TextFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // The real dialog keeps its own state in a settings file; keep the
+        // tests' out of the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        testsupport::PrepareApplication();
+        QVERIFY(dir_.isValid());
+    }
+
+    void readFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("two lines CR LF") << Bytes("\xC4\xE0\r\nHi") << Bytes("\xC4\xE0\r\nHi");
+        QTest::newRow("lone LF") << Bytes("a\nb\n") << Bytes("a\r\nb\r\n");
+        QTest::newRow("lone CR") << Bytes("a\rb\r") << Bytes("a\r\nb\r\n");
+        QTest::newRow("final line break stays") << Bytes("Hi\r\n") << Bytes("Hi\r\n");
+        QTest::newRow("no final line break") << Bytes("Hi") << Bytes("Hi");
+        QTest::newRow("byte 0 ends the text") << Bytes("AB\0C\r\nD"s) << Bytes("AB");
+        QTest::newRow("empty file") << QByteArray() << QByteArray();
+        QTest::newRow("every byte value") << Bytes(EveryByteValue()) << Bytes(EveryByteValue());
+        // The file is read in pieces of 1 MB: a CR LF across the first
+        // boundary stays one line break.
+        const QByteArray head(1024 * 1024 - 1, 'a');
+        QTest::newRow("CR LF across read pieces") << head + "\r\nb" << head + "\r\nb";
+    }
+    void readFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, text);
+        const QString path = dir_.filePath(QStringLiteral("read.txt"));
+        WriteFile(path, bytes);
+        const std::optional<std::string> read = app::ReadTextFile(path, kLarge);
+        QVERIFY(read);
+        QCOMPARE(Bytes(*read), text);
+    }
+
+    // A name that does not exist changes nothing and is no error.
+    void missingNamesGiveNothing() {
+        const QString dangling = dir_.filePath(QStringLiteral("dangling.txt"));
+        QVERIFY(QFile::link(dir_.filePath(QStringLiteral("gone.txt")), dangling));
+        for (const QString& name : {dir_.filePath(QStringLiteral("missing.txt")),
+                                    dir_.filePath(QStringLiteral("no folder/missing.txt")), dangling}) {
+            std::optional<std::string> read = "unchanged"s;
+            QCOMPARE(ErrorOf([&] { read = app::ReadTextFile(name, kLarge); }), QString());
+            QVERIFY2(!read, qPrintable(name));
+        }
+    }
+
+    void unreadableNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("needsPermissionBits");
+        QTest::newRow("folder") << dir_.filePath(QStringLiteral("folder.txt")) << false;
+        QTest::newRow("no read permission") << dir_.filePath(QStringLiteral("secret.txt")) << true;
+        // A pipe would wait for a writer for ever; it must be refused at once.
+        QTest::newRow("pipe") << dir_.filePath(QStringLiteral("pipe.txt")) << false;
+        // A plain file whose reading fails at its first byte.
+        QTest::newRow("read fails") << QStringLiteral("/proc/self/mem") << false;
+    }
+    void unreadableNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, needsPermissionBits);
+        QDir().mkpath(dir_.filePath(QStringLiteral("folder.txt")));
+        WriteFile(dir_.filePath(QStringLiteral("secret.txt")), "Hi");
+        SetMode(dir_.filePath(QStringLiteral("secret.txt")), 0);
+        ::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("pipe.txt"))).constData(), 0644);
+        if (!QFileInfo::exists(name)) QSKIP("this system has no such file");
+
+        QString error;
+        const auto read = [&] { error = ErrorOf([&] { app::ReadTextFile(name, kLarge); }); };
+        if (!needsPermissionBits) read();
+        else if (!WithPermissionBits(dir_.path(), read)) QSKIP("permission bits do not stop this user from reading");
+        QCOMPARE(error, QStringLiteral("Cannot open file %1").arg(name));
+    }
+
+    // The capacity counts the text as the text area would hold it: line
+    // breaks made CR LF, nothing after a byte 0.
+    void capacity_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("exactly full") << QByteArray("abcd") << 4 << true;
+        QTest::newRow("one over") << QByteArray("abcde") << 4 << false;
+        QTest::newRow("lone LF grows the text") << QByteArray("ab\nc") << 4 << false;
+        QTest::newRow("after a byte 0 nothing counts") << Bytes("ab\0"s + std::string(100, 'x')) << 4 << true;
+        QTest::newRow("far over") << QByteArray(3 * 1024 * 1024, 'x') << 1000 << false;
+    }
+    void capacity() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, capacity);
+        QFETCH(bool, fits);
+        const QString path = dir_.filePath(QStringLiteral("capacity.txt"));
+        WriteFile(path, bytes);
+        const QString error = ErrorOf([&] { app::ReadTextFile(path, static_cast<std::size_t>(capacity)); });
+        QCOMPARE(error, fits ? QString() : QStringLiteral("Text exceeds memo capacity"));
+    }
+
+    // The file receives the text byte for byte, nothing added, replacing
+    // what it held before in full.
+    void writeFile_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("Hi is two bytes") << QByteArray("Hi");
+        QTest::newRow("final line break kept") << Bytes("\xC4\xE0\r\nHi\r\n");
+        QTest::newRow("empty text, empty file") << QByteArray();
+        QTest::newRow("every byte value") << Bytes(EveryByteValue());
+    }
+    void writeFile() {
+        QFETCH(QByteArray, text);
+        QTemporaryDir folder;
+        for (const bool existed : {false, true}) {
+            const QString path = folder.filePath(QStringLiteral("out.txt"));
+            if (existed) WriteFile(path, QByteArray(300, 'z'));
+            app::WriteTextFile(path, {text.constData(), static_cast<std::size_t>(text.size())});
+            QCOMPARE(FileBytes(path), text);
+            const std::optional<std::string> back = app::ReadTextFile(path, kLarge);
+            QVERIFY(back);
+            QCOMPARE(Bytes(*back), text);
+            QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("out.txt")});
+        }
+    }
+
+    // A file that cannot be created: the error names it, and whatever was
+    // there keeps every byte.
+    void cannotCreate_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("needsPermissionBits");
+        QTest::newRow("read-only file") << QStringLiteral("old.txt") << true;
+        QTest::newRow("read-only folder") << QStringLiteral("locked/old.txt") << true;
+        QTest::newRow("read-only folder, new file") << QStringLiteral("locked/new.txt") << true;
+        QTest::newRow("folder that does not exist") << QStringLiteral("missing/new.txt") << false;
+        QTest::newRow("a folder of that name") << QStringLiteral("folder.txt") << false;
+    }
+    void cannotCreate() {
+        QFETCH(QString, name);
+        QFETCH(bool, needsPermissionBits);
+        QTemporaryDir folder;
+        const QByteArray old = "old bytes\r\n";
+        WriteFile(folder.filePath(QStringLiteral("old.txt")), old);
+        QDir(folder.path()).mkpath(QStringLiteral("locked"));
+        QDir(folder.path()).mkpath(QStringLiteral("folder.txt"));
+        WriteFile(folder.filePath(QStringLiteral("locked/old.txt")), old);
+        SetMode(folder.filePath(QStringLiteral("old.txt")), 0444);
+        SetMode(folder.filePath(QStringLiteral("locked")), 0555);
+        const QString path = folder.filePath(name);
+        const QString where = QFileInfo(path).path();
+        const QStringList before = Entries(where);
+
+        QString error;
+        const auto write = [&] { error = ErrorOf([&] { app::WriteTextFile(path, "new text"); }); };
+        const bool written = !needsPermissionBits || WithPermissionBits(folder.path(), write);
+        if (!needsPermissionBits) write();
+        SetMode(folder.filePath(QStringLiteral("locked")), 0755);
+        if (!written) QSKIP("permission bits do not stop this user from writing");
+        QCOMPARE(error, QStringLiteral("Cannot create file %1").arg(path));
+        if (QFileInfo(path).isFile()) QCOMPARE(FileBytes(path), old);
+        QCOMPARE(Entries(where), before);
+    }
+
+    // The disk fills up while the text is written (the process's file size
+    // limit stands in for it): the error box's text, and the earlier file
+    // keeps every byte. The short text fails only when the written bytes are
+    // flushed at the end, the long one at the write itself.
+    void writeFailsMidway_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("fails when flushed") << 10000;
+        QTest::newRow("fails while writing") << 1024 * 1024;
+    }
+    void writeFailsMidway() {
+        QFETCH(int, size);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.txt"));
+        QByteArray old;
+        for (int i = 0; i < 20000; ++i) old.append(static_cast<char>('a' + i % 26));
+        WriteFile(path, old);
+        const std::string text(static_cast<std::size_t>(size), 'n');
+        QString error;
+        {
+            const FileSizeLimit limit(4096);
+            error = ErrorOf([&] { app::WriteTextFile(path, text); });
+        }
+        QCOMPARE(error, QStringLiteral("Stream write error"));
+        QCOMPARE(FileBytes(path), old);
+        QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("old.txt")});
+    }
+
+    void nameFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("text files") << QStringLiteral("*.txt|*.txt") << QStringList{QStringLiteral("*.txt (*.txt)")};
+        QTest::newRow("two filters, two patterns")
+            << QStringLiteral("Тексты|*.txt;*.log|Все|*")
+            << QStringList{QStringLiteral("Тексты (*.txt *.log)"), QStringLiteral("Все (*)")};
+    }
+    void nameFilters() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        QCOMPARE(app::NameFilters(filter), shown);
+    }
+
+    // Each dialog starts from the name last confirmed in it; a cancel keeps
+    // that name, and the two dialogs remember apart.
+    void dialogsRememberTheirNames() {
+        QWidget window;
+        app::FileDialog open(&window, "OpenDialog1", app::FileDialog::Kind::Open, QStringLiteral("*.txt|*.txt"));
+        app::FileDialog save(&window, "SaveDialog1", app::FileDialog::Kind::Save, QStringLiteral("*.txt|*.txt"));
+        AnsweredDialogs dialogs;
+        const QString first = dir_.filePath(QStringLiteral("first.txt"));
+        const QString second = dir_.filePath(QStringLiteral("no such folder/second"));
+        dialogs.answers = {first, std::nullopt, second};
+        QVERIFY(open.Execute());
+        QVERIFY(!open.Execute());
+        QCOMPARE(open.FileName(), first);
+        QVERIFY(save.Execute());
+        QCOMPARE(save.FileName(), second);
+        QVERIFY2(!save.Execute(), "no answer left: cancelled");
+        QCOMPARE(save.FileName(), second);
+
+        QCOMPARE(dialogs.requests.size(), 4);
+        const QStringList starts = {dialogs.requests[0].startName, dialogs.requests[1].startName,
+                                    dialogs.requests[2].startName, dialogs.requests[3].startName};
+        QCOMPARE(starts, (QStringList{QString(), first, QString(), second}));
+        QCOMPARE(dialogs.requests[0].dialog, QStringLiteral("OpenDialog1"));
+        QCOMPARE(dialogs.requests[2].kind, app::FileDialog::Kind::Save);
+        QCOMPARE(dialogs.requests[2].nameFilters, QStringList{QStringLiteral("*.txt (*.txt)")});
+        QCOMPARE(window.findChild<app::FileDialog*>(QStringLiteral("SaveDialog1")), &save);
+    }
+
+    // The real dialogs, answered by typing a name and Enter, or Escape.
+    void realDialogs() {
+        QWidget window;
+        app::FileDialog open(&window, "OpenDialog1", app::FileDialog::Kind::Open, QStringLiteral("*.txt|*.txt"));
+        app::FileDialog save(&window, "SaveDialog1", app::FileDialog::Kind::Save, QStringLiteral("*.txt|*.txt"));
+        const QString current = QDir::currentPath();
+        QTemporaryDir elsewhere;
+        const QString existing = elsewhere.filePath(QStringLiteral("old.txt"));
+        WriteFile(existing, "old");
+
+        // The first opening starts in the current directory; a name that
+        // does not exist, in another folder, is accepted.
+        const QString missing = elsewhere.filePath(QStringLiteral("missing.txt"));
+        Shown seen = RunRealDialog(open, missing);
+        QVERIFY(seen.result);
+        QCOMPARE(seen.title, QStringLiteral("Открыть"));
+        QCOMPARE(seen.filter, QStringLiteral("*.txt (*.txt)"));
+        QCOMPARE(seen.folder, QDir(current).canonicalPath());
+        QCOMPARE(seen.name, QString());
+        QCOMPARE(open.FileName(), missing);
+        QCOMPARE(QDir::currentPath(), current);
+
+        // The next opening starts from that name; Escape cancels.
+        seen = RunRealDialog(open, std::nullopt);
+        QVERIFY(!seen.result);
+        QCOMPARE(seen.folder, QDir(elsewhere.path()).canonicalPath());
+        QCOMPARE(seen.name, QStringLiteral("missing.txt"));
+        QCOMPARE(open.FileName(), missing);
+
+        // Saving over an existing file asks nothing; a name without an
+        // extension stays without one.
+        seen = RunRealDialog(save, existing);
+        QVERIFY(seen.result);
+        QCOMPARE(seen.title, QStringLiteral("Сохранить как"));
+        QCOMPARE(seen.filter, QStringLiteral("*.txt (*.txt)"));
+        QCOMPARE(seen.boxes, 0);
+        QCOMPARE(save.FileName(), existing);
+        const QString plain = elsewhere.filePath(QStringLiteral("plain"));
+        seen = RunRealDialog(save, plain);
+        QVERIFY(seen.result);
+        QCOMPARE(seen.name, QStringLiteral("old.txt"));
+        QCOMPARE(save.FileName(), plain);
+        QCOMPARE(QDir::currentPath(), current);
+        QCOMPARE(FileBytes(existing), QByteArray("old"));
+    }
+
+private:
+    struct Shown {
+        bool result = false;
+        QString title;
+        QString filter; // the filter the dialog shows
+        QString folder; // the folder it starts in
+        QString name;   // the name in its name field
+        int boxes = 0;  // question boxes that came up after the answer
+    };
+
+    // Runs the real dialog, sees what it starts with, then types `answer`
+    // and Enter into its name field, or presses Escape for no answer. Any
+    // box that comes up over it is counted and closed, so nothing blocks.
+    static Shown RunRealDialog(app::FileDialog& dialog, const std::optional<QString>& answer) {
+        Shown seen;
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ++seen.boxes;
+                box->reject();
+                return;
+            }
+            auto* shown = qobject_cast<QFileDialog*>(modal);
+            if (!shown || answered || shown->objectName() != dialog.objectName()) return;
+            answered = true;
+            seen.title = shown->windowTitle();
+            if (auto* types = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                seen.filter = types->currentText();
+            seen.folder = QDir(shown->directory()).canonicalPath();
+            auto* field = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!field) {
+                shown->reject();
+                return;
+            }
+            seen.name = field->text();
+            if (!answer) {
+                QTest::keyClick(field, Qt::Key_Escape);
+                return;
+            }
+            // Typed as a person types: events run between the keys, so the
+            // dialog follows the name as it grows.
+            field->selectAll();
+            QTest::keyClicks(field, *answer, Qt::NoModifier, 1);
+            if (QWidget* completions = QApplication::activePopupWidget())
+                QTest::keyClick(completions, Qt::Key_Escape);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        // Should the dialog ignore the keys, it is closed after a while.
+        QTimer::singleShot(10000, &poll, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        poll.start();
+        seen.result = dialog.Execute();
+        return seen;
+    }
+
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(TextFilesTest)
+#include "textfiles_test.moc"
