@@ -41,15 +41,15 @@ std::vector<Picture> Pictures() {
     }
 
     // The help pages, by the names the help windows load them under.
-    using namespace app::artwork;
-    pictures.push_back({QStringLiteral("CH.bmp"), &PositionalSystemsPage});
-    pictures.push_back({QStringLiteral("DSS.bmp"), [] { return ToDecimalPage(0); }});
-    pictures.push_back({QStringLiteral("VSS.bmp"), [] { return ToDecimalPage(1); }});
-    pictures.push_back({QStringLiteral("SHSS.bmp"), [] { return ToDecimalPage(2); }});
-    pictures.push_back({QStringLiteral("Del.bmp"), &HalvingPage});
-    pictures.push_back({QStringLiteral("SlozhCh.bmp"), &BinaryTablesPage});
-    pictures.push_back({QStringLiteral("Slozh.bmp"), &AdditionPage});
-    pictures.push_back({QStringLiteral("Vych.bmp"), &SubtractionPage});
+    using app::artwork::HelpPage;
+    const std::pair<const char*, HelpPage> pages[] = {
+        {"CH.bmp", HelpPage::PositionalSystems}, {"DSS.bmp", HelpPage::FromBinary},
+        {"VSS.bmp", HelpPage::FromOctal},        {"SHSS.bmp", HelpPage::FromHexadecimal},
+        {"Del.bmp", HelpPage::Halving},          {"SlozhCh.bmp", HelpPage::Tables},
+        {"Slozh.bmp", HelpPage::Addition},       {"Vych.bmp", HelpPage::Subtraction},
+    };
+    for (const auto& [name, page] : pages)
+        pictures.push_back({QLatin1String(name), [page] { return app::artwork::DrawHelpPage(page); }});
     return pictures;
 }
 

@@ -1,6 +1,8 @@
 #include "app/textbook.h"
 
+#include "app/access.h"
 #include "app/look.h"
+#include "app/pictures.h"
 #include "app/text.h"
 #include "engine/arithmetic.h"
 #include "engine/halving.h"
@@ -393,6 +395,8 @@ ColumnExample SubtractionExample() {
     return Worked(grid);
 }
 
+namespace {
+
 // --- The pages ------------------------------------------------------------------
 
 QImage PositionalSystemsPage() {
@@ -400,7 +404,7 @@ QImage PositionalSystemsPage() {
     constexpr int kText = 14;
     constexpr qreal kLeft = 10;
     const qreal width = page.width() - 2 * kLeft;
-    qreal y = page.Title(QStringLiteral("Позиционные системы счисления"));
+    qreal y = page.Title(HelpPageTitle(HelpPage::PositionalSystems));
     y = page.Paragraph(kLeft, y, width,
                        Rich(u"В позиционной системе значение цифры зависит от её места\u00A0— *разряда*. "
                             u"Разряды нумеруются справа налево, с\u00A0нуля."),
@@ -453,15 +457,13 @@ QImage PositionalSystemsPage() {
 QImage ToDecimalPage(int baseIndex) {
     const ConversionExample example = ToDecimalExample(baseIndex);
     const QString base = Number(example.base);
-    const QString titles[] = {QStringLiteral("Из двоичной системы в десятичную"),
-                              QStringLiteral("Из восьмеричной системы в десятичную"),
-                              QStringLiteral("Из шестнадцатеричной системы в десятичную")};
+    const HelpPage pages[] = {HelpPage::FromBinary, HelpPage::FromOctal, HelpPage::FromHexadecimal};
     Page page(kConversionHelpArea);
     constexpr int kText = 14;
     constexpr int kRow = 16;
     constexpr qreal kLeft = 10;
     const qreal width = page.width() - 2 * kLeft;
-    qreal y = page.Title(titles[baseIndex]);
+    qreal y = page.Title(HelpPageTitle(pages[baseIndex]));
     y = page.Paragraph(kLeft, y, width,
                        Plain(QStringLiteral("Каждую цифру умножаем на ") + base +
                              QStringLiteral(" в степени, равной номеру её разряда, и складываем произведения.")),
@@ -572,7 +574,7 @@ QImage HalvingPage() {
     constexpr int kLadder = 18;
     constexpr qreal kLeft = 12;
     const qreal width = page.width() - 2 * kLeft;
-    qreal y = page.Title(QStringLiteral("Из десятичной системы в двоичную"));
+    qreal y = page.Title(HelpPageTitle(HelpPage::Halving));
     y = page.Paragraph(kLeft, y, width,
                        Rich(u"Делим число на 2 с остатком, затем так же делим частное\u00A0— и так, пока частное "
                             u"не станет равным\u00A00."),
@@ -642,7 +644,7 @@ QImage BinaryTablesPage() {
     constexpr int kText = 14;
     constexpr int kTable = 26;
     constexpr qreal kLeft = 12;
-    qreal y = page.Title(QStringLiteral("Сложение и вычитание в двоичной системе"));
+    qreal y = page.Title(HelpPageTitle(HelpPage::Tables));
 
     const qreal columnWidth = (page.width() - 3 * kLeft) / 2;
     constexpr qreal kRowPitch = 36;
@@ -702,8 +704,6 @@ QImage BinaryTablesPage() {
                    kText, Qt::AlignHCenter);
     return page.Finish();
 }
-
-namespace {
 
 // A column operation as the arithmetic window lays it out: marks above the
 // columns, the two operands, a line, the result; the sign on the left.
@@ -777,13 +777,11 @@ QString Sum(const std::string& first, const std::string& second) {
     return WithoutLeadingZeros(grid.resultText);
 }
 
-} // namespace
-
 QImage AdditionPage() {
     const ColumnExample example = AdditionExample();
     Page page(kArithmeticHelpArea);
     constexpr qreal kLeft = 12;
-    const qreal y = page.Title(QStringLiteral("Сложение двоичных чисел столбиком"));
+    const qreal y = page.Title(HelpPageTitle(HelpPage::Addition));
     const qreal boardBottom = DrawColumns(page, {kLeft - 4, y + 6}, example, QStringLiteral("+"), false);
 
     // The two sums that make a carry, worked out as the tables give them.
@@ -804,7 +802,7 @@ QImage SubtractionPage() {
     const ColumnExample example = SubtractionExample();
     Page page(kArithmeticHelpArea);
     constexpr qreal kLeft = 12;
-    const qreal y = page.Title(QStringLiteral("Вычитание двоичных чисел столбиком"));
+    const qreal y = page.Title(HelpPageTitle(HelpPage::Subtraction));
     const qreal boardBottom = DrawColumns(page, {kLeft - 4, y + 6}, example, QStringLiteral("−"), true);
 
     const qreal noteLeft = 306;
@@ -823,4 +821,44 @@ QImage SubtractionPage() {
     return page.Finish();
 }
 
+
+} // namespace
+
+QString HelpPageTitle(HelpPage page) {
+    switch (page) {
+    case HelpPage::PositionalSystems: return QStringLiteral("Позиционные системы счисления");
+    case HelpPage::FromBinary: return QStringLiteral("Из двоичной системы в десятичную");
+    case HelpPage::FromOctal: return QStringLiteral("Из восьмеричной системы в десятичную");
+    case HelpPage::FromHexadecimal: return QStringLiteral("Из шестнадцатеричной системы в десятичную");
+    case HelpPage::Halving: return QStringLiteral("Из десятичной системы в двоичную");
+    case HelpPage::Tables: return QStringLiteral("Сложение и вычитание в двоичной системе");
+    case HelpPage::Addition: return QStringLiteral("Сложение двоичных чисел столбиком");
+    case HelpPage::Subtraction: return QStringLiteral("Вычитание двоичных чисел столбиком");
+    }
+    return {};
+}
+
+QImage DrawHelpPage(HelpPage page) {
+    switch (page) {
+    case HelpPage::PositionalSystems: return PositionalSystemsPage();
+    case HelpPage::FromBinary: return ToDecimalPage(0);
+    case HelpPage::FromOctal: return ToDecimalPage(1);
+    case HelpPage::FromHexadecimal: return ToDecimalPage(2);
+    case HelpPage::Halving: return HalvingPage();
+    case HelpPage::Tables: return BinaryTablesPage();
+    case HelpPage::Addition: return AdditionPage();
+    case HelpPage::Subtraction: return SubtractionPage();
+    }
+    return {};
+}
+
 } // namespace app::artwork
+
+namespace app {
+
+void ShowHelpPage(QLabel* picture, const QString& path, artwork::HelpPage page) {
+    LoadPicture(picture, path);
+    SetAccessibleName(picture, artwork::HelpPageTitle(page));
+}
+
+} // namespace app

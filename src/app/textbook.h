@@ -20,17 +20,22 @@ inline constexpr QSize kConversionHelpArea{431, 269}; // conversion to decimal
 inline constexpr QSize kHalvingHelpArea{463, 331};    // conversion to binary
 inline constexpr QSize kArithmeticHelpArea{527, 355}; // binary arithmetic
 
-// Positional systems, the digits of bases 2, 8 and 16, the expansion.
-QImage PositionalSystemsPage();
-// A six-digit number of base 2, 8 or 16 (list index 0, 1, 2) to decimal.
-QImage ToDecimalPage(int baseIndex);
-// A decimal number to binary on the division ladder.
-QImage HalvingPage();
-// The tables of binary addition and subtraction.
-QImage BinaryTablesPage();
-// Column addition with its carries, column subtraction with its borrows.
-QImage AdditionPage();
-QImage SubtractionPage();
+enum class HelpPage {
+    PositionalSystems, // positional systems, the digits of bases 2, 8, 16, the expansion
+    FromBinary,        // a six-digit number of base 2, 8 or 16 to decimal
+    FromOctal,
+    FromHexadecimal,
+    Halving,     // a decimal number to binary on the division ladder
+    Tables,      // the tables of binary addition and subtraction
+    Addition,    // column addition with its carries
+    Subtraction, // column subtraction with its borrows
+};
+
+// The page, at the size of its window's picture area.
+QImage DrawHelpPage(HelpPage page);
+
+// The page's heading, which also names its picture for a screen reader.
+QString HelpPageTitle(HelpPage page);
 
 // --- The worked examples ---------------------------------------------------
 
@@ -96,3 +101,13 @@ ColumnExample AdditionExample();
 ColumnExample SubtractionExample();
 
 } // namespace app::artwork
+
+class QLabel;
+
+namespace app {
+
+// Loads a help page from the picture folder into a help window's picture,
+// named after the page; on failure both stay as they were.
+void ShowHelpPage(QLabel* picture, const QString& path, artwork::HelpPage page);
+
+} // namespace app

@@ -1,6 +1,8 @@
 #include "ui/Unit10.h"
 
+#include "app/access.h"
 #include "app/pictures.h"
+#include "app/textbook.h"
 
 TForm10::TForm10()
     : app::Form({.caption = QStringLiteral("Справка"),
@@ -11,6 +13,9 @@ TForm10::TForm10()
     setObjectName(QStringLiteral("Form10"));
     Image1 = new app::Image(this, 0, 0, 463, 331);
     Image1->setObjectName(QStringLiteral("Image1"));
+    app::SetAccessibleName(Image1, QStringLiteral("Рисунок справки"));
 }
 
-void TForm10::FormActivate() { app::LoadPicture(Image1, QStringLiteral("img/Del.bmp")); }
+void TForm10::FormActivate() {
+    app::ShowHelpPage(Image1, QStringLiteral("img/Del.bmp"), app::artwork::HelpPage::Halving);
+}

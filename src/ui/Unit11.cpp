@@ -1,9 +1,13 @@
 #include "ui/Unit11.h"
 
+#include "app/access.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/labels.h"
 #include "app/pictures.h"
+#include "app/textbook.h"
+
+using app::artwork::HelpPage;
 
 TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .client = {527, 412}}) {
     setObjectName(QStringLiteral("Form11"));
@@ -16,6 +20,7 @@ TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .cl
                                 QStringLiteral("Вычитание чисел в двоичной системе счисления"));
     Image1 = new app::Image(this, 0, 56, 527, 355);
     Image1->setObjectName(QStringLiteral("Image1"));
+    app::SetAccessibleName(Image1, QStringLiteral("Рисунок справки"));
 
     connect(Label1, &app::LinkLabel::clicked, this, app::Handler(this, &TForm11::Label1Click));
     connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm11::Label2Click));
@@ -23,8 +28,8 @@ TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .cl
 
 void TForm11::FormActivate() {
     app::ResetLinkLabels(this);
-    app::LoadPicture(Image1, QStringLiteral("img/SlozhCh.bmp"));
+    app::ShowHelpPage(Image1, QStringLiteral("img/SlozhCh.bmp"), HelpPage::Tables);
 }
 
-void TForm11::Label1Click() { app::LoadPicture(Image1, QStringLiteral("img/Slozh.bmp")); }
-void TForm11::Label2Click() { app::LoadPicture(Image1, QStringLiteral("img/Vych.bmp")); }
+void TForm11::Label1Click() { app::ShowHelpPage(Image1, QStringLiteral("img/Slozh.bmp"), HelpPage::Addition); }
+void TForm11::Label2Click() { app::ShowHelpPage(Image1, QStringLiteral("img/Vych.bmp"), HelpPage::Subtraction); }

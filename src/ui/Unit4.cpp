@@ -1,9 +1,13 @@
 #include "ui/Unit4.h"
 
+#include "app/access.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/labels.h"
 #include "app/pictures.h"
+#include "app/textbook.h"
+
+using app::artwork::HelpPage;
 
 TForm4::TForm4() : app::Form({.caption = QStringLiteral("Справка"), .client = {433, 348}}) {
     setObjectName(QStringLiteral("Form4"));
@@ -21,6 +25,7 @@ TForm4::TForm4() : app::Form({.caption = QStringLiteral("Справка"), .clie
     Panel2 = app::MakePanel(this, "Panel2", {0, 76, 433, 271});
     Image1 = new app::Image(Panel2, 1, 1, 431, 269);
     Image1->setObjectName(QStringLiteral("Image1"));
+    app::SetAccessibleName(Image1, QStringLiteral("Рисунок справки"));
 
     connect(Label1, &app::LinkLabel::clicked, this, app::Handler(this, &TForm4::Label1Click));
     connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm4::Label2Click));
@@ -29,9 +34,9 @@ TForm4::TForm4() : app::Form({.caption = QStringLiteral("Справка"), .clie
 
 void TForm4::FormActivate() {
     app::ResetLinkLabels(this);
-    app::LoadPicture(Image1, QStringLiteral("img/CH.bmp"));
+    app::ShowHelpPage(Image1, QStringLiteral("img/CH.bmp"), HelpPage::PositionalSystems);
 }
 
-void TForm4::Label1Click() { app::LoadPicture(Image1, QStringLiteral("img/DSS.bmp")); }
-void TForm4::Label2Click() { app::LoadPicture(Image1, QStringLiteral("img/VSS.bmp")); }
-void TForm4::Label3Click() { app::LoadPicture(Image1, QStringLiteral("img/SHSS.bmp")); }
+void TForm4::Label1Click() { app::ShowHelpPage(Image1, QStringLiteral("img/DSS.bmp"), HelpPage::FromBinary); }
+void TForm4::Label2Click() { app::ShowHelpPage(Image1, QStringLiteral("img/VSS.bmp"), HelpPage::FromOctal); }
+void TForm4::Label3Click() { app::ShowHelpPage(Image1, QStringLiteral("img/SHSS.bmp"), HelpPage::FromHexadecimal); }

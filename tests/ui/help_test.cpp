@@ -8,6 +8,7 @@
 #include "app/labels.h"
 #include "app/look.h"
 #include "app/pictures.h"
+#include "app/textbook.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
@@ -33,6 +34,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 enum class Help { Form4, Form10, Form11 };
+using app::artwork::HelpPage;
 
 app::Form* HelpWindow(Help which) {
     switch (which) {
@@ -65,6 +67,7 @@ void SwitchAwayAndBack(QWidget* window) {
 } // namespace
 
 Q_DECLARE_METATYPE(Help)
+Q_DECLARE_METATYPE(HelpPage)
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -143,17 +146,24 @@ private slots:
     void activationPicture_data() {
         QTest::addColumn<Help>("which");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("conversion to decimal") << Help::Form4 << u"CH.bmp"_s;
-        QTest::newRow("conversion to binary") << Help::Form10 << u"Del.bmp"_s;
-        QTest::newRow("binary arithmetic") << Help::Form11 << u"SlozhCh.bmp"_s;
+        QTest::addColumn<HelpPage>("page");
+        QTest::newRow("conversion to decimal") << Help::Form4 << u"CH.bmp"_s << HelpPage::PositionalSystems;
+        QTest::newRow("conversion to binary") << Help::Form10 << u"Del.bmp"_s << HelpPage::Halving;
+        QTest::newRow("binary arithmetic") << Help::Form11 << u"SlozhCh.bmp"_s << HelpPage::Tables;
     }
 
     void activationPicture() {
         QFETCH(Help, which);
         QFETCH(QString, picture);
+        QFETCH(HelpPage, page);
         bool shown = false;
-        QVERIFY(WithHelp(which, [&](app::Form* help) { shown = Shown(help) == Picture(picture); }));
+        QString name;
+        QVERIFY(WithHelp(which, [&](app::Form* help) {
+            shown = Shown(help) == Picture(picture);
+            name = PictureOf(help)->accessibleName();
+        }));
         QVERIFY(shown);
+        QCOMPARE(name, app::artwork::HelpPageTitle(page)); // what a screen reader is told
         QVERIFY(!HelpWindow(which)->isVisible());
         QVERIFY(boxes->errors.isEmpty());
         QVERIFY(boxes->messages.isEmpty());
@@ -166,16 +176,17 @@ private slots:
         QTest::addColumn<QString>("brokenLink"); // another link, its picture taken away
         QTest::addColumn<QString>("brokenPicture");
         QTest::addColumn<QString>("activationPicture");
+        QTest::addColumn<HelpPage>("page");
         QTest::newRow("binary") << Help::Form4 << u"Label1"_s << u"DSS.bmp"_s << u"Label3"_s << u"SHSS.bmp"_s
-                                << u"CH.bmp"_s;
+                                << u"CH.bmp"_s << HelpPage::FromBinary;
         QTest::newRow("octal") << Help::Form4 << u"Label2"_s << u"VSS.bmp"_s << u"Label1"_s << u"DSS.bmp"_s
-                               << u"CH.bmp"_s;
+                               << u"CH.bmp"_s << HelpPage::FromOctal;
         QTest::newRow("hexadecimal") << Help::Form4 << u"Label3"_s << u"SHSS.bmp"_s << u"Label2"_s << u"VSS.bmp"_s
-                                     << u"CH.bmp"_s;
+                                     << u"CH.bmp"_s << HelpPage::FromHexadecimal;
         QTest::newRow("addition") << Help::Form11 << u"Label1"_s << u"Slozh.bmp"_s << u"Label2"_s << u"Vych.bmp"_s
-                                  << u"SlozhCh.bmp"_s;
+                                  << u"SlozhCh.bmp"_s << HelpPage::Addition;
         QTest::newRow("subtraction") << Help::Form11 << u"Label2"_s << u"Vych.bmp"_s << u"Label1"_s
-                                     << u"Slozh.bmp"_s << u"SlozhCh.bmp"_s;
+                                     << u"Slozh.bmp"_s << u"SlozhCh.bmp"_s << HelpPage::Subtraction;
     }
 
     // A link's picture stays until the window closes: through another
@@ -188,6 +199,8 @@ private slots:
         QFETCH(QString, brokenLink);
         QFETCH(QString, brokenPicture);
         QFETCH(QString, activationPicture);
+        QFETCH(HelpPage, page);
+        QString name;
         bool linked = false, afterSwitch = false, afterMinimise = false, afterError = false, stillModal = false;
         QString boxText;
         app::Form* first = nullptr;
@@ -214,6 +227,7 @@ private slots:
             Click(Link(help, brokenLink));
             app::SetMessageSink(boxes.get());
             afterError = Shown(help) == Picture(picture);
+            name = PictureOf(help)->accessibleName();
             stillModal = help->isVisible() && help->IsShowingModally();
         }));
         QVERIFY(linked);
@@ -221,6 +235,7 @@ private slots:
         QVERIFY(afterMinimise);
         QCOMPARE(boxText, u"Cannot open file img/"_s + brokenPicture + u'.');
         QVERIFY(afterError);
+        QCOMPARE(name, app::artwork::HelpPageTitle(page));
         QVERIFY(stillModal);
 
         bool again = false;

@@ -18,10 +18,12 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 using namespace app::artwork;
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(HelpPage)
 
 namespace {
 
@@ -75,25 +77,22 @@ private slots:
     void pages_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("window");
-        QTest::addColumn<std::function<QImage()>>("draw");
-        const auto row = [](const char* path, const char* window, std::function<QImage()> draw) {
-            QTest::newRow(path) << QString::fromLatin1(path) << QString::fromLatin1(window) << draw;
-        };
-        row("img/CH.bmp", "Form4", &PositionalSystemsPage);
-        row("img/DSS.bmp", "Form4", [] { return ToDecimalPage(0); });
-        row("img/VSS.bmp", "Form4", [] { return ToDecimalPage(1); });
-        row("img/SHSS.bmp", "Form4", [] { return ToDecimalPage(2); });
-        row("img/Del.bmp", "Form10", &HalvingPage);
-        row("img/SlozhCh.bmp", "Form11", &BinaryTablesPage);
-        row("img/Slozh.bmp", "Form11", &AdditionPage);
-        row("img/Vych.bmp", "Form11", &SubtractionPage);
+        QTest::addColumn<HelpPage>("page");
+        QTest::newRow("img/CH.bmp") << u"img/CH.bmp"_s << u"Form4"_s << HelpPage::PositionalSystems;
+        QTest::newRow("img/DSS.bmp") << u"img/DSS.bmp"_s << u"Form4"_s << HelpPage::FromBinary;
+        QTest::newRow("img/VSS.bmp") << u"img/VSS.bmp"_s << u"Form4"_s << HelpPage::FromOctal;
+        QTest::newRow("img/SHSS.bmp") << u"img/SHSS.bmp"_s << u"Form4"_s << HelpPage::FromHexadecimal;
+        QTest::newRow("img/Del.bmp") << u"img/Del.bmp"_s << u"Form10"_s << HelpPage::Halving;
+        QTest::newRow("img/SlozhCh.bmp") << u"img/SlozhCh.bmp"_s << u"Form11"_s << HelpPage::Tables;
+        QTest::newRow("img/Slozh.bmp") << u"img/Slozh.bmp"_s << u"Form11"_s << HelpPage::Addition;
+        QTest::newRow("img/Vych.bmp") << u"img/Vych.bmp"_s << u"Form11"_s << HelpPage::Subtraction;
     }
 
     // Run in the build folder, where the generator has drawn img.
     void pages() {
         QFETCH(QString, path);
         QFETCH(QString, window);
-        QFETCH(std::function<QImage()>, draw);
+        QFETCH(HelpPage, page);
 
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
@@ -106,7 +105,7 @@ private slots:
         // What the window reads, at the size of the area it shows it in.
         const QImage image = app::ReadBitmap(path);
         QCOMPARE(image.size(), PictureArea(window));
-        const QImage drawn = draw();
+        const QImage drawn = DrawHelpPage(page);
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
         QVERIFY2(EdgesClear(drawn, 3), "something reaches the edge of the page");
     }
