@@ -491,9 +491,16 @@ QImage ToDecimalPage(int baseIndex) {
                                             Plain(QStringLiteral("Номер разряда — показатель степени."), clOlive,
                                                   true),
                                             13);
-    if (example.base == 16) {
-        // The letters are digits too: their values.
-        qreal baseline = noteBottom + 8 + Ascent(kText);
+    // The digits of the system; those written as letters with their values.
+    const bool letters = example.base > 10;
+    qreal baseline = noteBottom + 10 + Ascent(13);
+    page.Write(numberLeft, baseline,
+               Plain(letters ? QStringLiteral("Цифры-буквы:") : QStringLiteral("Цифры системы:"), HeadingColor, true),
+               13);
+    baseline += 6 + Ascent(kText);
+    if (!letters) {
+        page.Write(numberLeft, baseline, Plain(DigitsOfBase(baseIndex).join(u' '), clBlue, true), 15);
+    } else {
         for (int pair = 0; pair < 3; ++pair) {
             for (int half = 0; half < 2; ++half) {
                 const char letter = static_cast<char>('A' + pair * 2 + half);
@@ -542,7 +549,7 @@ QImage ToDecimalPage(int baseIndex) {
     const qreal weightRight = valueRight + Width(times, kRow) + widest(&Cells::weight);
     const qreal termLeft = weightRight + Width(equals, kRow);
     const qreal termRight = termLeft + termWidth;
-    qreal baseline = board.top() + 8 + Ascent(kRow);
+    baseline = board.top() + 8 + Ascent(kRow);
     for (const Cells& row : rows) {
         page.Write(powerLeft, baseline, row.digit, kRow, Qt::AlignRight);
         page.Write(powerLeft, baseline, row.power, kRow);
