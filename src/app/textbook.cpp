@@ -164,7 +164,6 @@ public:
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
-    QPainter& painter() { return painter_; }
 
     QImage Finish() {
         painter_.end();
@@ -206,7 +205,7 @@ public:
             Write(x, baseline, line, size, align);
             baseline += leading;
         }
-        return baseline - leading + (leading - Ascent(size));
+        return baseline - Ascent(size);
     }
 
     static qreal LineSpacing(int size) { return std::round(size * 1.3); }
@@ -223,6 +222,7 @@ public:
         painter_.restore();
     }
 
+    // A line or a band: `thickness` is its height.
     void Rule(qreal left, qreal top, qreal width, qreal thickness, const QColor& color) {
         painter_.fillRect(QRectF(left, top, width, thickness), color);
     }
@@ -438,7 +438,8 @@ QImage PositionalSystemsPage() {
     // The expansion, with its digits in the blue of the expansion row.
     constexpr int kFormula = 18;
     const auto term = [](const QString& index, const QString& power, const QString& sign) {
-        return Rich(QStringLiteral("*a*_{") + index + u'}', clBlue) + Rich(QStringLiteral("·*b*^{") + power + u'}' + sign);
+        return Rich(QStringLiteral("*a*_{") + index + u'}', clBlue) +
+               Rich(QStringLiteral("·*b*^{") + power + u'}' + sign);
     };
     const Line formula = term(QStringLiteral("*n*"), QStringLiteral("*n*"), QStringLiteral(" + ")) +
                          term(QStringLiteral("*n*−1"), QStringLiteral("*n*−1"), QStringLiteral(" + … + ")) +
@@ -625,8 +626,8 @@ QImage HalvingPage() {
     // Reading the remainders from the bottom up, along their diagonal.
     const QPointF offset(-16, 12);
     const QLineF diagonal(remainders.back(), remainders.front());
-    QLineF arrow(diagonal.pointAt(-10 / diagonal.length()) + offset, diagonal.pointAt(1 + 6 / diagonal.length()) + offset);
-    page.Arrow(arrow.p1(), arrow.p2(), clRed);
+    page.Arrow(diagonal.pointAt(-10 / diagonal.length()) + offset, diagonal.pointAt(1 + 6 / diagonal.length()) + offset,
+               clRed);
 
     // The answer and the rule of reading, in the empty corner of the ladder.
     constexpr int kAnswer = 22;
@@ -667,9 +668,7 @@ QImage BinaryTablesPage() {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const TableLine& line = lines[i];
             if (i + 1 == lines.size()) {
-                page.painter().fillRect(QRectF(board.left() + 8, baseline - Ascent(kTable) - 2, board.width() - 16,
-                                               kRowPitch - 4),
-                                        kPaper);
+                page.Rule(board.left() + 8, baseline - Ascent(kTable) - 2, board.width() - 16, kRowPitch - 4, kPaper);
             }
             const Line operation = Plain(line.left, clBlue, true) +
                                    Plain(QStringLiteral(" ") + line.sign + QStringLiteral(" "), clRed, true) +
@@ -760,8 +759,8 @@ void DrawCheck(Page& page, qreal top, const ColumnExample& example, const QStrin
     top += std::max<qreal>(0, (page.height() - top - kHeight) / 2 - 4);
     const QString spaced = QStringLiteral(" ") + sign + QStringLiteral(" ");
     const Line equation = WithBase(RowText(example.top), QStringLiteral("2"), clBlue) + Plain(spaced) +
-                          WithBase(RowText(example.bottom), QStringLiteral("2"), clBlue) + Plain(QStringLiteral(" = ")) +
-                          WithBase(RowText(example.result), QStringLiteral("2"), clBlue);
+                          WithBase(RowText(example.bottom), QStringLiteral("2"), clBlue) +
+                          Plain(QStringLiteral(" = ")) + WithBase(RowText(example.result), QStringLiteral("2"), clBlue);
     const qreal baseline = top + Ascent(kLine);
     page.Write(page.width() / 2.0, baseline, equation, kLine, Qt::AlignHCenter);
     const Line check = Plain(QStringLiteral("Проверка в десятичной системе: "), HeadingColor, true) +

@@ -13,7 +13,8 @@ TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .cl
     setObjectName(QStringLiteral("Form11"));
 
     Panel1 = app::MakePanel(this, "Panel1", {0, 0, 527, 25});
-    Label1 = app::MakeLinkLabel(Panel1, "Label1", {132, 4}, QStringLiteral("Сложение чисел в двоичной системе счисления"));
+    Label1 = app::MakeLinkLabel(Panel1, "Label1", {132, 4},
+                                QStringLiteral("Сложение чисел в двоичной системе счисления"));
     Label1->setAlignment(Qt::AlignCenter);
     Panel2 = app::MakePanel(this, "Panel2", {0, 25, 527, 30});
     Label2 = app::MakeLinkLabel(Panel2, "Label2", {130, 5},
