@@ -6,6 +6,7 @@
 // Exits non-zero if the folder cannot be made or a picture cannot be written.
 
 #include "app/artwork.h"
+#include "app/textbook.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,6 +39,18 @@ std::vector<Picture> Pictures() {
                                 [=] { return app::artwork::Weight(base, power, last); }});
         }
     }
+
+    // The help pages, by the names the help windows load them under.
+    using app::artwork::HelpPage;
+    const std::pair<const char*, HelpPage> pages[] = {
+        {"CH.bmp", HelpPage::PositionalSystems}, {"DSS.bmp", HelpPage::FromBinary},
+        {"VSS.bmp", HelpPage::FromOctal},        {"SHSS.bmp", HelpPage::FromHexadecimal},
+        {"Del.bmp", HelpPage::Halving},          {"SlozhCh.bmp", HelpPage::Tables},
+        {"Slozh.bmp", HelpPage::Addition},       {"Vych.bmp", HelpPage::Subtraction},
+    };
+    for (const auto& [name, page] : pages)
+        pictures.push_back({QLatin1String(name), [page] { return app::artwork::DrawHelpPage(page); }});
+
     // The direction arrow of the text coding window: towards the code line,
     // and back towards the source line.
     pictures.push_back({QStringLiteral("strelka1.bmp"), [] { return app::artwork::DirectionArrow(false); }});

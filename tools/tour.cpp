@@ -8,8 +8,11 @@
 #include "app/messages.h"
 #include "app/registry.h"
 #include "ui/Unit1.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
@@ -53,8 +56,8 @@ void Shoot(QWidget* window, const QString& name) {
         QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     const QString path = QDir(g_out).filePath(name + QStringLiteral(".png"));
     if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    std::printf("%s %dx%d client %dx%d\n", qPrintable(path), shot.width(), shot.height(), window->width(),
-                window->height());
+    std::printf("%s %dx%d client %dx%d at %d,%d\n", qPrintable(path), shot.width(), shot.height(), window->width(),
+                window->height(), window->x(), window->y());
 }
 
 void Click(QWidget* w) {
@@ -258,6 +261,43 @@ void TourForm7(app::WindowRegistry& w) {
     Click(f->BitBtn2);
 }
 
+// The three help windows with each of their pictures: the one they open
+// with, then each link's.
+void TourHelp(app::WindowRegistry& w) {
+    const auto pages = [](const QString& prefix, const QStringList& links) {
+        return [prefix, links](QWidget* window) {
+            Shoot(window, prefix + QStringLiteral("-0"));
+            for (int i = 0; i < links.size(); ++i) {
+                Click(Child<app::LinkLabel>(window, qPrintable(links[i])));
+                Shoot(window, QStringLiteral("%1-%2").arg(prefix).arg(i + 1));
+            }
+            window->close();
+        };
+    };
+    const QStringList three = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
+
+    Click(w.Form2->Label1);
+    WhenShown([&w] { return w.Form4.data(); }, pages(QStringLiteral("50-form4"), three));
+    Click(w.Form3->BitBtn3);
+    Click(w.Form3->BitBtn2);
+
+    Click(w.Form2->Label2);
+    WhenShown([&w] { return w.Form10.data(); }, pages(QStringLiteral("55-form10"), {}));
+    Click(w.Form5->BitBtn6);
+    Click(w.Form5->BitBtn3);
+
+    Click(w.Form2->Label3);
+    WhenShown([&w] { return w.Form11.data(); },
+              [pages, three](QWidget* window) {
+                  window->move(40, 40); // the next opening finds it there
+                  pages(QStringLiteral("56-form11"), three.mid(0, 2))(window);
+              });
+    Click(w.Form6->BitBtn5);
+    WhenShown([&w] { return w.Form11.data(); }, pages(QStringLiteral("59-form11-again"), {}));
+    Click(w.Form6->BitBtn5);
+    Click(w.Form6->BitBtn4);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -304,6 +344,7 @@ int main(int argc, char** argv) {
     TourForm3AndForm9(w);
     TourForm5AndForm6(w);
     TourForm7(w);
+    TourHelp(w);
 
     app::DestroyAllWindows();
     return 0;

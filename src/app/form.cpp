@@ -92,10 +92,11 @@ void Form::Place() {
     }
 }
 
-void Form::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    if (!placed_) {
+// The window is placed before it is shown: once its native window exists,
+// a move would put the client area where the frame belongs, a title bar
+// too low or too high.
+void Form::setVisible(bool visible) {
+    if (visible && !placed_ && !isVisible()) {
         placed_ = true;
         Place();
         // The first window is centred before any frame is known; once the
@@ -108,6 +109,12 @@ void Form::showEvent(QShowEvent* event) {
             });
         }
     }
+    QWidget::setVisible(visible);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
     Guard([this] { FormActivate(); });
 }
 

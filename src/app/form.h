@@ -35,6 +35,9 @@ public:
     explicit Form(const FormStyle& style);
     ~Form() override;
 
+    // Places the window as its placement says before it is first shown.
+    void setVisible(bool visible) override;
+
     // Shows the window modally; returns once it has been closed or hidden.
     void ShowModal();
     bool IsShowingModally() const { return modalLoop_ != nullptr; }

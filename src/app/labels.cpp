@@ -59,6 +59,15 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+LinkLabel* MakeLinkLabel(QWidget* parent, const char* name, QPoint at, const QString& text) {
+    auto* link = new LinkLabel(text, parent);
+    link->setObjectName(QLatin1String(name));
+    link->setFont(Font(11, true));
+    link->move(at);
+    link->resize(link->sizeHint());
+    return link;
+}
+
 void ResetLinkLabels(QWidget* window) {
     for (LinkLabel* link : window->findChildren<LinkLabel*>()) SetFontColor(link, HeadingColor);
 }

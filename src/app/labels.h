@@ -26,6 +26,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A link label in the program's bold 11 px face, its top-left corner at `at`,
+// sized to its text.
+LinkLabel* MakeLinkLabel(QWidget* parent, const char* name, QPoint at, const QString& text);
+
 // Sets every link label of a window to HeadingColor, as each activation does.
 void ResetLinkLabels(QWidget* window);
 

@@ -89,6 +89,17 @@ void CarryMarks(ArithmeticGrid& grid) {
     }
 }
 
+void BorrowMarks(ArithmeticGrid& grid) {
+    for (std::string& mark : grid.carries) mark.clear();
+    int taken = 0; // what the column's lower neighbour took from it
+    for (std::size_t c = kLast; c >= 1; --c) {
+        const int top = grid.cells[0][c] == "1" ? 1 : 0;
+        const int bottom = grid.cells[1][c] == "1" ? 1 : 0;
+        taken = top - taken < bottom ? 1 : 0;
+        if (taken != 0) grid.carries[c - 1] = "1";
+    }
+}
+
 void ClearArithmetic(ArithmeticGrid& grid) { grid = ArithmeticGrid{}; }
 
 void ChangeOperation(ArithmeticGrid& grid) {

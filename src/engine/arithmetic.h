@@ -71,6 +71,13 @@ ArithmeticOutcome SubtractBinary(ArithmeticGrid& grid);
 // column without a "1" never does. Every other carry cell is emptied.
 void CarryMarks(ArithmeticGrid& grid);
 
+// Marks the borrows of a subtraction of the operand rows, in the row above
+// the columns: a "1" in carries[c] means column c + 1 took a unit from
+// column c, because its upper digit, less what was taken from it in turn,
+// was below its lower digit. Every other cell is emptied; empty cells count
+// as 0. SubtractBinary does not call it: the window leaves that row alone.
+void BorrowMarks(ArithmeticGrid& grid);
+
 // Empties both operands, the result text, every cell and every carry.
 void ClearArithmetic(ArithmeticGrid& grid);
 

@@ -26,4 +26,16 @@ HalvingTable HalveToBinary(std::string_view numberText) {
     return table;
 }
 
+std::vector<LadderStep> HalvingLadder(std::string_view numberText) {
+    const HalvingTable table = HalveToBinary(numberText);
+    std::vector<LadderStep> steps;
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const HalvingRow& row = table.rows[i];
+        std::string quotient = i + 1 < table.rows.size() ? table.rows[i + 1].dividend : table.finalQuotient;
+        const std::int64_t divisor = StrToInt(row.divisor);
+        steps.push_back({row.dividend, IntToStr(StrToInt(quotient) * divisor), row.remainder, std::move(quotient)});
+    }
+    return steps;
+}
+
 } // namespace engine

@@ -46,4 +46,20 @@ struct HalvingTable {
 // writes those itself before the call; a successful call writes the same.
 HalvingTable HalveToBinary(std::string_view numberText);
 
+// One division of the ladder as it is written by hand: the dividend, the
+// even number subtracted from it (the quotient times 2), the remainder, and
+// the quotient, which is the next step's dividend (0 after the last step).
+struct LadderStep {
+    std::string dividend;
+    std::string product;
+    std::string remainder;
+    std::string quotient;
+
+    bool operator==(const LadderStep&) const = default;
+};
+
+// The divisions of HalveToBinary, one step per row of its table, for the
+// same text; throws as it does.
+std::vector<LadderStep> HalvingLadder(std::string_view numberText);
+
 } // namespace engine

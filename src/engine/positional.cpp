@@ -45,15 +45,32 @@ ExpansionKey ApplyExpansionKey(int baseIndex, char key, int length) {
     return effect;
 }
 
-std::string PositionalToDecimal(std::string_view text, int baseIndex) {
+std::array<PositionalTerm, kExpansionSlots> PositionalTerms(std::string_view text, int baseIndex) {
     const int base = BaseOfIndex(baseIndex);
     if (text.size() != kExpansionSlots) throw IncompleteNumberError(std::string(text));
 
-    std::int64_t value = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
         if (!IsDigitOfBase(baseIndex, text[k])) throw NotADigitOfBaseError(std::string(text), k);
-        value = value * base + DigitValue(text[k]);
     }
+
+    std::array<PositionalTerm, kExpansionSlots> terms;
+    std::int64_t weight = 1;
+    // From the lowest place up, so each weight is the one before times the base.
+    for (std::size_t k = terms.size(); k-- > 0;) {
+        PositionalTerm& t = terms[k];
+        t.digit = text[k];
+        t.value = DigitValue(text[k]);
+        t.power = static_cast<int>(terms.size() - 1 - k);
+        t.weight = weight;
+        t.term = t.value * weight;
+        weight *= base;
+    }
+    return terms;
+}
+
+std::string PositionalToDecimal(std::string_view text, int baseIndex) {
+    std::int64_t value = 0;
+    for (const PositionalTerm& t : PositionalTerms(text, baseIndex)) value += t.term;
     return IntToStr(value);
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/keys.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,7 +46,24 @@ struct ExpansionKey {
 // refused and changes nothing.
 ExpansionKey ApplyExpansionKey(int baseIndex, char key, int length);
 
-// The decimal value of a six-digit number, as decimal text (000000 is "0").
+// One term a(k)·b^k of the expansion: the digit as written, its value, the
+// place's power k and weight b^k, and the term's value.
+struct PositionalTerm {
+    char digit = 0;
+    int value = 0;
+    int power = 0;
+    std::int64_t weight = 0;
+    std::int64_t term = 0;
+
+    bool operator==(const PositionalTerm&) const = default;
+};
+
+// The six terms of a six-digit number, slot 0 (the highest place, a5·b⁵)
+// first. Throws as PositionalToDecimal does.
+std::array<PositionalTerm, kExpansionSlots> PositionalTerms(std::string_view text, int baseIndex);
+
+// The decimal value of a six-digit number, the sum of its terms, as decimal
+// text (000000 is "0").
 // Throws IncompleteNumberError when the text is not six characters long and
 // NotADigitOfBaseError when one of them is no digit of the base; an unknown
 // index throws std::out_of_range.

@@ -1,10 +1,20 @@
 #pragma once
-// The help for conversion to binary window; its controls come with its topic.
+// The help for conversion to binary: one page, the division ladder of a
+// decimal number. Made anew at each opening.
 
 #include "app/form.h"
+
+namespace app {
+class Image;
+}
 
 class TForm10 : public app::Form {
     Q_OBJECT
 public:
     TForm10();
+
+    app::Image* Image1;
+
+protected:
+    void FormActivate() override;
 };

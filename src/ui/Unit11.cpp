@@ -1,6 +1,36 @@
 #include "ui/Unit11.h"
 
-TForm11::TForm11()
-    : app::Form({.caption = QStringLiteral("Справка"), .client = {527, 412}}) {
+#include "app/access.h"
+#include "app/controls.h"
+#include "app/errors.h"
+#include "app/labels.h"
+#include "app/pictures.h"
+#include "app/textbook.h"
+
+using app::artwork::HelpPage;
+
+TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .client = {527, 412}}) {
     setObjectName(QStringLiteral("Form11"));
+
+    Panel1 = app::MakePanel(this, "Panel1", {0, 0, 527, 25});
+    Label1 = app::MakeLinkLabel(Panel1, "Label1", {132, 4},
+                                QStringLiteral("Сложение чисел в двоичной системе счисления"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Panel2 = app::MakePanel(this, "Panel2", {0, 25, 527, 30});
+    Label2 = app::MakeLinkLabel(Panel2, "Label2", {130, 5},
+                                QStringLiteral("Вычитание чисел в двоичной системе счисления"));
+    Image1 = new app::Image(this, 0, 56, 527, 355);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    app::SetAccessibleName(Image1, QStringLiteral("Рисунок справки"));
+
+    connect(Label1, &app::LinkLabel::clicked, this, app::Handler(this, &TForm11::Label1Click));
+    connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm11::Label2Click));
 }
+
+void TForm11::FormActivate() {
+    app::ResetLinkLabels(this);
+    app::ShowHelpPage(Image1, QStringLiteral("img/SlozhCh.bmp"), HelpPage::Tables);
+}
+
+void TForm11::Label1Click() { app::ShowHelpPage(Image1, QStringLiteral("img/Slozh.bmp"), HelpPage::Addition); }
+void TForm11::Label2Click() { app::ShowHelpPage(Image1, QStringLiteral("img/Vych.bmp"), HelpPage::Subtraction); }

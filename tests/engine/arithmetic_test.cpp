@@ -38,6 +38,16 @@ void Erase(ArithmeticGrid& grid, int row) {
     }
 }
 
+// The binary digits of a small number, as typed into an operand field.
+std::string Binary(int value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + value % 2));
+        value /= 2;
+    } while (value > 0);
+    return digits;
+}
+
 ArithmeticGrid Typed(std::string_view first, std::string_view second) {
     ArithmeticGrid grid;
     Type(grid, 0, first);
@@ -230,6 +240,60 @@ TEST_P(Subtraction, ResultColumnsOneToSix) {
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, Subtraction, ::testing::ValuesIn(kSubtractCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// --- Borrow marks -----------------------------------------------------------
+
+struct BorrowCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* borrows; // "1" above the column a unit was taken from
+};
+
+const BorrowCase kBorrowCases[] = {
+    {"none", "111111", "101010", "......."},
+    {"one_column", "110", "11", "....11."},
+    {"across_zeros", "1000", "1", "...111."},
+    {"from_the_next_one", "101", "10", "....1.."},
+    {"zero_after_a_borrow", "110010", "1011", "..1111."},
+    {"equal", "11", "11", "......."},
+    {"long_chain", "100000", "11111", ".11111."},
+};
+
+class Borrows : public ::testing::TestWithParam<BorrowCase> {};
+
+TEST_P(Borrows, MarkedAboveTheLendingColumn) {
+    const BorrowCase& c = GetParam();
+    ArithmeticGrid grid = Typed(c.first, c.second);
+    grid.carries[0] = "1";
+    engine::BorrowMarks(grid);
+    EXPECT_EQ(Show(grid.carries), c.borrows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arithmetic, Borrows, ::testing::ValuesIn(kBorrowCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// For every subtraction the window can do, each column's digits, what its
+// neighbour took from it and what it took itself give its result digit.
+TEST(Borrows, AgreeWithEveryResultColumn) {
+    for (int a = 0; a < 64; ++a) {
+        for (int b = 0; b <= a; ++b) {
+            ArithmeticGrid grid = Typed(Binary(a), Binary(b));
+            ASSERT_EQ(engine::SubtractBinary(grid), ArithmeticOutcome::Done);
+            engine::BorrowMarks(grid);
+            int lent = 0;
+            for (std::size_t c = 6; c >= 1; --c) {
+                const int top = grid.cells[0][c] == "1" ? 1 : 0;
+                const int bottom = grid.cells[1][c] == "1" ? 1 : 0;
+                const int took = grid.carries[c - 1] == "1" ? 1 : 0;
+                const int digit = grid.cells[2][c] == "1" ? 1 : 0;
+                ASSERT_EQ(top - lent - bottom + 2 * took, digit) << a << " - " << b << " column " << c;
+                lent = took;
+            }
+            EXPECT_EQ(lent, 0) << a << " - " << b << ": nothing is taken from beyond the number";
+        }
+    }
+}
 
 // --- Executions that change nothing -----------------------------------------
 

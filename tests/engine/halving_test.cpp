@@ -74,6 +74,21 @@ TEST(Halving, LargestSixDigitNumberGivesTwentyRowsAndFifteenGrowths) {
               15);
 }
 
+// The ladder written by hand: each step subtracts the quotient times 2, and
+// its quotient is the next step's dividend.
+TEST(Halving, LadderStepsFollowTheTable) {
+    using engine::LadderStep;
+    EXPECT_EQ(engine::HalvingLadder("37"), (std::vector<LadderStep>{{"37", "36", "1", "18"},
+                                                                    {"18", "18", "0", "9"},
+                                                                    {"9", "8", "1", "4"},
+                                                                    {"4", "4", "0", "2"},
+                                                                    {"2", "2", "0", "1"},
+                                                                    {"1", "0", "1", "0"}}));
+    EXPECT_EQ(engine::HalvingLadder("0"), (std::vector<LadderStep>{{"0", "0", "0", "0"}}));
+    EXPECT_EQ(engine::HalvingLadder("05").front(), (LadderStep{"05", "4", "1", "2"}));
+    EXPECT_THROW(engine::HalvingLadder("1,5"), engine::ConversionError);
+}
+
 // Only pasting puts such text into the field; nothing is produced, and the
 // error names the whole text.
 class HalvingRefuses : public ::testing::TestWithParam<const char*> {};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +88,51 @@ TEST_P(PositionalRefusal, TellsIncompleteFromForeignDigit) {
 
 INSTANTIATE_TEST_SUITE_P(Positional, PositionalRefusal, ::testing::ValuesIn(kBadNumberCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The terms a(k)·b^k of the expansion, highest place first, as the help
+// pictures write them out.
+struct TermsCase {
+    const char* name;
+    int baseIndex;
+    const char* text;
+    engine::PositionalTerm terms[engine::kExpansionSlots];
+};
+
+const TermsCase kTermsCases[] = {
+    {"base2", kBase2, "101011",
+     {{'1', 1, 5, 32, 32}, {'0', 0, 4, 16, 0}, {'1', 1, 3, 8, 8},
+      {'0', 0, 2, 4, 0}, {'1', 1, 1, 2, 2}, {'1', 1, 0, 1, 1}}},
+    {"base8", kBase8, "703125",
+     {{'7', 7, 5, 32768, 229376}, {'0', 0, 4, 4096, 0}, {'3', 3, 3, 512, 1536},
+      {'1', 1, 2, 64, 64}, {'2', 2, 1, 8, 16}, {'5', 5, 0, 1, 5}}},
+    {"base16_letters_by_value", kBase16, "1A2B3C",
+     {{'1', 1, 5, 1048576, 1048576}, {'A', 10, 4, 65536, 655360}, {'2', 2, 3, 4096, 8192},
+      {'B', 11, 2, 256, 2816}, {'3', 3, 1, 16, 48}, {'C', 12, 0, 1, 12}}},
+    {"base16_largest", kBase16, "FFFFFF",
+     {{'F', 15, 5, 1048576, 15728640}, {'F', 15, 4, 65536, 983040}, {'F', 15, 3, 4096, 61440},
+      {'F', 15, 2, 256, 3840}, {'F', 15, 1, 16, 240}, {'F', 15, 0, 1, 15}}},
+};
+
+class PositionalTerms : public ::testing::TestWithParam<TermsCase> {};
+
+TEST_P(PositionalTerms, DigitValuePowerWeightAndTerm) {
+    const TermsCase& c = GetParam();
+    const auto terms = engine::PositionalTerms(c.text, c.baseIndex);
+    std::int64_t sum = 0;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        EXPECT_EQ(terms[k], c.terms[k]) << "slot " << k;
+        sum += terms[k].term;
+    }
+    EXPECT_EQ(std::to_string(sum), engine::PositionalToDecimal(c.text, c.baseIndex));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positional, PositionalTerms, ::testing::ValuesIn(kTermsCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Positional, TermsRefuseAsTheConversionDoes) {
+    EXPECT_THROW(engine::PositionalTerms("10101", kBase2), engine::IncompleteNumberError);
+    EXPECT_THROW(engine::PositionalTerms("1A2B3C", kBase8), engine::NotADigitOfBaseError);
+}
 
 TEST(Positional, UnknownBaseIndexIsAProgrammingError) {
     EXPECT_THROW(engine::PositionalToDecimal("000000", 3), std::out_of_range);

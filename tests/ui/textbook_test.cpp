@@ -1,0 +1,242 @@
+// The help pages: every page the generator writes has the size of the
+// picture area of its window, nothing is cut off at its edges, and every
+// worked example adds up, checked here by plain arithmetic and against the
+// engine.
+
+#include "app/pictures.h"
+#include "app/textbook.h"
+#include "engine/halving.h"
+#include "engine/positional.h"
+#include "testsupport.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
+#include "ui/Unit4.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+#include <memory>
+
+using namespace app::artwork;
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(HelpPage)
+
+namespace {
+
+const QRgb kPaper = qRgb(240, 240, 240);
+
+// True when a band `width` pixels wide along every edge holds only the
+// page's ground: nothing was drawn over the edge.
+bool EdgesClear(const QImage& image, int width) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool edge = x < width || y < width || x >= image.width() - width || y >= image.height() - width;
+            if (edge && image.pixel(x, y) != kPaper) return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t Value(const QString& digits, int base) { return digits.toLongLong(nullptr, base); }
+
+std::int64_t Power(int base, int power) {
+    std::int64_t value = 1;
+    for (int i = 0; i < power; ++i) value *= base;
+    return value;
+}
+
+int Digit(const QString& cell) { return cell == QLatin1String("1") ? 1 : 0; }
+
+QString Digits(const ColumnExample::Row& row) {
+    QString text;
+    for (const QString& cell : row) text += cell;
+    return text;
+}
+
+// The picture area of each help window, as the window lays it out.
+QSize PictureArea(const QString& window) {
+    std::unique_ptr<app::Form> form;
+    if (window == QLatin1String("Form4")) form = std::make_unique<TForm4>();
+    else if (window == QLatin1String("Form10")) form = std::make_unique<TForm10>();
+    else form = std::make_unique<TForm11>();
+    return form->findChild<app::Image*>(QStringLiteral("Image1"))->size();
+}
+
+} // namespace
+
+class TextbookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::PrepareApplication(); }
+
+    void pages_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<HelpPage>("page");
+        QTest::newRow("img/CH.bmp") << u"img/CH.bmp"_s << u"Form4"_s << HelpPage::PositionalSystems;
+        QTest::newRow("img/DSS.bmp") << u"img/DSS.bmp"_s << u"Form4"_s << HelpPage::FromBinary;
+        QTest::newRow("img/VSS.bmp") << u"img/VSS.bmp"_s << u"Form4"_s << HelpPage::FromOctal;
+        QTest::newRow("img/SHSS.bmp") << u"img/SHSS.bmp"_s << u"Form4"_s << HelpPage::FromHexadecimal;
+        QTest::newRow("img/Del.bmp") << u"img/Del.bmp"_s << u"Form10"_s << HelpPage::Halving;
+        QTest::newRow("img/SlozhCh.bmp") << u"img/SlozhCh.bmp"_s << u"Form11"_s << HelpPage::Tables;
+        QTest::newRow("img/Slozh.bmp") << u"img/Slozh.bmp"_s << u"Form11"_s << HelpPage::Addition;
+        QTest::newRow("img/Vych.bmp") << u"img/Vych.bmp"_s << u"Form11"_s << HelpPage::Subtraction;
+    }
+
+    // Run in the build folder, where the generator has drawn img.
+    void pages() {
+        QFETCH(QString, path);
+        QFETCH(QString, window);
+        QFETCH(HelpPage, page);
+
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() >= 54);
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+
+        // What the window reads, at the size of the area it shows it in.
+        const QImage image = app::ReadBitmap(path);
+        QCOMPARE(image.size(), PictureArea(window));
+        const QImage drawn = DrawHelpPage(page);
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(EdgesClear(drawn, 3), "something reaches the edge of the page");
+    }
+
+    void digitsOfEachBase() {
+        QCOMPARE(DigitsOfBase(0).join(QString()), QStringLiteral("01"));
+        QCOMPARE(DigitsOfBase(1).join(QString()), QStringLiteral("01234567"));
+        QCOMPARE(DigitsOfBase(2).join(QString()), QStringLiteral("0123456789ABCDEF"));
+    }
+
+    void conversionExamples_data() {
+        QTest::addColumn<int>("baseIndex");
+        QTest::addColumn<int>("base");
+        QTest::newRow("base 2") << 0 << 2;
+        QTest::newRow("base 8") << 1 << 8;
+        QTest::newRow("base 16") << 2 << 16;
+    }
+
+    // Each term is its digit's value times the base to the place's power,
+    // and the terms add up to the number's value.
+    void conversionExamples() {
+        QFETCH(int, baseIndex);
+        QFETCH(int, base);
+        const ConversionExample example = ToDecimalExample(baseIndex);
+        QCOMPARE(example.base, base);
+        QCOMPARE(example.number.size(), 6);
+        QString digits;
+        std::int64_t sum = 0;
+        for (int k = 0; k < 6; ++k) {
+            const ConversionTerm& t = example.terms[static_cast<std::size_t>(k)];
+            digits += t.digit;
+            QCOMPARE(t.power, 5 - k);
+            QCOMPARE(t.digitValue.toLongLong(), Value(t.digit, base));
+            QCOMPARE(t.weight.toLongLong(), Power(base, t.power));
+            QCOMPARE(t.value.toLongLong(), t.digitValue.toLongLong() * t.weight.toLongLong());
+            sum += t.value.toLongLong();
+        }
+        QCOMPARE(digits, example.number);
+        QCOMPARE(example.sum.toLongLong(), sum);
+        QCOMPARE(example.sum.toLongLong(), Value(example.number, base));
+        QCOMPARE(example.sum.toStdString(), engine::PositionalToDecimal(example.number.toStdString(), baseIndex));
+    }
+
+    // Every step divides by 2 with a remainder, each quotient is divided
+    // next, and the remainders from the bottom up are the binary number.
+    void halvingExample() {
+        const LadderExample example = HalvingExample();
+        QVERIFY(!example.steps.empty());
+        QCOMPARE(example.steps.front().dividend, example.number);
+        QString bottomUp;
+        for (std::size_t i = 0; i < example.steps.size(); ++i) {
+            const LadderExample::Step& step = example.steps[i];
+            const std::int64_t dividend = step.dividend.toLongLong();
+            const std::int64_t quotient = step.quotient.toLongLong();
+            QCOMPARE(step.product.toLongLong(), 2 * quotient);
+            QCOMPARE(step.remainder.toLongLong(), dividend - 2 * quotient);
+            QVERIFY(step.remainder == QLatin1String("0") || step.remainder == QLatin1String("1"));
+            if (i + 1 < example.steps.size()) QCOMPARE(example.steps[i + 1].dividend, step.quotient);
+            bottomUp.prepend(step.remainder);
+        }
+        QCOMPARE(example.steps.back().quotient, QStringLiteral("0"));
+        QCOMPARE(example.binary, bottomUp);
+        QCOMPARE(Value(example.binary, 2), example.number.toLongLong());
+        QCOMPARE(example.binary.toStdString(), engine::HalveToBinary(example.number.toStdString()).result);
+    }
+
+    void tables() {
+        const std::vector<TableLine> addition = AdditionTable();
+        const std::vector<TableLine> subtraction = SubtractionTable();
+        QStringList added;
+        QStringList subtracted;
+        for (const TableLine& line : addition) {
+            QCOMPARE(line.sign, QStringLiteral("+"));
+            QCOMPARE(Value(line.result, 2), Value(line.left, 2) + Value(line.right, 2));
+            added << line.left + line.sign + line.right + u'=' + line.result;
+        }
+        for (const TableLine& line : subtraction) {
+            QCOMPARE(line.sign, QStringLiteral("−"));
+            QCOMPARE(Value(line.result, 2), Value(line.left, 2) - Value(line.right, 2));
+            subtracted << line.left + u'-' + line.right + u'=' + line.result;
+        }
+        QCOMPARE(added, QStringList({"0+0=0", "0+1=1", "1+0=1", "1+1=10"}));
+        QCOMPARE(subtracted, QStringList({"0-0=0", "1-0=1", "1-1=0", "10-1=1"}));
+    }
+
+    // Column by column: the two digits and the carry into a column give its
+    // result digit and the carry out of it, marked above the next column.
+    void additionExample() {
+        const ColumnExample example = AdditionExample();
+        QCOMPARE(example.marks[6], QString());
+        for (int c = 6; c >= 0; --c) {
+            const auto at = static_cast<std::size_t>(c);
+            const int carryIn = Digit(example.marks[at]);
+            const int carryOut = c > 0 ? Digit(example.marks[at - 1]) : 0;
+            QCOMPARE(Digit(example.top[at]) + Digit(example.bottom[at]) + carryIn,
+                     Digit(example.result[at]) + 2 * carryOut);
+        }
+        QVERIFY2(example.marks.end() != std::find(example.marks.begin(), example.marks.end(), QStringLiteral("1")),
+                 "an example of carrying carries");
+        QCOMPARE(Value(Digits(example.top), 2), example.topValue.toLongLong());
+        QCOMPARE(Value(Digits(example.bottom), 2), example.bottomValue.toLongLong());
+        QCOMPARE(Value(Digits(example.result), 2), example.resultValue.toLongLong());
+        QCOMPARE(example.resultValue.toLongLong(), example.topValue.toLongLong() + example.bottomValue.toLongLong());
+        QVERIFY2(!Digits(example.result).startsWith(u'0'), "no zeros in front of the result");
+    }
+
+    // Column by column: the upper digit, less what the column to the right
+    // took from it, plus two when it took from the column to its left, less
+    // the lower digit, is the result digit.
+    void subtractionExample() {
+        const ColumnExample example = SubtractionExample();
+        QCOMPARE(example.marks[6], QString());
+        int takenFromMe = 0;
+        int borrows = 0;
+        for (int c = 6; c >= 0; --c) {
+            const auto at = static_cast<std::size_t>(c);
+            const int took = c > 0 ? Digit(example.marks[at - 1]) : 0;
+            borrows += took;
+            QCOMPARE(Digit(example.top[at]) - takenFromMe + 2 * took - Digit(example.bottom[at]),
+                     Digit(example.result[at]));
+            takenFromMe = took;
+        }
+        QVERIFY2(borrows >= 2, "an example of borrowing borrows more than once");
+        bool acrossZero = false;
+        for (std::size_t c = 0; c < 7; ++c) acrossZero |= example.marks[c] == u'1' && example.top[c] == u'0';
+        QVERIFY2(acrossZero, "the page explains a borrow from a zero, so the example has one");
+        QCOMPARE(example.resultValue.toLongLong(), example.topValue.toLongLong() - example.bottomValue.toLongLong());
+        QCOMPARE(Value(Digits(example.result), 2), example.resultValue.toLongLong());
+        QVERIFY2(!Digits(example.result).startsWith(u'0'), "no zeros in front of the result");
+    }
+};
+
+QTEST_MAIN(TextbookTest)
+#include "textbook_test.moc"
