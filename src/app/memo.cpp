@@ -253,12 +253,22 @@ std::vector<std::size_t> Memo::Folds() const {
 
 // ---- Setting and reading ----
 
+void CheckMemoCapacity(std::size_t length) {
+    if (length > kMemoCapacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
+}
+
 void Memo::SetText(std::string_view bytes) {
     bytes = bytes.substr(0, bytes.find('\0'));
-    if (bytes.size() > kMemoCapacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
+    CheckMemoCapacity(bytes.size());
+    SetText(std::string(bytes));
+}
+
+void Memo::SetText(std::string&& bytes) {
+    if (const std::size_t end = bytes.find('\0'); end != std::string::npos) bytes.resize(end);
+    CheckMemoCapacity(bytes.size());
     std::vector<Piece> pieces;
     const QString shown = Render(bytes, 0, false, pieces);
-    std::string text(bytes);
+    std::string text(std::move(bytes));
     {
         const Rendering own(rendering_);
         QPlainTextEdit::setPlainText(shown);
@@ -273,7 +283,7 @@ void Memo::SetText(std::string_view bytes) {
     emit changed();
 }
 
-void Memo::Clear() { SetText({}); }
+void Memo::Clear() { SetText(std::string()); }
 
 std::size_t Memo::CaretOffset() const { return TextOffset(textCursor().position()); }
 std::size_t Memo::AnchorOffset() const { return TextOffset(textCursor().anchor()); }

@@ -40,6 +40,10 @@ struct MemoStyle {
 // text of an 8 MB text of three-digit codes with room to spare.
 inline constexpr std::size_t kMemoCapacity = std::size_t{64} * 1024 * 1024;
 
+// Throws app::Error("Text exceeds memo capacity") when a text of `length`
+// characters would not fit into a memo.
+void CheckMemoCapacity(std::size_t length);
+
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -54,6 +58,10 @@ public:
     // history starts anew. A text longer than kMemoCapacity throws
     // app::Error("Text exceeds memo capacity") and the memo keeps its text.
     void SetText(std::string_view bytes);
+    // The same, taking over the bytes instead of copying them: a text of
+    // tens of megabytes is not held twice.
+    void SetText(std::string&& bytes);
+    void SetText(const char* bytes) { SetText(std::string_view(bytes)); }
     void Clear();
 
     // The caret and the other end of the selection, as offsets into the text.

@@ -66,16 +66,27 @@ std::string CodeOfCell(std::string_view cell) {
     return IntToStr(static_cast<unsigned char>(cell.front()));
 }
 
+std::size_t CodeTextLength(std::string_view text) {
+    const auto& words = CodeWords();
+    std::size_t length = 0;
+    for (const char c : text) length += words[static_cast<unsigned char>(c)].length;
+    return length;
+}
+
+// The code text is made at its exact length: a text area keeps it as it is,
+// so room left over would stay taken for as long as the text is shown.
 std::string TextToCode(std::string_view text) {
     const auto& words = CodeWords();
-    std::string code(text.size() * 4, ' ');
+    const std::size_t length = CodeTextLength(text);
+    // Three characters more, so that every code is copied as four.
+    std::string code(length + 3, ' ');
     char* out = code.data();
     for (const char c : text) {
         const CodeWord& word = words[static_cast<unsigned char>(c)];
         std::copy_n(word.chars.begin(), 4, out); // the unused end is overwritten next
         out += word.length;
     }
-    code.resize(static_cast<std::size_t>(out - code.data()));
+    code.resize(length);
     return code;
 }
 

@@ -4,6 +4,7 @@
 // and the reading of a code text back into text.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ std::string CodeOfCell(std::string_view cell);
 // Each character's code in decimal followed by one space; a line break CR LF
 // gives "13 10 ".
 std::string TextToCode(std::string_view text);
+
+// The length of TextToCode(text), found without making it.
+std::size_t CodeTextLength(std::string_view text);
 
 // The text a code text stands for. Runs of spaces separate the codes; each
 // code is read as an integer (StrToInt) and gives the character of its

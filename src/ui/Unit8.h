@@ -1,10 +1,57 @@
 #pragma once
-// The text work window; its controls come with its topic.
+// The text work window: a whole source text and its code text, each typed,
+// opened from a text file, saved to one or emptied, and either turned into
+// the other in the direction chosen.
 
 #include "app/form.h"
+
+namespace app {
+class FileDialog;
+class Memo;
+class RadioGroup;
+}
+class QFrame;
+class QLabel;
+class QPushButton;
 
 class TForm8 : public app::Form {
     Q_OBJECT
 public:
     TForm8();
+
+    QFrame* Panel1;
+    QLabel* StaticText1;
+    QLabel* Label1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    app::Memo* Memo1;
+    QFrame* Panel3;
+    app::RadioGroup* RadioGroup1;
+    QPushButton* BitBtn7;
+    QPushButton* BitBtn9;
+    QPushButton* BitBtn8;
+    QFrame* Panel2;
+    QLabel* Label2;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn6;
+    app::Memo* Memo2;
+    app::FileDialog* OpenDialog1;
+    app::FileDialog* SaveDialog1;
+
+protected:
+    void FormActivate() override;
+
+private:
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn2Click();
+    void BitBtn5Click();
+    void BitBtn3Click();
+    void BitBtn6Click();
+    void RadioGroup1Click();
+    void BitBtn7Click();
+    void BitBtn9Click();
+    void BitBtn8Click();
 };

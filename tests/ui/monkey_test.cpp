@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -121,6 +122,31 @@ private:
     std::mt19937 random_;
 };
 
+// The file dialogs answered at random, never on the screen: a name in a
+// folder of the test's own (some of them saved before, one in a folder that
+// does not exist), or a cancel.
+class RandomAnswers : public app::FileDialogSink {
+public:
+    RandomAnswers(const QString& folder, unsigned seed) : folder_(folder), random_(seed) {
+        app::SetFileDialogSink(this);
+    }
+    ~RandomAnswers() override { app::SetFileDialogSink(nullptr); }
+    RandomAnswers(const RandomAnswers&) = delete;
+    RandomAnswers& operator=(const RandomAnswers&) = delete;
+
+    std::optional<QString> Answer(const app::FileDialogRequest&) override {
+        static const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("plain"),
+                                          QStringLiteral("missing/c.txt")};
+        const int pick = std::uniform_int_distribution<int>(0, static_cast<int>(names.size()))(random_);
+        if (pick == names.size()) return std::nullopt;
+        return folder_ + QLatin1Char('/') + names[pick];
+    }
+
+private:
+    QString folder_;
+    std::mt19937 random_;
+};
+
 } // namespace
 
 class MonkeyTest : public QObject {
@@ -137,6 +163,9 @@ private slots:
     void randomInputNeverBreaksTheProgram() {
         QFETCH(unsigned, seed);
         testsupport::RecordedBoxes boxes;
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        RandomAnswers dialogs(files.path(), seed);
         testsupport::StartProgram();
         QTest::mouseClick(app::Windows().Start->BitBtn1, Qt::LeftButton);
 

@@ -1,0 +1,15 @@
+#include "app/waitcursor.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace app {
+
+WaitCursor::WaitCursor(QWidget* window) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (window && window->isVisible()) window->repaint();
+}
+
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+} // namespace app
