@@ -3,6 +3,7 @@
 // so the look can be reviewed. Run by tools/screenshots.sh under Xvfb.
 
 #include "app/editcombo.h"
+#include "app/text.h"
 #include "app/labels.h"
 #include "app/look.h"
 #include "app/messages.h"
@@ -27,6 +28,9 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -218,6 +222,56 @@ void Type(QWidget* w, const QString& text) {
     }
 }
 
+// While the next file dialog is up: shows it in `folder`, shoots it, then
+// confirms `name` in it as a user types a name and presses Enter.
+void AnswerNextDialog(const QString& shot, const QString& folder, const QString& name) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, shot, folder, name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->setDirectory(folder);
+        Shoot(dialog, shot);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!field) return dialog->reject();
+        field->setText(name);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    poll->start(50);
+}
+
+// Form8: a small text file opened (its lines ending in LF alone), coded,
+// the code read back, a code text with a line break typed into it, and the
+// code saved.
+void TourForm8(TForm8* f, const QTemporaryDir& files) {
+    Shoot(f, QStringLiteral("46-form8"));
+    QFile text(files.filePath(QStringLiteral("привет.txt")));
+    if (text.open(QIODevice::WriteOnly)) {
+        const std::string bytes = app::ToBytes(QStringLiteral("Привет!\nКаждый символ текста\nзаписан своим кодом.\nHi\n"));
+        text.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        text.close();
+    }
+    AnswerNextDialog(QStringLiteral("46a-form8-open-dialog"), files.path(), text.fileName());
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("46b-form8-opened"));
+    Click(f->BitBtn7);
+    Shoot(f, QStringLiteral("46c-form8-text-to-code"));
+    Click(f->RadioGroup1->Button(1));
+    Click(f->BitBtn7);
+    Shoot(f, QStringLiteral("46d-form8-code-to-text"));
+    {
+        BoxShooter boxes(QStringLiteral("46e-form8-line-break"));
+        f->Memo2->setFocus();
+        f->Memo2->SetCaretOffset(7);
+        QTest::keyClick(f->Memo2, Qt::Key_Return);
+        Click(f->BitBtn7);
+    }
+    AnswerNextDialog(QStringLiteral("46f-form8-save-dialog"), files.path(), files.filePath(QStringLiteral("код.txt")));
+    Click(f->BitBtn5);
+    Click(f->BitBtn8);
+}
+
 // Form7: a cell's code, a line coded, the code line read back, a bad code,
 // a long pasted line, and the text work window opened over it.
 void TourForm7(app::WindowRegistry& w) {
@@ -252,11 +306,8 @@ void TourForm7(app::WindowRegistry& w) {
     Click(f->BitBtn1);
     Shoot(f, QStringLiteral("45-form7-long-line"));
 
-    WhenShown([&w] { return w.Form8.data(); },
-              [](QWidget* window) {
-                  Shoot(window, QStringLiteral("46-form8"));
-                  window->close();
-              });
+    QTemporaryDir files;
+    WhenShown([&w] { return w.Form8.data(); }, [&files](QWidget* window) { TourForm8(static_cast<TForm8*>(window), files); });
     Click(f->BitBtn5);
     Click(f->BitBtn2);
 }

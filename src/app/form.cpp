@@ -5,6 +5,7 @@
 #include "app/look.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -135,10 +136,15 @@ void Form::ShowModal() {
     if (modalLoop_) return;
     setWindowModality(Qt::ApplicationModal);
     QPointer<Form> self(this);
+    // The window it was opened from is the active one again once it closes,
+    // whether or not a window manager would make it so; being activated
+    // this way does not run its activation again.
+    QPointer<QWidget> opener = QApplication::activeWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
     show();
     if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    if (opener && opener->isVisible()) opener->activateWindow();
     if (!self) return;
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);

@@ -11,6 +11,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
+#include "ui/Unit8.h"
 #include "ui/Unit9.h"
 
 #include <QLineEdit>
@@ -81,6 +82,11 @@ private slots:
                                      << QStringList{"StringGrid1", "Edit1",        "ComboBox1", "Memo1",
                                                     "BitBtn1",     "Memo2",        "RadioGroup1Item0",
                                                     "BitBtn2",     "BitBtn3",      "BitBtn4",   "BitBtn5"};
+        // Each part's buttons, then its text; Tab leaves a text, it types no tab.
+        QTest::newRow("text work") << Opener([] { return app::CreateInto(W().Form8); })
+                                   << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "Memo1",
+                                                  "RadioGroup1Item0", "BitBtn7", "BitBtn9", "BitBtn8",
+                                                  "BitBtn4", "BitBtn5", "BitBtn6", "Memo2"};
         QTest::newRow("base N") << Opener([] { return app::CreateInto(W().Form9); })
                                 << QStringList{"Edit1", "Edit2", "BitBtn2", "BitBtn1", "BitBtn4"};
     }

@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <optional>
 
 namespace testsupport {
@@ -57,6 +60,30 @@ public:
 
     QList<std::optional<QString>> answers;
     QList<app::FileDialogRequest> requests;
+};
+
+// While alive, no file of this process grows past `bytes`, as if the disk
+// were full: a write beyond fails with EFBIG instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &savedAction_);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        sigaction(SIGXFSZ, &savedAction_, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    struct sigaction savedAction_ {};
 };
 
 // Ctrl+letter as X11 delivers it: the key with its control character.

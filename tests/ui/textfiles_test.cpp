@@ -19,12 +19,10 @@
 #include <QWidget>
 
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -113,30 +111,6 @@ bool WithPermissionBits(const QString& folder, const std::function<void()>& call
     worker.join();
     return hold;
 }
-
-// While alive, no file of this process grows past `bytes`; a write beyond
-// fails with EFBIG instead of killing the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &savedAction_);
-        const rlimit limit{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        sigaction(SIGXFSZ, &savedAction_, nullptr);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    struct sigaction savedAction_ {};
-};
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -322,7 +296,7 @@ private slots:
         const std::string text(static_cast<std::size_t>(size), 'n');
         QString error;
         {
-            const FileSizeLimit limit(4096);
+            const testsupport::FileSizeLimit limit(4096);
             error = ErrorOf([&] { app::WriteTextFile(path, text); });
         }
         QCOMPARE(error, QStringLiteral("Stream write error"));
