@@ -29,22 +29,17 @@ const std::array<CodeWord, 256>& CodeWords() {
     return words;
 }
 
-// The value of a piece of plain decimal digits short enough not to overflow;
-// anything else takes the full reading of integers.
-std::uint32_t PieceValue(std::string_view piece) {
-    if (piece.size() <= 9) {
-        std::uint32_t value = 0;
-        bool digits = true;
-        for (const char c : piece) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + static_cast<std::uint32_t>(c - '0');
-        }
-        if (digits) return value;
+// The number of pieces between runs of spaces: the length of the text a
+// code text stands for.
+std::size_t PieceCount(std::string_view codeText) {
+    std::size_t count = 0;
+    bool inPiece = false;
+    for (const char c : codeText) {
+        const bool space = c == ' ';
+        count += static_cast<std::size_t>(!space && !inPiece);
+        inPiece = !space;
     }
-    return static_cast<std::uint32_t>(StrToInt(piece));
+    return count;
 }
 
 } // namespace
@@ -92,21 +87,29 @@ std::string TextToCode(std::string_view text) {
 
 // One pass: every run of spaces counts as one separator and a leading one
 // separates nothing, so each piece between spaces is read exactly once.
+// A piece of up to nine digits is read on the way; any other piece (a sign,
+// a letter, a line break, more digits) takes the full reading of integers.
 std::string poisk(std::string_view codeText) {
-    std::string text;
-    text.reserve(codeText.size() / 2);
-    std::size_t i = 0;
-    const std::size_t n = codeText.size();
-    while (i < n) {
-        if (codeText[i] == ' ') {
-            ++i;
+    std::string text(PieceCount(codeText), '\0');
+    char* out = text.data();
+    const char* at = codeText.data();
+    const char* const end = at + codeText.size();
+    while (at < end) {
+        if (*at == ' ') {
+            ++at;
             continue;
         }
-        std::size_t end = codeText.find(' ', i);
-        if (end == std::string_view::npos) end = n;
-        const std::uint32_t value = PieceValue(codeText.substr(i, end - i));
-        text += static_cast<char>(static_cast<unsigned char>(value & 0xFFu));
-        i = end;
+        const char* const start = at;
+        std::uint32_t value = 0;
+        while (at < end && static_cast<unsigned char>(*at - '0') < 10) {
+            value = value * 10 + static_cast<std::uint32_t>(*at - '0');
+            ++at;
+        }
+        if ((at < end && *at != ' ') || at - start > 9) {
+            while (at < end && *at != ' ') ++at;
+            value = static_cast<std::uint32_t>(StrToInt({start, static_cast<std::size_t>(at - start)}));
+        }
+        *out++ = static_cast<char>(static_cast<unsigned char>(value & 0xFFu));
     }
     return text;
 }

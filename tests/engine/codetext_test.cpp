@@ -77,7 +77,10 @@ const CodeCase kCodes[] = {
 
 class TextToCodeTable : public ::testing::TestWithParam<CodeCase> {};
 
-TEST_P(TextToCodeTable, CodesEachCharacter) { EXPECT_EQ(engine::TextToCode(GetParam().text), GetParam().code); }
+TEST_P(TextToCodeTable, CodesEachCharacter) {
+    EXPECT_EQ(engine::TextToCode(GetParam().text), GetParam().code);
+    EXPECT_EQ(engine::CodeTextLength(GetParam().text), GetParam().code.size());
+}
 
 INSTANTIATE_TEST_SUITE_P(Code, TextToCodeTable, ::testing::ValuesIn(kCodes),
                          [](const auto& row) { return std::string(row.param.name); });
@@ -112,7 +115,11 @@ const PoiskCase kPoisk[] = {
     {"letter", "72 1a5 ", std::nullopt, "1a5"},
     {"comma", "72 1,5 ", std::nullopt, "1,5"},
     {"one_letter", "72 a 65", std::nullopt, "a"},
+    {"nine_digits", "999999999 ", "\xFF"},
+    {"ten_digits_with_leading_zeros", "0000000065 0000000066", "AB"},
+    {"ten_digits_over_the_range", "65 2147483648 ", std::nullopt, "2147483648"},
     {"out_of_range", "65 99999999999 ", std::nullopt, "99999999999"},
+    {"digits_then_a_letter", "72 105x ", std::nullopt, "105x"},
     {"line_break_inside_a_piece", "72 105\r\n65 66", std::nullopt, "105\r\n65"},
     {"line_break_alone_at_the_end", "72 105 \r\n", std::nullopt, "\r\n"},
     {"lone_line_feed", "72\n105 ", std::nullopt, "72\n105"},
@@ -148,6 +155,7 @@ TEST(CodeText, EveryTextComesBackFromItsCode) {
         for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(byte(random)));
         const std::string code = engine::TextToCode(text);
         ASSERT_EQ(engine::poisk(code), text);
+        ASSERT_EQ(engine::CodeTextLength(text), code.size());
         ASSERT_EQ(code.find('\n'), std::string::npos);
     }
 }

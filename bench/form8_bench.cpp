@@ -1,0 +1,292 @@
+// The text work window with large files, offscreen: a 1 MB and an 8 MB text
+// file opened into it, coded, the code read back, both texts saved, and a
+// keystroke in each text afterwards, every step timed until the window has
+// painted it. Beside it, in the same run, a stand-in of plain QPlainTextEdit
+// widgets given the same texts (the code split into lines of 4,096
+// characters), and the program with the window empty.
+//
+// Each case runs in a process of its own, so that its peak memory is its
+// own: the figure is the peak above the empty program's, per character the
+// two texts hold at the end.
+//
+//   build/bench/form8_bench
+
+#include "app/filedialogs.h"
+#include "app/look.h"
+#include "app/memo.h"
+#include "app/radiogroup.h"
+#include "app/registry.h"
+#include "app/text.h"
+#include "app/textfiles.h"
+#include "engine/codetext.h"
+#include "ui/Unit1.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kKeystrokes = 15;
+
+// A Russian text of lines of about 70 characters, CR LF after each.
+std::string SampleText(std::size_t bytes) {
+    const QString words[] = {QStringLiteral("кодирование"), QStringLiteral("информации"), QStringLiteral("текст"),
+                             QStringLiteral("символ"),      QStringLiteral("код"),        QStringLiteral("строка"),
+                             QStringLiteral("Windows-1251"), QStringLiteral("и"),          QStringLiteral("1024")};
+    std::vector<std::string> coded;
+    for (const QString& word : words) coded.push_back(app::ToBytes(word));
+    std::mt19937 random(3);
+    std::string text;
+    text.reserve(bytes + 100);
+    std::size_t line = 0;
+    while (text.size() < bytes) {
+        const std::string& word = coded[random() % coded.size()];
+        text += word;
+        line += word.size();
+        if (line > 64) {
+            text += "\r\n";
+            line = 0;
+        } else {
+            text += ' ';
+        }
+    }
+    text.resize(bytes);
+    return text;
+}
+
+double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+
+// Runs `step` and waits until the window has painted what it changed.
+template <class Step>
+double Timed(QWidget* window, Step&& step) {
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    QApplication::processEvents();
+    window->repaint();
+    QApplication::processEvents();
+    return Milliseconds(timer);
+}
+
+// Keystrokes in the middle of a text: the median and the slowest.
+struct Keys {
+    double median;
+    double slowest;
+};
+template <class Place>
+Keys Keystrokes(QWidget* window, QWidget* field, const QString& typed, Place&& placeCaret) {
+    field->setFocus();
+    placeCaret();
+    QApplication::processEvents();
+    std::vector<double> times;
+    for (int i = 0; i < kKeystrokes; ++i) {
+        times.push_back(Timed(window, [&] {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, typed, Qt::NoModifier);
+        }));
+    }
+    for (int i = 0; i < kKeystrokes; ++i)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Backspace, QString(QChar(8)), Qt::NoModifier);
+    QApplication::processEvents();
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+// The name of a step padded to its column; the names hold Cyrillic letters.
+QByteArray Padded(const char* what) { return QString::fromUtf8(what).leftJustified(40).toUtf8(); }
+
+void Row(const char* what, double ms) { std::printf("    %s %9.1f ms\n", Padded(what).constData(), ms); }
+void KeyRow(const char* what, Keys keys) {
+    std::printf("    %s %9.1f ms  (slowest of %d: %.1f ms)\n", Padded(what).constData(), keys.median, kKeystrokes,
+                keys.slowest);
+}
+
+// The file dialogs answered with the names queued.
+class Answers : public app::FileDialogSink {
+public:
+    Answers() { app::SetFileDialogSink(this); }
+    ~Answers() override { app::SetFileDialogSink(nullptr); }
+    Answers(const Answers&) = delete;
+    Answers& operator=(const Answers&) = delete;
+    std::optional<QString> Answer(const app::FileDialogRequest&) override {
+        if (names.isEmpty()) return std::nullopt;
+        return names.takeFirst();
+    }
+    QStringList names;
+};
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+// The program as it starts, with the text coding window and the text work
+// window shown over it.
+TForm8* ShowProgram() {
+    app::CreateStartWindows();
+    app::Windows().Start->show();
+    app::CreateInto(app::Windows().Form7)->show();
+    TForm8* f = app::CreateInto(app::Windows().Form8);
+    f->show();
+    QApplication::processEvents();
+    return f;
+}
+
+int EmptyProgram() {
+    ShowProgram();
+    return 0;
+}
+
+int TextWorkWindow(const QString& file, const QString& folder) {
+    TForm8* f = ShowProgram();
+    Answers answers;
+    answers.names = {file, folder + QStringLiteral("/text.txt"), folder + QStringLiteral("/code.txt")};
+    const double open = Timed(f, [&] { Click(f->BitBtn1); });
+    const double code = Timed(f, [&] { Click(f->BitBtn7); });
+    Row("open the file", open);
+    Row("Выполнить: text to code", code);
+    Row("open, code and show", open + code);
+    Row("choose Код в текст (the text emptied)", Timed(f, [&] { Click(f->RadioGroup1->Button(1)); }));
+    Row("Выполнить: code to text", Timed(f, [&] { Click(f->BitBtn7); }));
+    Row("save the text", Timed(f, [&] { Click(f->BitBtn2); }));
+    Row("save the code", Timed(f, [&] { Click(f->BitBtn5); }));
+    KeyRow("keystroke in the text", Keystrokes(f, f->Memo1, QStringLiteral("ж"), [&] {
+               f->Memo1->SetCaretOffset(f->Memo1->Length() / 2);
+           }));
+    KeyRow("keystroke in the code", Keystrokes(f, f->Memo2, QStringLiteral("7"), [&] {
+               f->Memo2->SetCaretOffset(f->Memo2->Length() / 2);
+           }));
+    const bool same = app::ReadTextFile(folder + QStringLiteral("/text.txt"), app::kMemoCapacity) ==
+                      app::ReadTextFile(file, app::kMemoCapacity);
+    std::printf("    texts held: %zu + %zu characters; the saved text %s the file opened\n", f->Memo1->Length(),
+                f->Memo2->Length(), same ? "is" : "IS NOT");
+    return 0;
+}
+
+// The same texts in plain widgets, the code split into short lines.
+int StandIn(const QString& file) {
+    ShowProgram();
+    QWidget window;
+    window.resize(461, 492);
+    QPlainTextEdit text(&window);
+    QPlainTextEdit code(&window);
+    text.setGeometry(96, 48, 353, 161);
+    code.setGeometry(96, 320, 353, 161);
+    window.show();
+    QApplication::processEvents();
+    const double open = Timed(&window, [&] {
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        text.setPlainText(app::FromBytes({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
+    });
+    const double coding = Timed(&window, [&] {
+        const std::string coded = engine::TextToCode(app::ToBytes(text.toPlainText()));
+        QString lines;
+        lines.reserve(static_cast<qsizetype>(coded.size() + coded.size() / 4096 + 1));
+        for (std::size_t at = 0; at < coded.size(); at += 4096) {
+            if (at > 0) lines += QLatin1Char('\n');
+            lines += QLatin1String(coded.data() + at, static_cast<qsizetype>(std::min<std::size_t>(4096, coded.size() - at)));
+        }
+        code.setPlainText(lines);
+    });
+    Row("open the file", open);
+    Row("code it and show the code", coding);
+    Row("open, code and show", open + coding);
+    KeyRow("keystroke in the text", Keystrokes(&window, &text, QStringLiteral("ж"), [&] {
+               QTextCursor at(text.document());
+               at.setPosition(text.document()->characterCount() / 2);
+               text.setTextCursor(at);
+           }));
+    KeyRow("keystroke in the code", Keystrokes(&window, &code, QStringLiteral("7"), [&] {
+               QTextCursor at(code.document());
+               at.setPosition(code.document()->characterCount() / 2);
+               code.setTextCursor(at);
+           }));
+    return 0;
+}
+
+int RunCase(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZELA"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::ApplyLook(application);
+    const QStringList args = QCoreApplication::arguments();
+    const QString kind = args.value(1);
+    int status = 1;
+    if (kind == QLatin1String("--empty")) status = EmptyProgram();
+    if (kind == QLatin1String("--form8")) status = TextWorkWindow(args.value(2), args.value(3));
+    if (kind == QLatin1String("--stand-in")) status = StandIn(args.value(2));
+    std::fflush(stdout);
+    app::DestroyAllWindows();
+    return status;
+}
+
+// Runs one case in a process of its own; its peak memory in bytes.
+long RunChild(const char* self, std::vector<std::string> args) {
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(self)};
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("    (the case failed: status %d)\n", status);
+    return usage.ru_maxrss * 1024;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) return RunCase(argc, argv);
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 1;
+    std::printf("the program with the text work window empty:\n");
+    const long empty = RunChild(argv[0], {"--empty"});
+    std::printf("    peak memory %ld MB\n", empty >> 20);
+
+    for (const std::size_t size : {std::size_t{1} << 20, std::size_t{8} << 20}) {
+        const std::string text = SampleText(size);
+        const QString file = folder.filePath(QStringLiteral("in%1.txt").arg(size >> 20));
+        {
+            QFile out(file);
+            out.open(QIODevice::WriteOnly);
+            out.write(text.data(), static_cast<qint64>(text.size()));
+        }
+        const std::size_t held = text.size() + engine::CodeTextLength(text);
+        const std::string path = file.toStdString();
+        const std::string out = folder.filePath(QStringLiteral("out")).toStdString();
+        QDir().mkpath(QString::fromStdString(out));
+        for (const bool standIn : {false, true}) {
+            std::printf("%s, %zu MB file (lines of about 70 characters, CR LF):\n",
+                        standIn ? "stand-in of plain QPlainTextEdit widgets" : "the text work window", size >> 20);
+            const long peak = standIn ? RunChild(argv[0], {"--stand-in", path}) : RunChild(argv[0], {"--form8", path, out});
+            std::printf("    peak memory %ld MB, %.1f bytes per character held above the empty program's\n",
+                        peak >> 20, static_cast<double>(peak - empty) / static_cast<double>(held));
+        }
+    }
+    return 0;
+}
