@@ -15,6 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace {
 
 constexpr int kTextToCode = 0;
