@@ -8,15 +8,7 @@ build=${BUILD_DIR:-$root/build}
 out=$(realpath -m "${1:-$build/screenshots}")
 mkdir -p "$out"
 
-display=":$((100 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-unset QT_QPA_PLATFORM
+source "$root/tools/desktop.sh"
+start_desktop
 cd "$build"
 "$build/tools/tour" "$out"
