@@ -307,25 +307,31 @@ const PixelArt kSmallWindowIcon = {
     ".bbbbbbbbbbbbbb."};
 // clang-format on
 
+// The same picture drawn smooth at 32 and 48 px. The letters are strokes,
+// not type: the icon is needed before the first window shows, and loading
+// faces at four sizes for it alone would delay that.
 QImage LargeWindowIcon(int size) {
     QImage image = TransparentImage(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const qreal radius = size / 8.0;
-    painter.setPen(QPen(QColor(0, 0, 128), size / 16.0));
+    painter.scale(size, size); // drawn in fractions of the side
+    const qreal inset = 1.0 / 32;
+    painter.setPen(QPen(QColor(0, 0, 128), 1.0 / 16));
     painter.setBrush(kBlue);
-    const qreal inset = size / 32.0;
-    painter.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), radius, radius);
-    QFont font = PixelFont(QStringLiteral("Liberation Sans"), size * 9 / 16);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, size * 0.08, size, size * 0.5), Qt::AlignCenter, QStringLiteral("A"));
-    font.setPixelSize(size * 7 / 16);
-    painter.setFont(font);
-    painter.setPen(Qt::yellow);
-    painter.drawText(QRectF(0, size * 0.52, size, size * 0.4), Qt::AlignCenter, QStringLiteral("01"));
+    painter.drawRoundedRect(QRectF(inset, inset, 1 - 2 * inset, 1 - 2 * inset), 1.0 / 8, 1.0 / 8);
+    painter.setBrush(Qt::NoBrush);
+
+    // A bold white A.
+    QPen letter(Qt::white, 0.09, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+    painter.setPen(letter);
+    painter.drawPolyline(QPolygonF({{0.32, 0.50}, {0.50, 0.17}, {0.68, 0.50}}));
+    painter.drawLine(QLineF(0.39, 0.405, 0.61, 0.405));
+
+    // The yellow digits 0 and 1 under it.
+    QPen digits(Qt::yellow, 0.075, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(digits);
+    painter.drawEllipse(QPointF(0.39, 0.72), 0.08, 0.13);
+    painter.drawPolyline(QPolygonF({{0.55, 0.64}, {0.64, 0.59}, {0.64, 0.85}}));
     return image;
 }
 
