@@ -13,16 +13,8 @@ scale=${2:-1}
 case "$scale" in 1|2|3) ;; *) echo "scale must be 1, 2 or 3" >&2; exit 2 ;; esac
 mkdir -p "$out"
 
-display=":$((100 + RANDOM % 400))"
-Xvfb "$display" -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-unset QT_QPA_PLATFORM
+source "$root/tools/desktop.sh"
+start_desktop "$scale"
 export QT_SCALE_FACTOR=$scale
 cd "$build"
 "$build/tools/tour" "$out"

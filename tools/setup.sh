@@ -3,7 +3,9 @@
 #   tools/setup.sh run    install what is missing, build, start the program
 #   tools/setup.sh test   install what is missing, build, run all tests
 #                         (once plainly with warnings as errors, once under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer)
+#                         AddressSanitizer and UndefinedBehaviorSanitizer),
+#                         then a short run of every fuzz target
+#   tools/setup.sh bench  build in Release and print the table of figures
 #   tools/setup.sh screenshots [folder] [scale]
 #                         a screenshot of every window, at a scale of 1 or 2
 set -euo pipefail
@@ -13,8 +15,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
-          qt6-translations-l10n desktop-file-utils appstream)
-if [ "$mode" = screenshots ]; then packages+=(xvfb openbox x11-utils); fi
+          qt6-translations-l10n desktop-file-utils appstream libx11-dev libxdamage-dev clang libclang-rt-14-dev)
+case "$mode" in screenshots|bench) packages+=(xvfb openbox x11-utils) ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -48,13 +50,20 @@ case "$mode" in
     build build-sanitize -DZELA_WERROR=ON -DZELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$jobs")
+    # Each fuzz target for a short time over its committed corpus.
+    build build-fuzz -DZELA_FUZZ=ON -DZELA_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
+    (cd build-fuzz && ctest --output-on-failure -j "$jobs")
+    ;;
+  bench)
+    build build-release -DCMAKE_BUILD_TYPE=Release
+    exec "$root/tools/bench.sh" "$root/build-release"
     ;;
   screenshots)
     build build
     exec "$root/tools/screenshots.sh" "${2:-$root/build/screenshots}" "${3:-1}"
     ;;
   *)
-    echo "usage: tools/setup.sh run|test|screenshots [folder] [scale]" >&2
+    echo "usage: tools/setup.sh run|test|bench|screenshots [folder] [scale]" >&2
     exit 2
     ;;
 esac

@@ -58,7 +58,8 @@ Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style) {
     if (style.maximiseButton) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(style.caption);
-    setWindowIcon(artwork::WindowIcon());
+    // One icon for every window, drawn once for the whole program.
+    if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(artwork::WindowIcon());
     setFixedSize(style.client);
     setFont(Font(style.fontPixels));
     SetBackground(this, style.color.isValid() ? style.color : clBtnFace());

@@ -16,6 +16,7 @@
 // anywhere in a handler stops at the handler's boundary (app::Guard) and is
 // shown in the error box; the program goes on.
 
+#include "app/fontwarmup.h"
 #include "app/look.h"
 #include "app/registry.h"
 #include "ui/Unit1.h"
@@ -23,7 +24,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    app::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.ApplicationReady();
     QApplication::setApplicationName(QStringLiteral("ZELA"));
     // The program ends when its main window closes, not when the last
     // visible window goes: the start window is hidden for most of a lesson.

@@ -63,9 +63,10 @@ std::int64_t BinaryOperandValue(std::string_view text) {
 
 ArithmeticOutcome AddBinary(ArithmeticGrid& grid) {
     if (Empty(grid)) return ArithmeticOutcome::EmptyOperand;
-    const std::int64_t sum =
-        BinaryOperandValue(grid.operands[0]) + BinaryOperandValue(grid.operands[1]);
-    grid.resultText = WriteResult(grid, sum, 0);
+    // One after the other: the first field's error is the one reported.
+    const std::int64_t first = BinaryOperandValue(grid.operands[0]);
+    const std::int64_t second = BinaryOperandValue(grid.operands[1]);
+    grid.resultText = WriteResult(grid, first + second, 0);
     CarryMarks(grid);
     return ArithmeticOutcome::Done;
 }

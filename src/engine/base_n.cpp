@@ -4,6 +4,7 @@
 #include "engine/integer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,14 +45,16 @@ std::string DecimalToBase(std::string_view baseText, std::string_view numberText
     const std::int32_t base = StrToInt(baseText);
     if (base < kMinBase || base > kMaxBase) throw BaseOutOfRangeError(std::string(baseText), base);
 
-    std::string digits;
-    std::vector<std::string> integerDigits;
+    // The integer digits come lowest first: at most 31 of them, in base 2.
+    std::array<int, 32> integerDigits{};
+    std::size_t count = 0;
     for (auto rest = static_cast<std::uint32_t>(integerPart); rest > 0;
          rest /= static_cast<std::uint32_t>(base)) {
-        integerDigits.push_back(
-            FormatBaseDigit(static_cast<int>(rest % static_cast<std::uint32_t>(base))));
+        integerDigits[count++] = static_cast<int>(rest % static_cast<std::uint32_t>(base));
     }
-    for (auto it = integerDigits.rbegin(); it != integerDigits.rend(); ++it) digits += *it;
+    std::string digits;
+    digits.reserve(count + (hasFraction ? 1 + fractionText.size() * 5 : 0));
+    while (count > 0) digits += FormatBaseDigit(integerDigits[--count]);
 
     if (hasFraction) {
         // The fraction is 0.d1d2...dn exactly. Multiplying it by the base, one

@@ -318,6 +318,9 @@ const RefusedCase kRefusedCases[] = {
     {"add_pasted_letter", Op::Add, "1a", "1", std::nullopt, "1a"},
     {"subtract_pasted_letter", Op::Subtract, "11", "x", std::nullopt, "x"},
     {"pasted_letter_before_smaller", Op::Subtract, "0", "1,", std::nullopt, "1,"},
+    // The first field is read first, whatever the operation.
+    {"add_both_pasted_letters", Op::Add, "a", "b", std::nullopt, "a"},
+    {"subtract_both_pasted_letters", Op::Subtract, "a", "b", std::nullopt, "a"},
 };
 
 class Refused : public ::testing::TestWithParam<RefusedCase> {};

@@ -1,0 +1,4 @@
+// The main() of a benchmark program without windows.
+#include "table.h"
+
+int main(int argc, char** argv) { return bench::RunFigures(argc, argv); }
