@@ -49,7 +49,7 @@ std::vector<Picture> Pictures() {
         {"Slozh.bmp", HelpPage::Addition},       {"Vych.bmp", HelpPage::Subtraction},
     };
     for (const auto& [name, page] : pages)
-        pictures.push_back({QLatin1String(name), [page] { return app::artwork::DrawHelpPage(page); }});
+        pictures.push_back({QLatin1String(name), [page = page] { return app::artwork::DrawHelpPage(page); }});
 
     // The direction arrow of the text coding window: towards the code line,
     // and back towards the source line.
