@@ -9,6 +9,8 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <QTest>
@@ -85,6 +87,20 @@ private:
     rlimit saved_{};
     struct sigaction savedAction_ {};
 };
+
+// A file of exactly these bytes; fails the calling test when it cannot.
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What a file holds, byte for byte, or a marker no test writes.
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<no such file>";
+    return file.readAll();
+}
 
 // Ctrl+letter as X11 delivers it: the key with its control character.
 inline void TypeControl(QWidget* widget, char letter) {

@@ -38,17 +38,8 @@ constexpr std::size_t kLarge = std::size_t{1} << 30;
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-}
+using testsupport::FileBytes;
+using testsupport::WriteFile;
 
 // The error text a call throws, empty when it throws none.
 QString ErrorOf(const std::function<void()>& call) {

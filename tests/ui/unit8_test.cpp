@@ -60,17 +60,8 @@ void TypeInto(app::Memo* memo, const QString& keys) {
 
 void ChooseDirection(TForm8* f, int index) { Click(f->RadioGroup1->Button(index)); }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<no file>";
-    return file.readAll();
-}
+using testsupport::FileBytes;
+using testsupport::WriteFile;
 
 // Every byte value 1 to 255 as a text area holds it: CR and LF as the one
 // line break CR LF, every other code alone.
