@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -307,31 +308,96 @@ const PixelArt kSmallWindowIcon = {
     ".bbbbbbbbbbbbbb."};
 // clang-format on
 
-// The same picture drawn smooth at 32 and 48 px. The letters are strokes,
-// not type: the icon is needed before the first window shows, and loading
-// faces at four sizes for it alone would delay that.
+// The same picture drawn smooth at 32 and 48 px, by sampling each pixel on
+// a grid: neither type nor a painter is needed for it, and the icon is
+// wanted before the first window shows, when loading faces or starting the
+// painter's helper threads would delay that.
+namespace large_icon {
+
+struct Point {
+    double x;
+    double y;
+};
+
+double SquaredDistance(Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// Within `half` of the segment ab (round ends), in fractions of the side.
+bool NearSegment(Point p, Point a, Point b, double half) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return SquaredDistance(p, {a.x + t * dx, a.y + t * dy}) <= half * half;
+}
+
+// Inside the square of side 1 - 2 inset with corners of the given radius.
+bool InRoundedSquare(Point p, double inset, double radius) {
+    const double lo = inset + radius;
+    const double hi = 1 - inset - radius;
+    return SquaredDistance(p, {std::clamp(p.x, lo, hi), std::clamp(p.y, lo, hi)}) <= radius * radius;
+}
+
+bool InEllipse(Point p, Point centre, double rx, double ry) {
+    const double u = (p.x - centre.x) / rx;
+    const double v = (p.y - centre.y) / ry;
+    return u * u + v * v <= 1;
+}
+
+// The colour at a point of the icon, transparent outside it.
+QRgb Sample(Point p) {
+    constexpr double kInset = 1.0 / 64;
+    if (!InRoundedSquare(p, kInset, 1.0 / 8 + 1.0 / 32)) return qRgba(0, 0, 0, 0);
+    if (p.y < 0.55) {
+        // The letter A: two strokes cut off at the baseline, and the bar.
+        constexpr double kLetter = 0.045;
+        if ((p.y <= 0.50 && (NearSegment(p, {0.32, 0.52}, {0.50, 0.17}, kLetter) ||
+                             NearSegment(p, {0.50, 0.17}, {0.68, 0.52}, kLetter))) ||
+            NearSegment(p, {0.39, 0.405}, {0.61, 0.405}, kLetter))
+            return qRgb(255, 255, 255);
+    } else {
+        // The digits 0 and 1.
+        constexpr double kDigit = 0.0375;
+        constexpr Point kZero{0.39, 0.72};
+        if ((InEllipse(p, kZero, 0.08 + kDigit, 0.13 + kDigit) && !InEllipse(p, kZero, 0.08 - kDigit, 0.13 - kDigit)) ||
+            NearSegment(p, {0.55, 0.64}, {0.64, 0.59}, kDigit) ||
+            (p.y <= 0.85 && NearSegment(p, {0.64, 0.59}, {0.64, 0.87}, kDigit)))
+            return qRgb(255, 255, 0);
+    }
+    // A navy border around the blue ground.
+    return InRoundedSquare(p, kInset + 1.0 / 16, 1.0 / 8 - 1.0 / 32) ? qRgb(0, 0, 255) : qRgb(0, 0, 128);
+}
+
+// A pixel's colour: its centre's where its corners agree with it, else the
+// average of a 4x4 grid of samples.
+QRgb Pixel(int x, int y, int size) {
+    const auto at = [size](double px, double py) { return Sample({px / size, py / size}); };
+    const QRgb centre = at(x + 0.5, y + 0.5);
+    if (at(x + 0.1, y + 0.1) == centre && at(x + 0.9, y + 0.1) == centre && at(x + 0.1, y + 0.9) == centre &&
+        at(x + 0.9, y + 0.9) == centre)
+        return centre;
+    constexpr int kGrid = 4;
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    for (int sy = 0; sy < kGrid; ++sy) {
+        for (int sx = 0; sx < kGrid; ++sx) {
+            const QRgb c = at(x + (sx + 0.5) / kGrid, y + (sy + 0.5) / kGrid);
+            const int a = qAlpha(c);
+            red += qRed(c) * a;
+            green += qGreen(c) * a;
+            blue += qBlue(c) * a;
+            alpha += a;
+        }
+    }
+    if (alpha == 0) return qRgba(0, 0, 0, 0);
+    return qRgba(red / alpha, green / alpha, blue / alpha, alpha / (kGrid * kGrid));
+}
+
+} // namespace large_icon
+
 QImage LargeWindowIcon(int size) {
-    QImage image = TransparentImage(size, size);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size, size); // drawn in fractions of the side
-    const qreal inset = 1.0 / 32;
-    painter.setPen(QPen(QColor(0, 0, 128), 1.0 / 16));
-    painter.setBrush(kBlue);
-    painter.drawRoundedRect(QRectF(inset, inset, 1 - 2 * inset, 1 - 2 * inset), 1.0 / 8, 1.0 / 8);
-    painter.setBrush(Qt::NoBrush);
-
-    // A bold white A.
-    QPen letter(Qt::white, 0.09, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
-    painter.setPen(letter);
-    painter.drawPolyline(QPolygonF({{0.32, 0.50}, {0.50, 0.17}, {0.68, 0.50}}));
-    painter.drawLine(QLineF(0.39, 0.405, 0.61, 0.405));
-
-    // The yellow digits 0 and 1 under it.
-    QPen digits(Qt::yellow, 0.075, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter.setPen(digits);
-    painter.drawEllipse(QPointF(0.39, 0.72), 0.08, 0.13);
-    painter.drawPolyline(QPolygonF({{0.55, 0.64}, {0.64, 0.59}, {0.64, 0.85}}));
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size; ++x) line[x] = large_icon::Pixel(x, y, size);
+    }
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "app/look.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
@@ -53,6 +54,15 @@ void ApplyLook(QApplication& application) {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     application.setPalette(DesktopPalette());
     application.setFont(Font(11));
+}
+
+void LoadFontsOf(const QWidget* window) {
+    QList<QFont> fonts{window->font()};
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        if (!fonts.contains(child->font())) fonts.append(child->font());
+    }
+    // Latin and Cyrillic: the faces are looked up per script.
+    for (const QFont& font : fonts) QFontMetrics(font).horizontalAdvance(QStringLiteral("Aя"));
 }
 
 void SetFontColor(QWidget* widget, const QColor& color) {
