@@ -5,7 +5,8 @@
 // sound result, and the fields the paste did not go into keep their text.
 //
 // A window joins the table with one row in Windows(): how it is opened, its
-// editable fields, its buttons, its messages and what its result looks like.
+// editable fields (line edits, editable combo boxes, memos), its buttons, its
+// messages and what its result looks like.
 
 #include "app/labels.h"
 #include "app/text.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -152,14 +154,31 @@ const QList<std::pair<const char*, QString>>& HostileTexts() {
     return texts;
 }
 
-QLineEdit* Editor(QWidget* window, const QString& name) {
+// The widget that holds a field's text: a line edit, a combo box's editor
+// or a memo.
+QWidget* Editor(QWidget* window, const QString& name) {
     QWidget* control = window->findChild<QWidget*>(name);
     if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(control);
+    return control;
+}
+
+QString FieldText(QWidget* window, const QString& name) {
+    QWidget* editor = Editor(window, name);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) return memo->toPlainText();
+    return qobject_cast<QLineEdit*>(editor)->text();
+}
+
+void SelectAll(QWidget* editor) { QMetaObject::invokeMethod(editor, "selectAll"); }
+
+// Where the mouse of a right-click lands: a memo's viewport.
+QWidget* ClickTarget(QWidget* editor) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) return memo->viewport();
+    return editor;
 }
 
 QString ControlText(QWidget* window, const QString& name) {
     QWidget* control = window->findChild<QWidget*>(name);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) return memo->toPlainText();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
     if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
@@ -177,21 +196,21 @@ QAbstractButton* FindButton(QWidget* window, const QString& name) {
 
 void PasteByShiftInsert(QWidget* window, const QString& field) {
     QWidget* control = window->findChild<QWidget*>(field);
-    QLineEdit* editor = Editor(window, field);
     control->setFocus();
-    editor->selectAll();
+    SelectAll(Editor(window, field));
     // A combo box takes the keys itself and hands them to its editor.
     QTest::keyClick(control, Qt::Key_Insert, Qt::ShiftModifier);
 }
 
 // Right-click in the field and a click on the menu's Paste.
 void PasteByMenu(QWidget* window, const QString& field) {
-    QLineEdit* editor = Editor(window, field);
+    QWidget* editor = Editor(window, field);
     editor->setFocus();
-    editor->selectAll();
-    const QPoint at = editor->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
-    QApplication::sendEvent(editor, &event);
+    SelectAll(editor);
+    QWidget* target = ClickTarget(editor);
+    const QPoint at = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY2(menu, "no context menu");
     QAction* paste = nullptr;
@@ -262,11 +281,10 @@ private slots:
         // Every field holds what a user might have typed; the paste goes
         // over it.
         for (const QString& other : row.fields) {
-            QLineEdit* editor = Editor(form, other);
-            if (editor->text().isEmpty()) testsupport::TypeKeys(editor, u"101"_s);
+            if (FieldText(form, other).isEmpty()) testsupport::TypeKeys(Editor(form, other), u"101"_s);
         }
         QMap<QString, QString> before;
-        for (const QString& other : row.fields) before[other] = Editor(form, other)->text();
+        for (const QString& other : row.fields) before[other] = FieldText(form, other);
 
         QGuiApplication::clipboard()->setText(text);
         if (byMenu) {
@@ -275,9 +293,9 @@ private slots:
             PasteByShiftInsert(form, field);
         }
         if (QTest::currentTestFailed()) return;
-        QVERIFY2(!Editor(form, field)->text().isEmpty() || text == u","_s || text.isEmpty(), "nothing pasted");
+        QVERIFY2(FieldText(form, field) != before[field], "nothing pasted");
         for (const QString& other : row.fields) {
-            if (other != field) QCOMPARE(Editor(form, other)->text(), before[other]);
+            if (other != field) QCOMPARE(FieldText(form, other), before[other]);
         }
         QVERIFY(boxes.messages.isEmpty() && boxes.errors.isEmpty());
 
@@ -291,7 +309,7 @@ private slots:
             boxes.messages.clear();
             boxes.errors.clear();
             QStringList fieldTexts;
-            for (const QString& name : row.fields) fieldTexts << Editor(form, name)->text();
+            for (const QString& name : row.fields) fieldTexts << FieldText(form, name);
 
             if (button.press == Press::Modal) {
                 ModalCloser closer;
