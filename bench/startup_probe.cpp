@@ -4,10 +4,10 @@
 // on the X display of $DISPLAY (a private Xvfb with a window manager), and
 // the medians are printed as rows of the figure table.
 //
-//   startup_probe [-n runs] <label>=<program> <label>=<program>
+//   startup_probe [-n runs] <label>=<program> <label>=<program>...
 //
-// The first program is ours, the second its comparison. Each runs in its
-// own folder. "Painted" is the first damage the X server reports on a
+// The first program is ours, each later one a comparison with a row of its
+// own. Each runs in its own folder. "Painted" is the first damage the X server reports on a
 // viewable top-level window of the started process: the moment its pixels
 // reach the screen.
 
@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
             programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
         }
     }
-    if (programs.size() != 2) {
-        std::fprintf(stderr, "usage: startup_probe [-n runs] <label>=<program> <label>=<program>\n");
+    if (programs.size() < 2) {
+        std::fprintf(stderr, "usage: startup_probe [-n runs] <label>=<program> <label>=<program>...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -203,14 +203,17 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
 
     const Program& ours = programs[0];
-    const Program& other = programs[1];
     bench::PrintHeading("Start-up on Xvfb + openbox (median of " + std::to_string(runs) +
                         " alternating runs, min-max)");
-    bench::PrintRow("start to " + ours.label + " painted", Spread(ours.milliseconds, 0, "ms", true),
-                    Spread(other.milliseconds, 0, "ms", true) + " " + other.label,
-                    Median(ours.milliseconds) / Median(other.milliseconds));
-    bench::PrintRow("peak memory", Spread(ours.megabytes, 1, "MB", false),
-                    Spread(other.megabytes, 1, "MB", false) + " " + other.label,
-                    Median(ours.megabytes) / Median(other.megabytes));
+    for (std::size_t i = 1; i < programs.size(); ++i) {
+        bench::PrintRow("start to " + ours.label + " painted", Spread(ours.milliseconds, 0, "ms", true),
+                        Spread(programs[i].milliseconds, 0, "ms", true) + " " + programs[i].label,
+                        Median(ours.milliseconds) / Median(programs[i].milliseconds));
+    }
+    for (std::size_t i = 1; i < programs.size(); ++i) {
+        bench::PrintRow("peak memory", Spread(ours.megabytes, 1, "MB", false),
+                        Spread(programs[i].megabytes, 1, "MB", false) + " " + programs[i].label,
+                        Median(ours.megabytes) / Median(programs[i].megabytes));
+    }
     return 0;
 }

@@ -30,6 +30,9 @@ Loader* g_loader = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The image reader's warnings about broken palettes would drown the
+    // fuzzer's own report; fatal messages still abort.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QApplication application(*argc, *argv);
     g_loader = new Loader;
     if (!g_loader->folder.isValid() || !QDir(g_loader->folder.path()).mkpath(QStringLiteral("img"))) std::abort();

@@ -13,8 +13,8 @@ echo "Ratios are ours over the comparison, in time or memory: below 1.00x ours i
 
 source "$root/tools/desktop.sh"
 start_desktop
-"$build/bench/startup_probe" -n "$runs" \
-  "start window=$build/src/zela" "minimal Qt window=$build/bench/minimal_window"
+"$build/bench/startup_probe" -n "$runs" "start window=$build/src/zela" \
+  "minimal Qt window=$build/bench/minimal_window" "minimal window with a line of text=$build/bench/minimal_text_window"
 
 # Benchmark programs that show windows draw them offscreen.
 export QT_QPA_PLATFORM=offscreen

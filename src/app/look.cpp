@@ -3,6 +3,7 @@
 #include "app/access.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -121,6 +122,15 @@ void ApplyLook(QApplication& application) {
     application.setFont(Font(11));
     LoadQtTranslations(application);
     InstallAccessibility();
+}
+
+void LoadFontsOf(const QWidget* window) {
+    QList<QFont> fonts{window->font()};
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        if (!fonts.contains(child->font())) fonts.append(child->font());
+    }
+    // Latin and Cyrillic: the faces are looked up per script.
+    for (const QFont& font : fonts) QFontMetrics(font).horizontalAdvance(QStringLiteral("Aя"));
 }
 
 void SetFontColor(QWidget* widget, const QColor& color) {

@@ -33,6 +33,12 @@ QFont Font(int pixelSize, bool bold = false);
 // start-up.
 void ApplyLook(QApplication& application);
 
+// Loads the faces that a window and its controls are drawn with (the first
+// one also reads the desktop's font configuration and list of fonts), so
+// that its first paint need not. Worth calling between showing a window and
+// the event loop's first turn, while the window manager maps it.
+void LoadFontsOf(const QWidget* window);
+
 // The colour a label, heading or link is written in.
 void SetFontColor(QWidget* widget, const QColor& color);
 QColor FontColor(const QWidget* widget);

@@ -16,7 +16,6 @@
 // anywhere in a handler stops at the handler's boundary (app::Guard) and is
 // shown in the error box; the program goes on.
 
-#include "app/fontwarmup.h"
 #include "app/look.h"
 #include "app/registry.h"
 #include "ui/Unit1.h"
@@ -24,9 +23,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    app::FontWarmUp fonts;
     QApplication application(argc, argv);
-    fonts.ApplicationReady();
     QApplication::setApplicationName(QStringLiteral("ZELA"));
     // The program ends when its main window closes, not when the last
     // visible window goes: the start window is hidden for most of a lesson.
@@ -35,6 +32,9 @@ int main(int argc, char** argv) {
 
     app::CreateStartWindows();
     app::Windows().Start->show();
+    // The window manager now frames and maps the window; meanwhile the
+    // fonts it is drawn with are made ready, so its first paint is quick.
+    app::LoadFontsOf(app::Windows().Start);
     const int status = QApplication::exec();
     app::DestroyAllWindows();
     return status;

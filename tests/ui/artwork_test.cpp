@@ -74,31 +74,37 @@ private slots:
         QVERIFY(!HasInk(ButtonGlyph(QString(), true)));
     }
 
+    // The window carries the sizes of title and task bars; the icon theme
+    // gets every size from the same drawing.
     void windowIconSizes() {
         const QList<QSize> sizes = WindowIcon().availableSizes();
-        for (const int size : {16, 24, 32, 48, 64, 128, 256}) QVERIFY(sizes.contains(QSize(size, size)));
+        for (const int size : {16, 32, 48}) QVERIFY(sizes.contains(QSize(size, size)));
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) QCOMPARE(WindowIconImage(size).size(), QSize(size, size));
     }
 
-    // The scalable icon is the drawing of the large pictures: the same
-    // outlines, readable SVG.
+    // The scalable icon draws the figures of the pictures: a navy frame
+    // round a blue ground, a white letter, yellow digits.
     void scalableIcon() {
         QXmlStreamReader svg(WindowIconSvg());
-        int paths = 0;
-        QStringList fills;
+        QStringList colours;
+        QStringList shapes;
         while (!svg.atEnd()) {
             if (svg.readNext() != QXmlStreamReader::StartElement) continue;
             if (svg.name() == QLatin1String("svg")) QCOMPARE(svg.attributes().value("viewBox"), QLatin1String("0 0 256 256"));
-            if (svg.name() != QLatin1String("path")) continue;
-            ++paths;
-            fills << svg.attributes().value("fill").toString();
-            QVERIFY(svg.attributes().value("d").startsWith(QLatin1Char('M')));
+            for (const char* colour : {"fill", "stroke"}) {
+                const QString value = svg.attributes().value(QLatin1String(colour)).toString();
+                if (value.startsWith(QLatin1Char('#'))) colours << value;
+            }
+            if (svg.name() == QLatin1String("ellipse") || svg.name() == QLatin1String("polyline")) shapes << svg.name().toString();
         }
         QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-        QCOMPARE(fills, (QStringList{"#0000ff", "#ffffff", "#ffff00"}));
-        QCOMPARE(paths, 3);
+        QCOMPARE(colours, (QStringList{"#000080", "#0000ff", "#ffffff", "#ffff00"}));
+        QCOMPARE(shapes.size(), 5);
         const QImage large = WindowIconImage(256);
-        QCOMPARE(large.pixelColor(128, 8), QColor(0, 0, 128)); // the frame
-        QCOMPARE(qAlpha(large.pixel(0, 0)), 0);                // round corners
+        QCOMPARE(large.pixelColor(128, 8), QColor(0, 0, 128));   // the frame
+        QCOMPARE(large.pixelColor(30, 128), QColor(0, 0, 255));  // the ground
+        QCOMPARE(large.pixelColor(128, 48), QColor(255, 255, 255)); // the top of the A
+        QCOMPARE(qAlpha(large.pixel(0, 0)), 0);                  // round corners
     }
 
     // At a pixel ratio of 2 every drawing has twice the pixels in each
