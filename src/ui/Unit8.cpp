@@ -33,11 +33,13 @@ app::Memo* MakeText(QWidget* parent, const char* name, QRect geometry) {
     return new app::Memo(parent, name, geometry, {.lineBreaks = true, .wordWrap = true, .verticalScrollBar = true});
 }
 
-// A button named for the text it works on: the window has two of each.
+// The window has two of each of these buttons: a screen reader hears the
+// caption as the name and the text the button works on as its description,
+// so the name stays what the button shows.
 QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                            const QString& spoken) {
+                            const QString& worksOn) {
     QPushButton* button = app::MakeButton(parent, name, geometry, caption);
-    app::SetAccessibleName(button, spoken);
+    button->setAccessibleDescription(worksOn);
     return button;
 }
 
@@ -75,11 +77,11 @@ TForm8::TForm8()
                                    QStringLiteral("Работа с текстом и кодом текста"), app::Font(16, true));
     Label1 = app::MakeLabel(Panel1, "Label1", {202, 29}, QStringLiteral("Исходный текст"), app::Font(13, true));
     BitBtn1 = MakeTextButton(Panel1, "BitBtn1", {8, 48, 83, 25}, QStringLiteral("Открыть"),
-                             QStringLiteral("Открыть исходный текст"));
+                             QStringLiteral("Исходный текст"));
     BitBtn2 = MakeTextButton(Panel1, "BitBtn2", {8, 80, 82, 25}, QStringLiteral("Сохранить"),
-                             QStringLiteral("Сохранить исходный текст"));
+                             QStringLiteral("Исходный текст"));
     BitBtn3 = MakeTextButton(Panel1, "BitBtn3", {8, 112, 82, 25}, QStringLiteral("Очистить"),
-                             QStringLiteral("Очистить исходный текст"));
+                             QStringLiteral("Исходный текст"));
     Memo1 = MakeText(Panel1, "Memo1", {96, 48, 353, 161});
     app::NameByLabel(Memo1, Label1);
 
@@ -89,17 +91,17 @@ TForm8::TForm8()
     RadioGroup1->setFont(app::Font(11, true));
     BitBtn7 = app::MakeButton(Panel3, "BitBtn7", {240, 12, 82, 25}, QStringLiteral("Выполнить"));
     BitBtn9 = MakeTextButton(Panel3, "BitBtn9", {240, 44, 82, 25}, QStringLiteral("Очистить"),
-                             QStringLiteral("Очистить оба текста"));
+                             QStringLiteral("Оба текста"));
     BitBtn8 = app::MakeButton(Panel3, "BitBtn8", {336, 28, 82, 25}, QStringLiteral("Выход"));
 
     Panel2 = app::MakePanel(this, "Panel2", {0, 297, 461, 194});
     Label2 = app::MakeLabel(Panel2, "Label2", {184, 5}, QStringLiteral("Закодированый текст"), app::Font(13, true));
     BitBtn4 = MakeTextButton(Panel2, "BitBtn4", {9, 23, 83, 25}, QStringLiteral("Открыть"),
-                             QStringLiteral("Открыть закодированный текст"));
+                             QStringLiteral("Закодированный текст"));
     BitBtn5 = MakeTextButton(Panel2, "BitBtn5", {9, 55, 82, 25}, QStringLiteral("Сохранить"),
-                             QStringLiteral("Сохранить закодированный текст"));
+                             QStringLiteral("Закодированный текст"));
     BitBtn6 = MakeTextButton(Panel2, "BitBtn6", {9, 87, 82, 25}, QStringLiteral("Очистить"),
-                             QStringLiteral("Очистить закодированный текст"));
+                             QStringLiteral("Закодированный текст"));
     Memo2 = MakeText(Panel2, "Memo2", {96, 23, 353, 161});
     app::NameByLabel(Memo2, Label2);
 
