@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +24,8 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     // Qt's texts are Russian, but this button says "OK", as it always has.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // A plain button, without the style's check mark.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     // The program's windows stay on top while it is active; its boxes must
     // come up above them.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
