@@ -40,16 +40,9 @@ std::vector<Picture> Pictures() {
         }
     }
 
-    // The help pages, by the names the help windows load them under.
-    using app::artwork::HelpPage;
-    const std::pair<const char*, HelpPage> pages[] = {
-        {"CH.bmp", HelpPage::PositionalSystems}, {"DSS.bmp", HelpPage::FromBinary},
-        {"VSS.bmp", HelpPage::FromOctal},        {"SHSS.bmp", HelpPage::FromHexadecimal},
-        {"Del.bmp", HelpPage::Halving},          {"SlozhCh.bmp", HelpPage::Tables},
-        {"Slozh.bmp", HelpPage::Addition},       {"Vych.bmp", HelpPage::Subtraction},
-    };
-    for (const auto& [name, page] : pages)
-        pictures.push_back({QLatin1String(name), [page = page] { return app::artwork::DrawHelpPage(page); }});
+    // The help pages, under the names the help windows load them by.
+    for (const app::artwork::HelpPage page : app::artwork::kHelpPages)
+        pictures.push_back({app::artwork::HelpPageFile(page), [page] { return app::artwork::DrawHelpPage(page); }});
 
     // The direction arrow of the text coding window: towards the code line,
     // and back towards the source line.

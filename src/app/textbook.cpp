@@ -844,6 +844,20 @@ QString HelpPageTitle(HelpPage page) {
     return {};
 }
 
+QString HelpPageFile(HelpPage page) {
+    switch (page) {
+    case HelpPage::PositionalSystems: return QStringLiteral("CH.bmp");
+    case HelpPage::FromBinary: return QStringLiteral("DSS.bmp");
+    case HelpPage::FromOctal: return QStringLiteral("VSS.bmp");
+    case HelpPage::FromHexadecimal: return QStringLiteral("SHSS.bmp");
+    case HelpPage::Halving: return QStringLiteral("Del.bmp");
+    case HelpPage::Tables: return QStringLiteral("SlozhCh.bmp");
+    case HelpPage::Addition: return QStringLiteral("Slozh.bmp");
+    case HelpPage::Subtraction: return QStringLiteral("Vych.bmp");
+    }
+    return {};
+}
+
 QImage DrawHelpPage(HelpPage page) {
     switch (page) {
     case HelpPage::PositionalSystems: return PositionalSystemsPage();
@@ -862,8 +876,8 @@ QImage DrawHelpPage(HelpPage page) {
 
 namespace app {
 
-void ShowHelpPage(QLabel* picture, const QString& path, artwork::HelpPage page) {
-    LoadPicture(picture, path);
+void ShowHelpPage(QLabel* picture, artwork::HelpPage page) {
+    LoadPicture(picture, QStringLiteral("img/") + artwork::HelpPageFile(page));
     SetAccessibleName(picture, artwork::HelpPageTitle(page));
 }
 

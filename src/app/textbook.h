@@ -31,8 +31,15 @@ enum class HelpPage {
     Subtraction, // column subtraction with its borrows
 };
 
+inline constexpr HelpPage kHelpPages[] = {HelpPage::PositionalSystems, HelpPage::FromBinary, HelpPage::FromOctal,
+                                          HelpPage::FromHexadecimal,   HelpPage::Halving,    HelpPage::Tables,
+                                          HelpPage::Addition,          HelpPage::Subtraction};
+
 // The page, at the size of its window's picture area.
 QImage DrawHelpPage(HelpPage page);
+
+// The file of the picture folder the page is written to and loaded from.
+QString HelpPageFile(HelpPage page);
 
 // The page's heading, which also names its picture for a screen reader.
 QString HelpPageTitle(HelpPage page);
@@ -108,6 +115,6 @@ namespace app {
 
 // Loads a help page from the picture folder into a help window's picture,
 // named after the page; on failure both stay as they were.
-void ShowHelpPage(QLabel* picture, const QString& path, artwork::HelpPage page);
+void ShowHelpPage(QLabel* picture, artwork::HelpPage page);
 
 } // namespace app

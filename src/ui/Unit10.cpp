@@ -17,5 +17,5 @@ TForm10::TForm10()
 }
 
 void TForm10::FormActivate() {
-    app::ShowHelpPage(Image1, QStringLiteral("img/Del.bmp"), app::artwork::HelpPage::Halving);
+    app::ShowHelpPage(Image1, app::artwork::HelpPage::Halving);
 }

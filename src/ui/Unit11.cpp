@@ -29,8 +29,8 @@ TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .cl
 
 void TForm11::FormActivate() {
     app::ResetLinkLabels(this);
-    app::ShowHelpPage(Image1, QStringLiteral("img/SlozhCh.bmp"), HelpPage::Tables);
+    app::ShowHelpPage(Image1, HelpPage::Tables);
 }
 
-void TForm11::Label1Click() { app::ShowHelpPage(Image1, QStringLiteral("img/Slozh.bmp"), HelpPage::Addition); }
-void TForm11::Label2Click() { app::ShowHelpPage(Image1, QStringLiteral("img/Vych.bmp"), HelpPage::Subtraction); }
+void TForm11::Label1Click() { app::ShowHelpPage(Image1, HelpPage::Addition); }
+void TForm11::Label2Click() { app::ShowHelpPage(Image1, HelpPage::Subtraction); }

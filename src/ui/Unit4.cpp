@@ -34,9 +34,9 @@ TForm4::TForm4() : app::Form({.caption = QStringLiteral("Справка"), .clie
 
 void TForm4::FormActivate() {
     app::ResetLinkLabels(this);
-    app::ShowHelpPage(Image1, QStringLiteral("img/CH.bmp"), HelpPage::PositionalSystems);
+    app::ShowHelpPage(Image1, HelpPage::PositionalSystems);
 }
 
-void TForm4::Label1Click() { app::ShowHelpPage(Image1, QStringLiteral("img/DSS.bmp"), HelpPage::FromBinary); }
-void TForm4::Label2Click() { app::ShowHelpPage(Image1, QStringLiteral("img/VSS.bmp"), HelpPage::FromOctal); }
-void TForm4::Label3Click() { app::ShowHelpPage(Image1, QStringLiteral("img/SHSS.bmp"), HelpPage::FromHexadecimal); }
+void TForm4::Label1Click() { app::ShowHelpPage(Image1, HelpPage::FromBinary); }
+void TForm4::Label2Click() { app::ShowHelpPage(Image1, HelpPage::FromOctal); }
+void TForm4::Label3Click() { app::ShowHelpPage(Image1, HelpPage::FromHexadecimal); }

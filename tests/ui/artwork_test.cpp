@@ -3,13 +3,12 @@
 // after, in a form the program's bitmap reading accepts.
 
 #include "app/artwork.h"
+#include "testsupport.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <QtEndian>
 
 using namespace app::artwork;
 
@@ -170,13 +169,8 @@ private slots:
         QFETCH(int, power);
         QFETCH(bool, last);
 
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.size() >= 54);
-        QCOMPARE(bytes.left(2), QByteArray("BM"));
-        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
-        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+        testsupport::VerifyWrittenBitmap(path);
+        if (QTest::currentTestFailed()) return;
 
         QImageReader reader(path, "bmp");
         const QImage image = reader.read();

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTest>
+#include <QtEndian>
 
 #include <sys/resource.h>
 
@@ -100,6 +101,18 @@ inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return "<no such file>";
     return file.readAll();
+}
+
+// A picture the generator wrote: a complete 24-bit Windows bitmap. Fails
+// the calling test otherwise; check QTest::currentTestFailed() after it.
+inline void VerifyWrittenBitmap(const QString& path) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() >= 54);
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
+    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
 }
 
 // Ctrl+letter as X11 delivers it: the key with its control character.

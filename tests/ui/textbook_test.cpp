@@ -12,10 +12,8 @@
 #include "ui/Unit11.h"
 #include "ui/Unit4.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QTest>
-#include <QtEndian>
 
 #include <algorithm>
 #include <memory>
@@ -94,13 +92,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(HelpPage, page);
 
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.size() >= 54);
-        QCOMPARE(bytes.left(2), QByteArray("BM"));
-        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
-        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+        testsupport::VerifyWrittenBitmap(path);
+        if (QTest::currentTestFailed()) return;
 
         // What the window reads, at the size of the area it shows it in.
         const QImage image = app::ReadBitmap(path);
