@@ -25,8 +25,11 @@ CharacterTable FillCharacterTable();
 std::string CodeOfCell(std::string_view cell);
 
 // Each character's code in decimal followed by one space; a line break CR LF
-// gives "13 10 ".
-std::string TextToCode(std::string_view text);
+// gives "13 10 ". Made as bytes, or as UTF-16 characters for a text area.
+template <class Char = char>
+std::basic_string<Char> TextToCode(std::string_view text);
+extern template std::string TextToCode<char>(std::string_view text);
+extern template std::u16string TextToCode<char16_t>(std::string_view text);
 
 // The length of TextToCode(text), found without making it.
 std::size_t CodeTextLength(std::string_view text);
@@ -38,5 +41,8 @@ std::size_t CodeTextLength(std::string_view text);
 // "9 " comes back as a tab. Anything else between the spaces (a letter, a
 // comma, a line break) throws ConversionError carrying that whole piece.
 std::string poisk(std::string_view codeText);
+// The same, read from UTF-16 characters; the piece an error carries is in
+// Windows-1251, "?" for a character the code page lacks.
+std::string poisk(std::u16string_view codeText);
 
 } // namespace engine

@@ -35,6 +35,8 @@ int FromUnicode(char16_t ch) {
     return -1;
 }
 
+bool Has(char32_t ch) { return ch <= 0xFFFF && FromUnicode(static_cast<char16_t>(ch)) >= 0; }
+
 std::u16string Decode(std::string_view bytes) {
     std::u16string out;
     out.resize(bytes.size());

@@ -14,6 +14,9 @@ char16_t ToUnicode(unsigned char byte);
 // The byte of a Unicode character, or -1 when the code page has none.
 int FromUnicode(char16_t ch);
 
+// Whether the code page has the character (a code point, not a UTF-16 unit).
+bool Has(char32_t ch);
+
 std::u16string Decode(std::string_view bytes);
 
 // Characters outside the code page become `fallback`.
