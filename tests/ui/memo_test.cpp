@@ -1,8 +1,10 @@
-// The text area: its text is the program's single-byte text exactly, whatever
-// the widget shows, however it was typed, pasted or set, and long lines are
-// folded on the screen only.
+// The text area: its text is its characters exactly, whatever the widget
+// shows, however it was typed, pasted or set, and long lines are folded on
+// the screen only; typing and pasting keep the characters of its character
+// set.
 
 #include "app/errors.h"
+#include "app/keypress.h"
 #include "app/memo.h"
 #include "app/text.h"
 #include "engine/cp1251.h"
@@ -20,24 +22,28 @@
 
 namespace {
 
-std::string Bytes(const QString& text) { return app::ToBytes(text); }
+using namespace std::string_literals;
 
-// The bytes 1 to 255, each once.
-std::string EveryCode() {
+std::u16string Chars(const QString& text) { return app::ToChars(text); }
+
+// The characters of the Windows-1251 codes 1 to 255, each once.
+std::u16string EveryCode() {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-    return all;
+    return engine::cp1251::Decode(all);
 }
 
-// What the screen should show for a byte; block breaks are not characters.
-QChar Visible(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (b == '\t') return QChar(u'\t');
-    if (b < 32) return QChar(static_cast<char16_t>(0x2400 + b));
-    if (b == 127) return QChar(u'\u2421');
-    if (b == 0x98) return QChar(u'\uFFFD');
-    if (b == 0xAD) return QChar(u'\u2010');
-    return QChar(engine::cp1251::ToUnicode(b));
+// What the screen should show for a character; block breaks are not
+// characters.
+QChar Visible(char16_t ch) {
+    if (ch == '\t') return QChar(u'\t');
+    if (ch < 32) return QChar(static_cast<char16_t>(0x2400 + ch));
+    if (ch == 127) return QChar(u'\u2421');
+    if (ch >= 0x80 && ch <= 0x9F) return QChar(u'\uFFFD');
+    if (ch == 0xAD) return QChar(u'\u2010');
+    if (ch == 0x2028 || ch == 0x2029) return QChar(u'\u2424');
+    if (ch == 0xFDD0 || ch == 0xFDD1) return QChar(u'\uFFFD');
+    return QChar(ch);
 }
 
 // The blocks of the screen, joined by "|".
@@ -50,7 +56,7 @@ QString Screen(const app::Memo& memo) {
 // The screen shows the text: every character in its place, a block break
 // for each line break and each fold, and no block too long to edit quickly.
 void VerifyScreenShowsText(const app::Memo& memo) {
-    const std::string text = memo.Text();
+    const std::u16string text = memo.Text();
     const std::vector<std::size_t> folds = memo.Folds();
     QString expected;
     std::size_t fold = 0;
@@ -72,9 +78,9 @@ void VerifyScreenShowsText(const app::Memo& memo) {
 }
 
 // A line of `count` distinct-looking characters without spaces, folded.
-std::string LongLine(std::size_t count) {
-    std::string line;
-    for (std::size_t i = 0; i < count; ++i) line += static_cast<char>('a' + i % 26);
+std::u16string LongLine(std::size_t count) {
+    std::u16string line;
+    for (std::size_t i = 0; i < count; ++i) line += static_cast<char16_t>(u'a' + i % 26);
     return line;
 }
 
@@ -129,7 +135,7 @@ private slots:
     void cleanup() { window.reset(); }
 
     void everyCodeSurvivesSettingAndCopying() {
-        const std::string all = EveryCode() + "\r\n" + EveryCode();
+        const std::u16string all = EveryCode() + u"\r\n" + EveryCode();
         memo->SetText(all);
         QCOMPARE(memo->Text(), all);
         VerifyScreenShowsText(*memo);
@@ -139,7 +145,7 @@ private slots:
         memo->selectAll();
         memo->copy();
         memo->Clear();
-        QCOMPARE(memo->Text(), std::string());
+        QCOMPARE(memo->Text(), u""s);
         QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(memo->Text(), all);
         // Other programs get each line break as a line break of theirs.
@@ -167,10 +173,11 @@ private slots:
     void lineBreaksAndControlCodesOnScreen() {
         QFETCH(QByteArray, text);
         QFETCH(QString, screen);
-        memo->SetText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        // The text as a Windows-1251 file gives it.
+        const std::u16string held = engine::cp1251::Decode({text.constData(), static_cast<std::size_t>(text.size())});
+        memo->SetText(held);
         QCOMPARE(Screen(*memo), screen);
-        const std::string held(text.constData(), static_cast<std::size_t>(text.size()));
-        QCOMPARE(memo->Text(), held.substr(0, held.find('\0')));
+        QCOMPARE(memo->Text(), held.substr(0, held.find(u'\0')));
     }
 
     void enterAndTypedCharacters_data() {
@@ -195,7 +202,7 @@ private slots:
             if (key == QLatin1Char('\r')) QTest::keyClick(&field, Qt::Key_Return);
             else testsupport::TypeKeys(&field, QString(key));
         }
-        QCOMPARE(field.Text(), Bytes(text));
+        QCOMPARE(field.Text(), Chars(text));
     }
 
     void pastedText_data() {
@@ -211,37 +218,37 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, text);
         Paste(*memo, clipboard);
-        QCOMPARE(memo->Text(), Bytes(text));
+        QCOMPARE(memo->Text(), Chars(text));
         VerifyScreenShowsText(*memo);
     }
 
     void tooLongATextIsRefused() {
-        memo->SetText("keep");
-        const std::string huge(app::kMemoCapacity + 1, 'x');
+        memo->SetText(u"keep");
+        const std::u16string huge(app::kMemoCapacity + 1, u'x');
         try {
             memo->SetText(huge);
             QFAIL("accepted");
         } catch (const app::Error& e) {
             QCOMPARE(e.text(), QStringLiteral("Text exceeds memo capacity"));
         }
-        QCOMPARE(memo->Text(), std::string("keep"));
-        // Bytes after a NUL are not held, so they do not count.
-        std::string cut = "ab" + std::string(1, '\0') + huge;
+        QCOMPARE(memo->Text(), u"keep"s);
+        // Characters after a NUL are not held, so they do not count.
+        std::u16string cut = u"ab"s + u'\0' + huge;
         memo->SetText(cut);
-        QCOMPARE(memo->Text(), std::string("ab"));
+        QCOMPARE(memo->Text(), u"ab"s);
     }
 
     void foldsStayOutOfTheText() {
-        std::string code;
-        for (int i = 0; i < 5000; ++i) code += std::to_string(100 + i % 156) + ' ';
+        std::u16string code;
+        for (int i = 0; i < 5000; ++i) code += Chars(QString::number(100 + i % 156)) + u' ';
         memo->SetText(code);
         QVERIFY(memo->document()->blockCount() > 3);
         QCOMPARE(memo->Text(), code);
         VerifyScreenShowsText(*memo);
-        for (const std::size_t fold : memo->Folds()) QCOMPARE(code[fold - 1], ' '); // between codes
+        for (const std::size_t fold : memo->Folds()) QCOMPARE(code[fold - 1], u' '); // between codes
         memo->selectAll();
         memo->copy();
-        QCOMPARE(Bytes(QGuiApplication::clipboard()->text()), code);
+        QCOMPARE(Chars(QGuiApplication::clipboard()->text()), code);
 
         // Without spaces, a line is folded every 4096 characters.
         memo->SetText(LongLine(10000));
@@ -276,7 +283,7 @@ private slots:
         QFETCH(int, removeCount);
         QFETCH(QString, inserted);
         QFETCH(int, caret);
-        const std::string line = LongLine(6000);
+        const std::u16string line = LongLine(6000);
         memo->SetText(line);
         const auto fold = static_cast<int>(memo->Folds().at(0));
         if (fromEndOfBlock) CaretAtEndOfFirstBlock(*memo);
@@ -292,9 +299,9 @@ private slots:
             default: testsupport::TypeText(memo, QString(key));
             }
         }
-        std::string expected = line;
+        std::u16string expected = line;
         expected.replace(static_cast<std::size_t>(fold + removeAt), static_cast<std::size_t>(removeCount),
-                         Bytes(inserted));
+                         Chars(inserted));
         QCOMPARE(memo->Text(), expected);
         QCOMPARE(memo->CaretOffset(), static_cast<std::size_t>(fold + caret));
         VerifyScreenShowsText(*memo);
@@ -303,10 +310,10 @@ private slots:
     void pastingIntoALongLineFoldsItAnew() {
         memo->SetText(LongLine(6000));
         memo->SetCaretOffset(100);
-        const QString chunk = QString::fromLatin1(LongLine(9000).c_str()).toUpper();
+        const QString chunk = app::FromChars(LongLine(9000)).toUpper();
         Paste(*memo, chunk);
-        std::string expected = LongLine(6000);
-        expected.insert(100, Bytes(chunk));
+        std::u16string expected = LongLine(6000);
+        expected.insert(100, Chars(chunk));
         QCOMPARE(memo->Text(), expected);
         QCOMPARE(memo->CaretOffset(), std::size_t{9100});
         VerifyScreenShowsText(*memo);
@@ -316,41 +323,41 @@ private slots:
         testsupport::TypeText(memo, QStringLiteral("abc"));
         testsupport::TypeBackspace(memo);
         Paste(*memo, QStringLiteral("XY"));
-        QCOMPARE(memo->Text(), std::string("abXY"));
-        const std::vector<std::string> steps = {"ab", "abc", ""};
-        for (const std::string& step : steps) {
+        QCOMPARE(memo->Text(), u"abXY"s);
+        const std::vector<std::u16string> steps = {u"ab", u"abc", u""};
+        for (const std::u16string& step : steps) {
             testsupport::TypeControl(memo, 'Z');
             QCOMPARE(memo->Text(), step);
         }
         testsupport::TypeControl(memo, 'Y');
-        QCOMPARE(memo->Text(), std::string("abc"));
+        QCOMPARE(memo->Text(), u"abc"s);
         testsupport::TypeControl(memo, 'Y');
-        QCOMPARE(memo->Text(), std::string("ab"));
+        QCOMPARE(memo->Text(), u"ab"s);
         // A new edit forgets what could have been redone.
         testsupport::TypeText(memo, QStringLiteral("!"));
         QVERIFY(!memo->CanRedo());
-        memo->SetText("new");
+        memo->SetText(u"new");
         QVERIFY(!memo->CanUndo());
     }
 
     // Edits the memo does not type itself (the widget's own cut and insert,
     // the context menu, a drop) reach the text as well.
     void theWidgetsOwnEdits() {
-        const std::string line = LongLine(6000);
+        const std::u16string line = LongLine(6000);
         memo->SetText(line);
         const std::size_t fold = memo->Folds().at(0);
         memo->Select(fold - 2, fold + 3);
         memo->QPlainTextEdit::cut();
-        std::string expected = line;
+        std::u16string expected = line;
         expected.erase(fold - 2, 5);
         QCOMPARE(memo->Text(), expected);
-        QCOMPARE(Bytes(QGuiApplication::clipboard()->text()), line.substr(fold - 2, 5));
+        QCOMPARE(Chars(QGuiApplication::clipboard()->text()), line.substr(fold - 2, 5));
         QTest::qWait(0);
         VerifyScreenShowsText(*memo);
 
         memo->SetCaretOffset(0);
         memo->insertPlainText(QStringLiteral("Да\nй"));
-        expected.insert(0, Bytes(QStringLiteral("Да\r\nй")));
+        expected.insert(0, Chars(QStringLiteral("Да\r\nй")));
         QCOMPARE(memo->Text(), expected);
         VerifyScreenShowsText(*memo);
 
@@ -365,7 +372,7 @@ private slots:
             MenuAction(menu, "edit-undo")->trigger();
         });
         QApplication::sendEvent(memo->viewport(), &menuEvent);
-        expected.insert(0, Bytes(QStringLiteral("Да")));
+        expected.insert(0, Chars(QStringLiteral("Да")));
         QCOMPARE(memo->Text(), expected);
 
         QMimeData dropped;
@@ -374,7 +381,7 @@ private slots:
         QApplication::sendEvent(memo->viewport(), &enter);
         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(memo->viewport(), &drop);
-        expected.insert(0, Bytes(QStringLiteral("€\r\n")));
+        expected.insert(0, Chars(QStringLiteral("€\r\n")));
         QCOMPARE(memo->Text(), expected);
         VerifyScreenShowsText(*memo);
     }
@@ -385,10 +392,10 @@ private slots:
     void randomEditsKeepTextAndScreenTogether() {
         std::mt19937 random(7);
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-        std::string model = LongLine(9000) + "\r\nab\rc\nd\r\n" + LongLine(5000) + "\r";
+        std::u16string model = LongLine(9000) + u"\r\nab\rc\nd\r\n" + LongLine(5000) + u"\r";
         memo->SetText(model);
         const QStringList pastes = {QStringLiteral("q"), QStringLiteral("1\n2"), QStringLiteral("\r"),
-                                    QString::fromLatin1(LongLine(5000).c_str())};
+                                    app::FromChars(LongLine(5000))};
         for (int step = 0; step < 600; ++step) {
             const std::size_t from = std::min(memo->AnchorOffset(), memo->CaretOffset());
             const std::size_t to = std::max(memo->AnchorOffset(), memo->CaretOffset());
@@ -405,29 +412,28 @@ private slots:
             }
             case 4: {
                 testsupport::TypeText(memo, QStringLiteral("Ж"));
-                model.replace(from, to - from, Bytes(QStringLiteral("Ж")));
+                model.replace(from, to - from, Chars(QStringLiteral("Ж")));
                 break;
             }
             case 5: {
                 testsupport::TypeBackspace(memo);
                 if (from != to) model.erase(from, to - from);
-                else if (from >= 2 && model.compare(from - 2, 2, "\r\n") == 0) model.erase(from - 2, 2);
+                else if (from >= 2 && model.compare(from - 2, 2, u"\r\n") == 0) model.erase(from - 2, 2);
                 else if (from > 0) model.erase(from - 1, 1);
                 break;
             }
             case 6: {
                 QTest::keyClick(memo, Qt::Key_Delete);
                 if (from != to) model.erase(from, to - from);
-                else if (model.compare(from, 2, "\r\n") == 0) model.erase(from, 2);
+                else if (model.compare(from, 2, u"\r\n") == 0) model.erase(from, 2);
                 else if (from < model.size()) model.erase(from, 1);
                 break;
             }
             case 7: {
                 const QString text = pastes[pick(static_cast<int>(pastes.size()))];
                 Paste(*memo, text);
-                std::string bytes = Bytes(text);
-                std::string lines;
-                for (const char c : bytes) lines += c == '\n' || c == '\r' ? std::string("\r\n") : std::string(1, c);
+                std::u16string lines;
+                for (const char16_t c : Chars(text)) lines += c == u'\n' || c == u'\r' ? u"\r\n"s : std::u16string(1, c);
                 model.replace(from, to - from, lines);
                 break;
             }
@@ -439,7 +445,7 @@ private slots:
                 break;
             default:
                 QTest::keyClick(memo, Qt::Key_Return);
-                model.replace(from, to - from, "\r\n");
+                model.replace(from, to - from, u"\r\n");
             }
             QCOMPARE(memo->Text(), model);
             VerifyScreenShowsText(*memo);

@@ -20,6 +20,15 @@
 
 #include <csignal>
 #include <optional>
+#include <string>
+
+namespace QTest {
+// A failed comparison of the text areas' characters prints them.
+template <>
+inline char* toString(const std::u16string& chars) {
+    return toString(QStringView(chars.data(), static_cast<qsizetype>(chars.size())));
+}
+} // namespace QTest
 
 namespace testsupport {
 
