@@ -135,11 +135,15 @@ inline void TypeBackspace(QWidget* widget) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Backspace, QString(QChar(8)), Qt::NoModifier);
 }
 
-// Any character, Cyrillic included, as a typed key with its text.
+// Any character, Cyrillic included, as a typed key with its text; a
+// surrogate pair is one key.
 inline void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const qsizetype units = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const int key = ch.unicode() < 128 ? QChar(ch).toUpper().unicode() : 0;
-        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), text.mid(i, units), Qt::NoModifier);
+        i += units - 1;
     }
 }
 
