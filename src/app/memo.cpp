@@ -145,26 +145,34 @@ std::u16string HeldChars(const QString& text, bool lineBreaks, CharacterSet set)
 }
 
 // The characters the widget shows, each stand-in back to the character it
-// stands for and each separator a line break, kept by `set`. `asShown` is
-// cleared unless showing them gives `shown` back.
-std::u16string FromShown(QStringView shown, CharacterSet set, bool& asShown) {
+// stands for and each separator a line break, kept by `set` (every one
+// without a set). `asShown` is cleared unless showing them gives `shown`
+// back. `breaks` is told where the text after each block break starts.
+std::u16string FromShown(QStringView shown, CharacterSet set, bool& asShown, std::vector<std::size_t>* breaks = nullptr) {
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(shown.utf16()), static_cast<std::size_t>(shown.size()));
     std::u16string chars;
-    chars.reserve(static_cast<std::size_t>(shown.size()));
-    for (const QChar qc : shown) {
-        const char16_t ch = qc.unicode();
+    chars.reserve(view.size());
+    for (std::size_t i = 0, units = 1; i < view.size(); i += units) {
+        units = 1;
+        const char16_t ch = view[i];
         if (ch == kParagraphSeparator || ch == kLineSeparator) {
             chars += u"\r\n";
+            if (breaks && ch == kParagraphSeparator) breaks->push_back(chars.size());
             asShown = asShown && ch == kParagraphSeparator;
             continue;
         }
         const char16_t held = ch == 0 ? u'?' : OfShown(ch);
+        const bool kept = held != ch ? !set || set(held) : InSet(set, view, i, units);
+        if (!kept) {
+            chars += u'?';
+            asShown = false;
+            continue;
+        }
         chars += held;
+        if (units == 2) chars += view[i + 1];
         asShown = asShown && Shown(held) == ch;
     }
-    if (!set) return chars;
-    std::u16string kept = Kept(chars, set);
-    asShown = asShown && kept == chars;
-    return kept;
+    return chars;
 }
 
 // Text for other programs: each line break as the desktop writes it.
@@ -449,7 +457,10 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
     const std::size_t regionStart = pieces_[first].start;
     const std::size_t regionEnd = BlockEnd(last);
     const int shownFrom = BlockPosition(first);
-    const int shownTo = BlockPosition(last) + static_cast<int>(BlockLength(last));
+    // The widget's own blocks may not yet show their text character for
+    // character (a change it made by itself, shown anew here).
+    const QTextBlock lastShown = document()->findBlockByNumber(static_cast<int>(last));
+    const int shownTo = lastShown.position() + lastShown.length() - 1;
     const bool hardAfter = pieces_[last].hardBreak;
 
     const std::size_t caret = CaretOffset();
@@ -605,7 +616,8 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     range.setPosition(position);
     range.setPosition(position + added, QTextCursor::KeepAnchor);
     bool asShown = true;
-    const std::u16string chars = FromShown(range.selectedText(), set_, asShown);
+    std::vector<std::size_t> breaks;
+    const std::u16string chars = FromShown(range.selectedText(), set_, asShown, &breaks);
 
     if (pending_) {
         auto& [pendingFrom, pendingTo] = *pending_;
@@ -620,18 +632,18 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     Record({from, text_.substr(from, to - from), chars, EditKind::Other, false});
     text_.replace(from, to - from, chars);
 
-    const auto lastNew = static_cast<std::size_t>(document()->findBlock(position + added).blockNumber());
-    std::vector<Piece> fresh;
-    std::size_t start = pieces_[first].start;
-    QTextBlock block = firstBlock;
-    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + chars.size());
-    for (std::size_t k = first; k <= lastNew && block.isValid(); ++k, block = block.next()) {
-        fresh.push_back({start, k < lastNew});
-        const auto length = static_cast<std::size_t>(block.length() - 1);
-        refold = refold || length > kLongestBlock;
-        start += length + 2;
+    // The blocks as they are now: they start where the text after each
+    // block break the widget made starts.
+    std::vector<Piece> fresh{{pieces_[first].start, false}};
+    for (const std::size_t after : breaks) {
+        fresh.back().hardBreak = true;
+        fresh.push_back({from + after, false});
     }
     fresh.back().hardBreak = hardAfter;
+    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + chars.size());
+    QTextBlock block = firstBlock;
+    for (std::size_t k = 0; k < fresh.size() && block.isValid(); ++k, block = block.next())
+        refold = refold || static_cast<std::size_t>(block.length() - 1) > kLongestBlock;
     const auto begin = pieces_.begin() + static_cast<std::ptrdiff_t>(first);
     pieces_.erase(begin, begin + static_cast<std::ptrdiff_t>(last - first + 1));
     pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());

@@ -46,6 +46,12 @@ QChar Visible(char16_t ch) {
     return QChar(ch);
 }
 
+bool IsHigh(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLow(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+
+// Greek letters and ASCII: a character set of a window's own.
+bool GreekAndAscii(char32_t ch) { return ch < 0x80 || (ch >= 0x370 && ch <= 0x3FF); }
+
 // The blocks of the screen, joined by "|".
 QString Screen(const app::Memo& memo) {
     QStringList blocks;
@@ -73,6 +79,7 @@ void VerifyScreenShowsText(const app::Memo& memo) {
         }
     }
     QCOMPARE(fold, folds.size());
+    for (const std::size_t at : folds) QVERIFY(!(IsHigh(text[at - 1]) && IsLow(text[at])));
     QCOMPARE(Screen(memo), expected);
     for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) QVERIFY(b.length() <= 8193);
 }
@@ -95,6 +102,14 @@ void CaretAtEndOfFirstBlock(app::Memo& memo) {
 void Paste(app::Memo& memo, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(&memo, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// `data` dragged from another program and dropped at the top left.
+void Drop(app::Memo& memo, const QMimeData& data) {
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &drop);
 }
 
 // Runs `act` on the context menu once it is showing.
@@ -219,6 +234,154 @@ private slots:
         QFETCH(QString, text);
         Paste(*memo, clipboard);
         QCOMPARE(memo->Text(), Chars(text));
+        VerifyScreenShowsText(*memo);
+    }
+
+    // Characters Windows-1251 lacks, set by the program, are held and shown
+    // as they are; those the widget would show as nothing, or take for a
+    // break of its blocks, are shown by stand-ins.
+    void charactersOutsideTheCodePageOnScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Greek, Chinese, box drawing") << "αΩ中╬" << "αΩ中╬";
+        QTest::newRow("beyond the first 65,536") << "a\U0001F600b" << "a\U0001F600b";
+        QTest::newRow("C1 controls") << "\u0080\u0085\u009F" << "\uFFFD\uFFFD\uFFFD";
+        QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c" << "a\u2424b\u2424c";
+        QTest::newRow("the document's frame marks") << "\uFDD0x\uFDD1" << "\uFFFDx\uFFFD";
+        const QString lone = QString::fromUtf16(u"a\xD800" u"b");
+        QTest::newRow("a lone half of a pair") << lone << lone;
+    }
+
+    void charactersOutsideTheCodePageOnScreen() {
+        QFETCH(QString, text);
+        QFETCH(QString, screen);
+        memo->SetText(Chars(text));
+        QCOMPARE(Screen(*memo), screen);
+        QCOMPARE(memo->Text(), Chars(text));
+        QCOMPARE(memo->document()->blockCount(), 1);
+        VerifyScreenShowsText(*memo);
+    }
+
+    // Whichever way characters come in, the character set keeps its own and
+    // puts "?" for each other one, a surrogate pair as one character.
+    void characterSetDecidesWhatComesIn_data() {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        const QString mixed = QStringLiteral("Жα中\U0001F600.");
+        for (const char* way : {"typed", "input method", "pasted", "dropped", "the widget's own insert"}) {
+            QTest::addRow("Windows-1251, %s", way) << "Windows-1251" << way << mixed << "Ж???.";
+            QTest::addRow("every character, %s", way) << "every" << way << mixed << mixed;
+            QTest::addRow("Greek and ASCII, %s", way) << "Greek" << way << mixed << "?α??.";
+        }
+        // Several lines: each "?" for a pair moves the lines after it.
+        for (const char* way : {"pasted", "dropped", "the widget's own insert"}) {
+            QTest::addRow("lines, Windows-1251, %s", way)
+                << "Windows-1251" << way << "\U0001F600\nab\U0001F601\n\nЖ" << "?\r\nab?\r\n\r\nЖ";
+        }
+    }
+
+    void characterSetDecidesWhatComesIn() {
+        QFETCH(QString, set);
+        QFETCH(QString, way);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        if (set == QLatin1String("every")) memo->SetCharacterSet(nullptr);
+        if (set == QLatin1String("Greek")) memo->SetCharacterSet(GreekAndAscii);
+        if (way == QLatin1String("typed")) {
+            testsupport::TypeText(memo, input);
+        } else if (way == QLatin1String("input method")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QApplication::sendEvent(memo, &commit);
+        } else if (way == QLatin1String("pasted")) {
+            Paste(*memo, input);
+        } else if (way == QLatin1String("dropped")) {
+            QMimeData dropped;
+            dropped.setText(input);
+            Drop(*memo, dropped);
+        } else {
+            memo->insertPlainText(input);
+        }
+        QCOMPARE(memo->Text(), Chars(text));
+        QTest::qWait(0);
+        VerifyScreenShowsText(*memo);
+    }
+
+    // A window's Unicode key handler sees typed characters themselves and
+    // may replace one; what it leaves or puts reaches the memo, whose set
+    // then decides.
+    void charHandlerBeforeTheCharacterSet() {
+        QList<char32_t> seen;
+        app::OnCharPress(memo, [&](char32_t& ch) {
+            seen << ch;
+            if (ch == U'中') ch = U'Ж';
+        });
+        testsupport::TypeText(memo, QStringLiteral("中Ω\U0001F600a"));
+        QCOMPARE(seen, (QList<char32_t>{U'中', U'Ω', 0x1F600, U'a'}));
+        QCOMPARE(memo->Text(), u"Ж??a"s);
+        memo->SetCharacterSet(GreekAndAscii);
+        testsupport::TypeText(memo, QStringLiteral("Ω中"));
+        QCOMPARE(memo->Text(), u"Ж??aΩ?"s);
+    }
+
+    // Copied from a memo holding characters Windows-1251 lacks, lone CR and
+    // LF among them, the text pastes into a memo of every character exactly
+    // as it was, and into one of Windows-1251 with "?" for each character
+    // that lacks; other programs get the characters themselves.
+    void copiedCharactersPasteAsTheyWere() {
+        const std::u16string text = u"αβ\U0001F600\r\nx\ry\nЖ\u0085";
+        memo->SetText(text);
+        QCOMPARE(memo->Text(), text);
+        memo->selectAll();
+        memo->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("αβ\U0001F600\nx\ry\nЖ\u0085"));
+        app::Memo every(window.get(), "Memo2", {0, 0, 200, 50}, {});
+        every.SetCharacterSet(nullptr);
+        every.show();
+        every.setFocus();
+        QTest::keyClick(&every, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(every.Text(), text);
+        memo->Clear();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(memo->Text(), u"???\r\nx\ry\nЖ?"s);
+        VerifyScreenShowsText(*memo);
+    }
+
+    // A long line of surrogate pairs is folded between pairs; Backspace and
+    // Delete take a pair whole, at a fold too, and the undo history gives
+    // every character back.
+    void surrogatePairsAtAFoldAndInTheHistory() {
+        memo->SetCharacterSet(nullptr);
+        std::u16string line = u"x";
+        while (line.size() < 6000) line += u"\U0001F600";
+        memo->SetText(line);
+        QCOMPARE(memo->Folds(), std::vector<std::size_t>{4095});
+        VerifyScreenShowsText(*memo);
+        const std::u16string original = line;
+
+        memo->SetCaretOffset(4095);
+        testsupport::TypeBackspace(memo);
+        line.erase(4093, 2);
+        QCOMPARE(memo->Text(), line);
+        QCOMPARE(memo->CaretOffset(), std::size_t{4093});
+        QTest::keyClick(memo, Qt::Key_Delete);
+        line.erase(4093, 2);
+        QCOMPARE(memo->Text(), line);
+        QTest::keyClick(memo, Qt::Key_Right);
+        QCOMPARE(memo->CaretOffset(), std::size_t{4095});
+        testsupport::TypeText(memo, QStringLiteral("Ω\U0001F601"));
+        line.insert(4095, u"Ω\U0001F601");
+        QCOMPARE(memo->Text(), line);
+        VerifyScreenShowsText(*memo);
+
+        const std::u16string typed = line;
+        for (int step = 0; step < 3; ++step) testsupport::TypeControl(memo, 'Z');
+        QCOMPARE(memo->Text(), original);
+        for (int step = 0; step < 3; ++step) testsupport::TypeControl(memo, 'Y');
+        QCOMPARE(memo->Text(), typed);
         VerifyScreenShowsText(*memo);
     }
 
@@ -377,25 +540,42 @@ private slots:
 
         QMimeData dropped;
         dropped.setText(QStringLiteral("€\n"));
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(memo->viewport(), &enter);
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(memo->viewport(), &drop);
+        Drop(*memo, dropped);
         expected.insert(0, Chars(QStringLiteral("€\r\n")));
         QCOMPARE(memo->Text(), expected);
         VerifyScreenShowsText(*memo);
     }
 
     // Random keys, selections and pastes over a text with long lines, lone
-    // CRs and LFs: the text changes exactly where the caret is, and the
-    // screen always shows the text.
+    // CRs and LFs, and surrogate pairs in a memo of every character: the
+    // text changes exactly where the caret is, and the screen always shows
+    // the text.
+    void randomEditsKeepTextAndScreenTogether_data() {
+        QTest::addColumn<bool>("everyCharacter");
+        QTest::newRow("Windows-1251") << false;
+        QTest::newRow("every character, surrogate pairs among them") << true;
+    }
+
     void randomEditsKeepTextAndScreenTogether() {
+        QFETCH(bool, everyCharacter);
         std::mt19937 random(7);
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
         std::u16string model = LongLine(9000) + u"\r\nab\rc\nd\r\n" + LongLine(5000) + u"\r";
+        QStringList pastes = {QStringLiteral("q"), QStringLiteral("1\n2"), QStringLiteral("\r"),
+                              app::FromChars(LongLine(5000))};
+        QString typed = QStringLiteral("Ж");
+        if (everyCharacter) {
+            memo->SetCharacterSet(nullptr);
+            std::u16string pairs;
+            while (pairs.size() < 5000) pairs += u"\U0001F600";
+            model.insert(4090, pairs);
+            pastes << QStringLiteral("α\U0001F600β") << app::FromChars(u"y" + pairs);
+            typed = QStringLiteral("\U0001F601");
+        }
         memo->SetText(model);
-        const QStringList pastes = {QStringLiteral("q"), QStringLiteral("1\n2"), QStringLiteral("\r"),
-                                    app::FromChars(LongLine(5000))};
+        // Whether a surrogate pair ends or starts at `at`: a pair is one character.
+        const auto pairBefore = [&](std::size_t at) { return at >= 2 && IsHigh(model[at - 2]) && IsLow(model[at - 1]); };
+        const auto pairAfter = [&](std::size_t at) { return at + 1 < model.size() && IsHigh(model[at]) && IsLow(model[at + 1]); };
         for (int step = 0; step < 600; ++step) {
             const std::size_t from = std::min(memo->AnchorOffset(), memo->CaretOffset());
             const std::size_t to = std::max(memo->AnchorOffset(), memo->CaretOffset());
@@ -406,26 +586,30 @@ private slots:
             case 1: QTest::keyClick(memo, pick(2) ? Qt::Key_Up : Qt::Key_Down); break;
             case 2: QTest::keyClick(memo, pick(2) ? Qt::Key_Home : Qt::Key_End); break;
             case 3: {
-                const auto at = static_cast<std::size_t>(pick(static_cast<int>(model.size()) + 1));
-                memo->Select(at, std::min(model.size(), at + static_cast<std::size_t>(pick(20))));
+                auto at = static_cast<std::size_t>(pick(static_cast<int>(model.size()) + 1));
+                auto end = std::min(model.size(), at + static_cast<std::size_t>(pick(20)));
+                // Both ends between characters, as the keys and the mouse put them.
+                if (at > 0 && at < model.size() && IsLow(model[at]) && IsHigh(model[at - 1])) --at;
+                if (end > 0 && end < model.size() && IsLow(model[end]) && IsHigh(model[end - 1])) ++end;
+                memo->Select(at, end);
                 break;
             }
             case 4: {
-                testsupport::TypeText(memo, QStringLiteral("Ж"));
-                model.replace(from, to - from, Chars(QStringLiteral("Ж")));
+                testsupport::TypeText(memo, typed);
+                model.replace(from, to - from, Chars(typed));
                 break;
             }
             case 5: {
                 testsupport::TypeBackspace(memo);
                 if (from != to) model.erase(from, to - from);
-                else if (from >= 2 && model.compare(from - 2, 2, u"\r\n") == 0) model.erase(from - 2, 2);
+                else if (from >= 2 && (model.compare(from - 2, 2, u"\r\n") == 0 || pairBefore(from))) model.erase(from - 2, 2);
                 else if (from > 0) model.erase(from - 1, 1);
                 break;
             }
             case 6: {
                 QTest::keyClick(memo, Qt::Key_Delete);
                 if (from != to) model.erase(from, to - from);
-                else if (model.compare(from, 2, u"\r\n") == 0) model.erase(from, 2);
+                else if (model.compare(from, 2, u"\r\n") == 0 || pairAfter(from)) model.erase(from, 2);
                 else if (from < model.size()) model.erase(from, 1);
                 break;
             }

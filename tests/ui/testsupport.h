@@ -151,10 +151,12 @@ inline void TypeText(QWidget* widget, const QString& text) {
 // character its Ctrl+letter ("\x16" is Ctrl+V), "⇤" the Home key, and every
 // other character itself.
 inline void TypeKeys(QWidget* widget, const QString& keys) {
-    for (const QChar key : keys) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar key = keys[i];
         if (key == QChar(8)) TypeBackspace(widget);
         else if (key == QChar(0x21E4)) QTest::keyClick(widget, Qt::Key_Home);
         else if (key.unicode() >= 1 && key.unicode() <= 26) TypeControl(widget, static_cast<char>('A' + key.unicode() - 1));
+        else if (key.isHighSurrogate() && i + 1 < keys.size()) TypeText(widget, keys.mid(i++, 2));
         else TypeText(widget, QString(key));
     }
 }
