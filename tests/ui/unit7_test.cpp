@@ -182,6 +182,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("source line takes anything") << 0 << "Memo1" << "Да, 1!\b?" << "Да, 1?";
         QTest::newRow("enter types no line break") << 0 << "Memo1" << "a\rb" << "ab";
+        QTest::newRow("source line: a character Windows-1251 lacks is ?") << 0 << "Memo1" << "Ж中\U0001F600" << "Ж??";
+        QTest::newRow("code line refuses a character Windows-1251 lacks") << 1 << "Memo2" << "1中\U0001F6002" << "12";
         QTest::newRow("source line refuses while code is read") << 1 << "Memo1" << "abc\b" << "";
         QTest::newRow("code line refuses while text is coded") << 0 << "Memo2" << "12 3" << "";
         QTest::newRow("code line: digits and spaces") << 1 << "Memo2" << " 12a 3\b4" << "12 4";

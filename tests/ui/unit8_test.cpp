@@ -262,6 +262,8 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("Hi is two bytes") << "BitBtn2" << "Hi" << QByteArray("Hi");
+        QTest::newRow("a character Windows-1251 lacks is typed and saved as ?")
+            << "BitBtn2" << "Ж中\U0001F600" << QByteArray("\xC6??");
         QTest::newRow("Да and Hi with a final line break") << "BitBtn2" << "Да\nHi\n" << QByteArray("\xC4\xE0\r\nHi\r\n");
         QTest::newRow("empty text, empty file") << "BitBtn2" << "" << QByteArray();
         QTest::newRow("code text") << "BitBtn5" << "72 105 " << QByteArray("72 105 ");
