@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace app {
@@ -49,35 +50,55 @@ constexpr char16_t kReplacement = 0xFFFD;
 bool IsHigh(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
 bool IsLow(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
 
-// What the widget shows for each of the first 256 characters: the character
-// itself, or a visible stand-in where the widget would show nothing.
-const std::array<char16_t, 256>& ShownTable() {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        for (int c = 0; c < 256; ++c) {
+// What the widget shows for each UTF-16 unit: the unit itself, or a visible
+// stand-in where the widget would show nothing or take the character for a
+// break of its blocks. One look-up a character, as the text is shown anew
+// in pieces of megabytes.
+const std::array<char16_t, 65536>& ShownTable() {
+    static const std::array<char16_t, 65536> table = [] {
+        std::array<char16_t, 65536> t{};
+        for (std::size_t c = 0; c < t.size(); ++c) {
             auto shown = static_cast<char16_t>(c);
             if (c < 32 && c != '\t') shown = static_cast<char16_t>(0x2400 + c); // ␁ … ␟, ␊ and ␍ among them
             if (c == 127) shown = 0x2421;                                      // ␡
             if (c >= 0x80 && c <= 0x9F) shown = kReplacement; // the C1 controls, 0x98 of Windows-1251 among them
             if (c == 0xAD) shown = 0x2010; // the soft hyphen, otherwise invisible
-            t[static_cast<std::size_t>(c)] = shown;
+            // The line and paragraph separators as ␤, the two noncharacters
+            // the document marks its frames with as the replacement character.
+            if (c == kLineSeparator || c == kParagraphSeparator) shown = 0x2424;
+            if (c == 0xFDD0 || c == 0xFDD1) shown = kReplacement;
+            t[c] = shown;
         }
         return t;
     }();
     return table;
 }
 
-// What the widget shows for a character. Beyond the first 256, the
-// characters the widget would take for a break of its blocks are shown by
-// stand-ins too: the line and paragraph separators as ␤, the two
-// noncharacters the document marks its frames with as the replacement
-// character.
-char16_t Shown(char16_t ch) {
-    if (ch < 256) return ShownTable()[ch];
-    if (ch < kLineSeparator) return ch;
-    if (ch == kLineSeparator || ch == kParagraphSeparator) return 0x2424;
-    if (ch == 0xFDD0 || ch == 0xFDD1) return kReplacement;
-    return ch;
+char16_t Shown(char16_t ch) { return ShownTable()[ch]; }
+
+// The first `unit` at or after `from`, or npos; four units at a time, as a
+// code text of tens of megabytes is searched for its line breaks and NUL.
+std::size_t FindUnit(std::u16string_view chars, char16_t unit, std::size_t from = 0) {
+    constexpr std::uint64_t kOnes = 0x0001000100010001;
+    constexpr std::uint64_t kHighs = 0x8000800080008000;
+    const std::uint64_t pattern = kOnes * unit;
+    std::size_t i = from;
+    for (; i + 4 <= chars.size(); i += 4) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, chars.data() + i, sizeof word);
+        word ^= pattern;
+        if ((word - kOnes) & ~word & kHighs) break; // one of the four is `unit`
+    }
+    for (; i < chars.size(); ++i)
+        if (chars[i] == unit) return i;
+    return std::u16string_view::npos;
+}
+
+// The first line break (CR LF) at or after `from`, or npos.
+std::size_t FindLineBreak(std::u16string_view chars, std::size_t from) {
+    for (std::size_t at = FindUnit(chars, u'\r', from); at != std::u16string_view::npos; at = FindUnit(chars, u'\r', at + 1))
+        if (at + 1 < chars.size() && chars[at + 1] == u'\n') return at;
+    return std::u16string_view::npos;
 }
 
 QString ShownText(std::u16string_view chars) {
@@ -250,13 +271,14 @@ QString Memo::Render(std::u16string_view chars, std::size_t base, bool hardAfter
     QString shown(static_cast<qsizetype>(room), Qt::Uninitialized);
     auto* const begin = reinterpret_cast<char16_t*>(shown.data());
     char16_t* out = begin;
+    const auto& table = ShownTable();
     const auto put = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) *out++ = Shown(chars[i]);
+        for (std::size_t i = from; i < to; ++i) *out++ = table[chars[i]];
     };
     pieces.push_back({base, false});
     std::size_t line = 0;
     for (;;) {
-        std::size_t end = chars.find(u"\r\n", line);
+        std::size_t end = FindLineBreak(chars, line);
         if (end == std::u16string_view::npos) end = chars.size();
         std::size_t at = line;
         while (end - at > kFoldWidth) {
@@ -344,13 +366,13 @@ void CheckMemoCapacity(std::size_t length) {
 }
 
 void Memo::SetText(std::u16string_view chars) {
-    chars = chars.substr(0, chars.find(u'\0'));
+    chars = chars.substr(0, FindUnit(chars, u'\0'));
     CheckMemoCapacity(chars.size());
     SetText(std::u16string(chars));
 }
 
 void Memo::SetText(std::u16string&& chars) {
-    if (const std::size_t end = chars.find(u'\0'); end != std::u16string::npos) chars.resize(end);
+    if (const std::size_t end = FindUnit(chars, u'\0'); end != std::u16string::npos) chars.resize(end);
     CheckMemoCapacity(chars.size());
     std::vector<Piece> pieces;
     const QString shown = Render(chars, 0, false, pieces);
