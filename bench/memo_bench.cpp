@@ -14,7 +14,6 @@
 #include "app/memo.h"
 #include "app/radiogroup.h"
 #include "engine/codetext.h"
-#include "engine/cp1251.h"
 #include "ui/Unit7.h"
 
 #include <QApplication>
@@ -185,7 +184,7 @@ const std::u16string& EightMegabytes() {
 }
 
 const std::u16string& ItsCode() {
-    static const std::u16string code = engine::TextToCode<char16_t>(engine::cp1251::Encode(EightMegabytes()));
+    static const std::u16string code = engine::TextToCode(EightMegabytes());
     return code;
 }
 

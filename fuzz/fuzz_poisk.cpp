@@ -80,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string code = engine::TextToCode(bytes);
     Check(code.size() == engine::CodeTextLength(bytes));
     Check(engine::poisk(code) == bytes);
-    Check(engine::TextToCode<char16_t>(bytes) == engine::cp1251::Decode(code));
+    const std::u16string chars = engine::cp1251::Decode(bytes);
+    Check(engine::TextToCode(chars) == engine::cp1251::Decode(code));
+    Check(engine::CodeTextLength(chars) == code.size());
     return 0;
 }

@@ -76,18 +76,16 @@ const std::array<char16_t, 65536>& ShownTable() {
 
 char16_t Shown(char16_t ch) { return ShownTable()[ch]; }
 
-// The first `unit` at or after `from`, or npos; four units at a time, as a
-// code text of tens of megabytes is searched for its line breaks and NUL.
+// The first `unit` at or after `from`, or npos; 32 units at a time, a loop
+// the compiler turns into vector compares, as a code text of tens of
+// megabytes is searched for its line breaks and NUL.
 std::size_t FindUnit(std::u16string_view chars, char16_t unit, std::size_t from = 0) {
-    constexpr std::uint64_t kOnes = 0x0001000100010001;
-    constexpr std::uint64_t kHighs = 0x8000800080008000;
-    const std::uint64_t pattern = kOnes * unit;
+    constexpr std::size_t kRun = 32;
     std::size_t i = from;
-    for (; i + 4 <= chars.size(); i += 4) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, chars.data() + i, sizeof word);
-        word ^= pattern;
-        if ((word - kOnes) & ~word & kHighs) break; // one of the four is `unit`
+    for (; i + kRun <= chars.size(); i += kRun) {
+        unsigned found = 0;
+        for (std::size_t k = 0; k < kRun; ++k) found += chars[i + k] == unit ? 1U : 0U;
+        if (found != 0) break;
     }
     for (; i < chars.size(); ++i)
         if (chars[i] == unit) return i;
@@ -211,18 +209,21 @@ QString PlainText(std::u16string_view chars) {
     return text;
 }
 
-bool IsLineBreakAt(std::u16string_view text, std::size_t at) {
+template <class Text>
+bool IsLineBreakAt(const Text& text, std::size_t at) {
     return at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n';
 }
 
 // Whether a surrogate pair starts at `at`: the caret and the keys step over
 // it as one character.
-bool IsPairAt(std::u16string_view text, std::size_t at) {
+template <class Text>
+bool IsPairAt(const Text& text, std::size_t at) {
     return at + 1 < text.size() && IsHigh(text[at]) && IsLow(text[at + 1]);
 }
 
 // Whether a CR and an LF meet at `at` (the CR before it, the LF at it).
-bool JoinsLineBreak(std::u16string_view text, std::size_t at) {
+template <class Text>
+bool JoinsLineBreak(const Text& text, std::size_t at) {
     return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
 }
 
@@ -381,7 +382,7 @@ void Memo::SetText(std::u16string&& chars) {
         const Rendering own(rendering_);
         QPlainTextEdit::setPlainText(shown);
     }
-    text_ = std::move(text);
+    text_.Assign(std::move(text));
     pieces_ = std::move(pieces);
     shownLength_ = static_cast<int>(shown.size());
     pending_.reset();
@@ -427,7 +428,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     // A line break is removed whole.
     if (from > 0 && IsLineBreakAt(text_, from - 1)) --from;
     if (to > from && IsLineBreakAt(text_, to - 1)) ++to;
-    if (record) Record({from, text_.substr(from, to - from), std::u16string(chars), *record, withPrevious});
+    if (record) Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
 
     const std::size_t first = BlockOf(from, hint);
     const std::size_t last = to > from ? BlockOfEnd(to) : first;
@@ -448,7 +449,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     if (local) {
         // Within one block: the widget changes just those characters.
         const int position = BlockPosition(first) + static_cast<int>(from - pieces_[first].start);
-        text_.replace(from, to - from, chars);
+        text_.Replace(from, to - from, chars);
         Shift(first + 1, chars.size(), to - from);
         {
             const Rendering own(rendering_);
@@ -493,11 +494,11 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
         return from + chars.size();
     };
 
-    text_.replace(from, to - from, chars);
+    text_.Replace(from, to - from, chars);
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<Piece> fresh;
     const QString shown =
-        Render(std::u16string_view(text_).substr(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh);
+        Render(text_.View(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh);
     {
         const Rendering own(rendering_);
         QTextCursor cursor(document());
@@ -651,8 +652,8 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         pendingFrom = moved(pendingFrom);
         pendingTo = std::max(moved(pendingTo), pendingFrom);
     }
-    Record({from, text_.substr(from, to - from), chars, EditKind::Other, false});
-    text_.replace(from, to - from, chars);
+    Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
+    text_.Replace(from, to - from, chars);
 
     // The blocks as they are now: they start where the text after each
     // block break the widget made starts.
@@ -678,17 +679,18 @@ void Memo::DocumentChanged(int position, int removed, int added) {
 
 // The text anew from what the widget shows, each block break a line break.
 void Memo::Resync() {
-    text_.clear();
+    std::u16string text;
     pieces_.clear();
     bool asShown = true;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const bool more = block.next().isValid();
-        pieces_.push_back({text_.size(), more});
+        pieces_.push_back({text.size(), more});
         // What is shown is what was held: no character set applies.
-        text_ += FromShown(block.text(), nullptr, asShown);
+        text += FromShown(block.text(), nullptr, asShown);
         asShown = asShown && static_cast<std::size_t>(block.length()) <= kLongestBlock;
-        if (more) text_ += u"\r\n";
+        if (more) text += u"\r\n";
     }
+    text_.Assign(std::move(text));
     if (pieces_.empty()) pieces_.push_back({0, false});
     shownLength_ = document()->characterCount() - 1;
     undo_.clear();
@@ -715,7 +717,7 @@ void Memo::RenderPending() {
     const std::size_t to = std::min(pending_->second, text_.size());
     const std::size_t from = std::min(pending_->first, to);
     pending_.reset();
-    const std::u16string same = text_.substr(from, to - from);
+    const std::u16string same = text_.Copy(from, to - from);
     ReplaceBlocks(BlockOf(from), BlockOfEnd(to), from, to, same);
 }
 
@@ -881,7 +883,7 @@ void Memo::UpdateTabStops() { setTabStopDistance(QFontMetricsF(font()).horizonta
 
 QMimeData* Memo::createMimeDataFromSelection() const {
     const auto [from, to] = SelectedRange();
-    const std::u16string_view chars = std::u16string_view(text_).substr(from, to - from);
+    const std::u16string_view chars = text_.View(from, to - from);
     auto* mime = new QMimeData;
     mime->setText(PlainText(chars));
     mime->setData(CharsMime(), QByteArray(reinterpret_cast<const char*>(chars.data()),

@@ -17,6 +17,8 @@
 // the memo's character set decides what it keeps: a character outside it
 // becomes "?". Pasting and dropping bypass the key handler, not the set.
 
+#include "app/gaptext.h"
+
 #include <QPlainTextEdit>
 
 #include <cstddef>
@@ -56,8 +58,8 @@ public:
     Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style);
 
     // The memo's text, line breaks CR LF.
-    const std::u16string& Chars() const { return text_; }
-    std::u16string Text() const { return text_; }
+    const std::u16string& Chars() const { return text_.Whole(); }
+    std::u16string Text() const { return text_.Whole(); }
     std::size_t Length() const { return text_.size(); }
 
     // Shows the text up to the first NUL, the caret at its start; the undo
@@ -171,7 +173,8 @@ private:
 
     MemoStyle style_;
     CharacterSet set_;
-    std::u16string text_;
+    // Mutable: reading the whole text closes the gap, which changes no character.
+    mutable GapText text_;
     std::vector<Piece> pieces_{{0, false}};
     int shownLength_ = 0; // characters of the document, block separators included
     bool rendering_ = false;

@@ -11,17 +11,19 @@ namespace engine {
 namespace {
 
 // "0 " ... "255 ", so coding a text is one table look-up per character.
+template <class Char>
 struct CodeWord {
-    std::array<char, 4> chars;
+    std::array<Char, 4> chars;
     std::size_t length;
 };
 
-const std::array<CodeWord, 256>& CodeWords() {
-    static const std::array<CodeWord, 256> words = [] {
-        std::array<CodeWord, 256> w{};
+template <class Char>
+const std::array<CodeWord<Char>, 256>& CodeWords() {
+    static const std::array<CodeWord<Char>, 256> words = [] {
+        std::array<CodeWord<Char>, 256> w{};
         for (int code = 0; code < 256; ++code) {
             const std::string word = IntToStr(code) + ' ';
-            CodeWord& entry = w[static_cast<std::size_t>(code)];
+            CodeWord<Char>& entry = w[static_cast<std::size_t>(code)];
             std::copy(word.begin(), word.end(), entry.chars.begin());
             entry.length = word.size();
         }
@@ -51,6 +53,39 @@ std::uint32_t DigitValue(char16_t c) { return static_cast<std::uint32_t>(c) - st
 std::int32_t PieceValue(std::string_view piece) { return StrToInt(piece); }
 std::int32_t PieceValue(std::u16string_view piece) { return StrToInt(cp1251::Encode(piece)); }
 
+// The code of a character of the text: its byte, or its Windows-1251 byte.
+unsigned char CodeOf(char c) { return static_cast<unsigned char>(c); }
+unsigned char CodeOf(char16_t c) {
+    const int code = cp1251::FromUnicode(c);
+    return static_cast<unsigned char>(code < 0 ? '?' : code);
+}
+
+template <class Char>
+std::size_t Length(std::basic_string_view<Char> text) {
+    const auto& words = CodeWords<char>();
+    std::size_t length = 0;
+    for (const Char c : text) length += words[CodeOf(c)].length;
+    return length;
+}
+
+// The code text is made at its exact length: a text area keeps it as it is,
+// so room left over would stay taken for as long as the text is shown.
+template <class Char>
+std::basic_string<Char> MakeCode(std::basic_string_view<Char> text) {
+    const auto& words = CodeWords<Char>();
+    const std::size_t length = Length(text);
+    // Three characters more, so that every code is copied as four.
+    std::basic_string<Char> code(length + 3, Char{' '});
+    Char* out = code.data();
+    for (const Char c : text) {
+        const CodeWord<Char>& word = words[CodeOf(c)];
+        std::copy_n(word.chars.begin(), 4, out); // the unused end is overwritten next
+        out += word.length;
+    }
+    code.resize(length);
+    return code;
+}
+
 } // namespace
 
 CharacterTable FillCharacterTable() {
@@ -70,33 +105,11 @@ std::string CodeOfCell(std::string_view cell) {
     return IntToStr(static_cast<unsigned char>(cell.front()));
 }
 
-std::size_t CodeTextLength(std::string_view text) {
-    const auto& words = CodeWords();
-    std::size_t length = 0;
-    for (const char c : text) length += words[static_cast<unsigned char>(c)].length;
-    return length;
-}
+std::size_t CodeTextLength(std::string_view text) { return Length(text); }
+std::size_t CodeTextLength(std::u16string_view text) { return Length(text); }
 
-// The code text is made at its exact length: a text area keeps it as it is,
-// so room left over would stay taken for as long as the text is shown.
-template <class Char>
-std::basic_string<Char> TextToCode(std::string_view text) {
-    const auto& words = CodeWords();
-    const std::size_t length = CodeTextLength(text);
-    // Three characters more, so that every code is copied as four.
-    std::basic_string<Char> code(length + 3, Char{' '});
-    Char* out = code.data();
-    for (const char c : text) {
-        const CodeWord& word = words[static_cast<unsigned char>(c)];
-        std::copy_n(word.chars.begin(), 4, out); // the unused end is overwritten next
-        out += word.length;
-    }
-    code.resize(length);
-    return code;
-}
-
-template std::string TextToCode<char>(std::string_view text);
-template std::u16string TextToCode<char16_t>(std::string_view text);
+std::string TextToCode(std::string_view text) { return MakeCode(text); }
+std::u16string TextToCode(std::u16string_view text) { return MakeCode(text); }
 
 namespace {
 

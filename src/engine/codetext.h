@@ -25,14 +25,15 @@ CharacterTable FillCharacterTable();
 std::string CodeOfCell(std::string_view cell);
 
 // Each character's code in decimal followed by one space; a line break CR LF
-// gives "13 10 ". Made as bytes, or as UTF-16 characters for a text area.
-template <class Char = char>
-std::basic_string<Char> TextToCode(std::string_view text);
-extern template std::string TextToCode<char>(std::string_view text);
-extern template std::u16string TextToCode<char16_t>(std::string_view text);
+// gives "13 10 ".
+std::string TextToCode(std::string_view text);
+// The same made from and as the UTF-16 characters of a text area, each
+// character coded by its Windows-1251 byte ("?" for one the code page lacks).
+std::u16string TextToCode(std::u16string_view text);
 
 // The length of TextToCode(text), found without making it.
 std::size_t CodeTextLength(std::string_view text);
+std::size_t CodeTextLength(std::u16string_view text);
 
 // The text a code text stands for. Runs of spaces separate the codes; each
 // code is read as an integer (StrToInt) and gives the character of its

@@ -175,7 +175,7 @@ void TForm7::RadioGroup1Click() {
 // in Windows-1251. A bad code leaves the source line as it was.
 void TForm7::BitBtn1Click() {
     if (RadioGroup1->ItemIndex() == kTextToCode) {
-        Memo2->SetText(engine::TextToCode<char16_t>(engine::cp1251::Encode(Memo1->Chars())));
+        Memo2->SetText(engine::TextToCode(Memo1->Chars()));
         AnnounceLine(Memo2);
     } else {
         Memo1->SetText(engine::cp1251::Decode(engine::poisk(Memo2->Chars())));

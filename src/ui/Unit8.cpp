@@ -157,9 +157,8 @@ void TForm8::RadioGroup1Click() {
 void TForm8::BitBtn7Click() {
     const app::WaitCursor wait(this);
     if (RadioGroup1->ItemIndex() == kTextToCode) {
-        const std::string text = engine::cp1251::Encode(Memo1->Chars());
-        app::CheckMemoCapacity(engine::CodeTextLength(text));
-        Memo2->SetText(engine::TextToCode<char16_t>(text));
+        app::CheckMemoCapacity(engine::CodeTextLength(Memo1->Chars()));
+        Memo2->SetText(engine::TextToCode(Memo1->Chars()));
         AnnounceText(Memo2);
     } else {
         Memo1->SetText(engine::cp1251::Decode(engine::poisk(Memo2->Chars())));

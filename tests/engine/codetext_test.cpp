@@ -81,8 +81,10 @@ class TextToCodeTable : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(TextToCodeTable, CodesEachCharacter) {
     EXPECT_EQ(engine::TextToCode(GetParam().text), GetParam().code);
-    EXPECT_EQ(engine::TextToCode<char16_t>(GetParam().text), engine::cp1251::Decode(GetParam().code));
+    const std::u16string chars = engine::cp1251::Decode(GetParam().text);
+    EXPECT_EQ(engine::TextToCode(chars), engine::cp1251::Decode(GetParam().code));
     EXPECT_EQ(engine::CodeTextLength(GetParam().text), GetParam().code.size());
+    EXPECT_EQ(engine::CodeTextLength(chars), GetParam().code.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Code, TextToCodeTable, ::testing::ValuesIn(kCodes),

@@ -4,6 +4,7 @@
 // set.
 
 #include "app/errors.h"
+#include "app/gaptext.h"
 #include "app/keypress.h"
 #include "app/memo.h"
 #include "app/text.h"
@@ -383,6 +384,43 @@ private slots:
         for (int step = 0; step < 3; ++step) testsupport::TypeControl(memo, 'Y');
         QCOMPARE(memo->Text(), typed);
         VerifyScreenShowsText(*memo);
+    }
+
+    // The text held with its gap reads, copies and changes as a plain
+    // string would, wherever the gap happens to be.
+    void gapTextActsAsAPlainString() {
+        std::mt19937 random(11);
+        const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+        app::GapText text;
+        std::u16string model = u"start";
+        text.Assign(std::u16string(model));
+        for (int step = 0; step < 3000; ++step) {
+            const std::size_t from = pick(model.size());
+            const std::size_t count = pick(std::min<std::size_t>(model.size() - from, 40));
+            switch (pick(4)) {
+            case 0:
+            case 1: {
+                std::u16string chars(pick(step % 100 == 0 ? 5000 : 30), u'\0');
+                for (char16_t& c : chars) c = static_cast<char16_t>(u'a' + pick(25));
+                text.Replace(from, count, chars);
+                model.replace(from, count, chars);
+                // The characters on either side of the gap, now at the new ones' end.
+                const std::size_t end = from + chars.size();
+                for (std::size_t at = from > 0 ? from - 1 : 0; at < std::min(model.size(), end + 2); ++at)
+                    QCOMPARE(text[at], model[at]);
+                break;
+            }
+            case 2: QCOMPARE(text.View(from, count), std::u16string_view(model).substr(from, count)); break;
+            case 3: QCOMPARE(text.Copy(from, count), model.substr(from, count)); break;
+            default: QCOMPARE(text.Whole(), model);
+            }
+            QCOMPARE(text.size(), model.size());
+            if (!model.empty()) {
+                const std::size_t at = pick(model.size() - 1);
+                QCOMPARE(text[at], model[at]);
+            }
+        }
+        QCOMPARE(text.Whole(), model);
     }
 
     void tooLongATextIsRefused() {

@@ -275,7 +275,7 @@ private slots:
         all += "\r\n\t\r\r\n\n" + all;
         f->Memo1->SetText(engine::cp1251::Decode(all));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode<char16_t>(all));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCode(engine::cp1251::Decode(all)));
         ChooseDirection(f, 1);
         Click(f->BitBtn1);
         QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
@@ -294,7 +294,7 @@ private slots:
         const std::u16string source = f->Memo1->Text();
         QCOMPARE(source.size(), static_cast<std::size_t>(text.size() + text.count(QLatin1Char('\n'))));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode<char16_t>(engine::cp1251::Encode(source)));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCode(source));
         QVERIFY(f->Memo2->document()->blockCount() > 900); // folded for the screen
         testsupport::TypeKeys(f->Memo1, QStringLiteral("Ж\b!"));
         QCOMPARE(f->Memo1->Text(), source + u"!");

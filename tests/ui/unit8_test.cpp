@@ -353,7 +353,7 @@ private slots:
         Click(f->BitBtn1);
         QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode<char16_t>(all));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCode(engine::cp1251::Decode(all)));
         ChooseDirection(f, 1);
         Click(f->BitBtn7);
         QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
