@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same code text as characters: the same reading or the same piece.
     try {
-        Check(!fastFailed && engine::poisk(engine::cp1251::Decode(bytes)) == fast);
+        const std::string wide = engine::poisk(engine::cp1251::Decode(bytes));
+        Check(!fastFailed && wide == fast);
     } catch (const engine::ConversionError& e) {
         Check(fastFailed && e.text == fastError);
     }

@@ -44,8 +44,8 @@ struct MemoStyle {
 // window chooses another. Without a set (nullptr) every character is kept.
 using CharacterSet = bool (*)(char32_t ch);
 
-// Most characters (UTF-16 units) a memo holds; a larger text is refused. It holds the code
-// text of an 8 MB text of three-digit codes with room to spare.
+// Most characters (UTF-16 units) a memo holds; a larger text is refused. It
+// holds the code text of an 8 MB text of three-digit codes with room to spare.
 inline constexpr std::size_t kMemoCapacity = std::size_t{64} * 1024 * 1024;
 
 // Throws app::Error("Text exceeds memo capacity") when a text of `length`
@@ -57,7 +57,8 @@ class Memo : public QPlainTextEdit {
 public:
     Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style);
 
-    // The memo's text, line breaks CR LF.
+    // The memo's text, line breaks CR LF; the reference holds until the text
+    // next changes.
     const std::u16string& Chars() const { return text_.Whole(); }
     std::u16string Text() const { return text_.Whole(); }
     std::size_t Length() const { return text_.size(); }
