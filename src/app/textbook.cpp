@@ -278,11 +278,14 @@ QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example) {
     // The last quotient, 0, ends the ladder.
     page.Write(right, baseline, Plain(example.steps.back().quotient), kLadder, Qt::AlignRight);
 
-    // Reading the remainders from the bottom up, along their diagonal.
-    const QPointF offset(-16, 12);
-    const QLineF diagonal(remainders.back(), remainders.front());
-    page.Arrow(diagonal.pointAt(-10 / diagonal.length()) + offset, diagonal.pointAt(1 + 6 / diagonal.length()) + offset,
-               clRed);
+    // Reading the remainders from the bottom up, along their diagonal; a
+    // single remainder is read as it stands.
+    if (remainders.size() > 1) {
+        const QPointF offset(-16, 12);
+        const QLineF diagonal(remainders.back(), remainders.front());
+        page.Arrow(diagonal.pointAt(-10 / diagonal.length()) + offset,
+                   diagonal.pointAt(1 + 6 / diagonal.length()) + offset, clRed);
+    }
     return {widest, baseline + 2 * kRowPitch};
 }
 
