@@ -75,10 +75,12 @@ QString Duration(qint64 seconds) {
     return QStringLiteral("%1 мин %2 с").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-// A base in a text file of single-byte text, where subscript digits do not
-// exist: "101101(2)".
+// A task in a text file of single-byte text, which has no subscript digits
+// and no minus sign: "101101(2) - 1011(2)".
 QString MarkupToFileText(QString markup) {
-    return markup.replace(QStringLiteral("_{"), QStringLiteral("(")).replace(QLatin1Char('}'), QLatin1Char(')'));
+    return markup.replace(QStringLiteral("_{"), QStringLiteral("("))
+        .replace(QLatin1Char('}'), QLatin1Char(')'))
+        .replace(QChar(0x2212), QLatin1Char('-'));
 }
 
 QTableWidgetItem* Cell(const QString& text) {
