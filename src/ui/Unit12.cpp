@@ -115,7 +115,9 @@ TForm12::TForm12()
     UpDown1 = new app::UpDown(Panel1, "UpDown1", {190, 104, 16, 21}, Edit3, 1, kMostTasks, 10);
     app::SetAccessibleName(Edit1, QStringLiteral("Фамилия и имя"));
     app::SetAccessibleName(Edit2, QStringLiteral("Класс"));
+    // A list is read on this desktop by its label and its chosen item.
     app::SetAccessibleName(ComboBox1, QStringLiteral("Вариант"));
+    app::NameByLabel(ComboBox1, Label3);
     app::SetAccessibleName(Edit3, QStringLiteral("Число заданий"));
     app::SetAccessibleName(UpDown1, QStringLiteral("Число заданий"));
 
