@@ -3,6 +3,7 @@
 #include "app/access.h"
 #include "app/artwork.h"
 #include "app/look.h"
+#include "engine/keys.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -91,6 +92,15 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLe
     edit->setGeometry(geometry);
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+KeyPressHandler EnterPresses(QAbstractButton* button, KeyPressHandler handler) {
+    return [button, handler = std::move(handler)](char& key) {
+        const bool enter = key == engine::kEnter;
+        handler(key);
+        // A disabled button ignores the click.
+        if (enter) button->click();
+    };
 }
 
 void ForceUpperCase(QLineEdit* edit) { edit->setValidator(new UpperCase(edit)); }

@@ -2,6 +2,8 @@
 // The designed controls, placed at their designed client positions and
 // named after them, so a window's constructor reads like its table.
 
+#include "app/keypress.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -27,6 +29,11 @@ QLabel* MakeHeading(QWidget* parent, const char* name, QRect geometry, const QSt
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767);
+
+// A field's key handler after which Enter presses `button`, when it is
+// enabled. Enter reaches the handler first as a typed character (13), as
+// every key does; what the handler does with it is done before the press.
+KeyPressHandler EnterPresses(QAbstractButton* button, KeyPressHandler handler);
 
 // The field shows every letter in upper case, typed or pasted.
 void ForceUpperCase(QLineEdit* edit);
