@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -59,6 +60,36 @@ QStringList TabWalk(QWidget* first) {
 }
 
 using Opener = std::function<QWidget*()>;
+
+// A grid's current cell as (column, row).
+QPoint Current(const app::StringGrid* grid) { return {grid->currentIndex().column(), grid->currentIndex().row()}; }
+
+// The current cell lies whole inside the grid's visible part.
+bool CurrentInView(const app::StringGrid* grid) {
+    return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+}
+
+// Keys as "Down*6 PageDown Ctrl+End": a key name, a count after a star.
+void PressKeys(QWidget* widget, const QString& keys) {
+    const QList<std::pair<QString, Qt::Key>> names = {
+        {QStringLiteral("Down"), Qt::Key_Down},         {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Left"), Qt::Key_Left},         {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("PageDown"), Qt::Key_PageDown}, {QStringLiteral("PageUp"), Qt::Key_PageUp},
+        {QStringLiteral("Home"), Qt::Key_Home},         {QStringLiteral("End"), Qt::Key_End},
+    };
+    for (const QString& word : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString name = word.section(QLatin1Char('*'), 0, 0);
+        const int times = word.contains(QLatin1Char('*')) ? word.section(QLatin1Char('*'), 1).toInt() : 1;
+        Qt::KeyboardModifiers modifiers;
+        if (name.startsWith(QStringLiteral("Ctrl+"))) {
+            modifiers = Qt::ControlModifier;
+            name = name.mid(5);
+        }
+        const auto key = std::find_if(names.begin(), names.end(), [&name](const auto& n) { return n.first == name; });
+        QVERIFY2(key != names.end(), qPrintable(word));
+        for (int i = 0; i < times; ++i) QTest::keyClick(widget, key->second, modifiers);
+    }
+}
 
 // What a label, a field or a memo shows.
 QString TextOf(const QWidget* widget) {
@@ -315,27 +346,72 @@ private slots:
         QVERIFY(topics->isVisible());
     }
 
-    // The current cell follows the arrow keys and stops at refused cells.
-    void arrowsMoveInTheGrids() {
-        TForm6* f = app::CreateInto(W().Form6);
-        QVERIFY(Activate(f, f->StringGrid1));
-        const auto current = [](const app::StringGrid* grid) {
-            return QPoint(grid->currentIndex().column(), grid->currentIndex().row());
-        };
-        QCOMPARE(current(f->StringGrid1), QPoint(0, 0));
-        QTest::keyClick(f->StringGrid1, Qt::Key_Right);
-        QTest::keyClick(f->StringGrid1, Qt::Key_Down);
-        QCOMPARE(current(f->StringGrid1), QPoint(1, 1));
-        QTest::keyClick(f->StringGrid1, Qt::Key_Down); // the result row is refused
-        QCOMPARE(current(f->StringGrid1), QPoint(1, 1));
-        for (int i = 0; i < 8; ++i) QTest::keyClick(f->StringGrid1, Qt::Key_Right);
-        QCOMPARE(current(f->StringGrid1), QPoint(5, 1)); // and so is the lowest column
-        QTest::keyClick(f->StringGrid1, Qt::Key_Home);
-        QCOMPARE(current(f->StringGrid1), QPoint(0, 1));
+    void keysMoveInTheCharacterTable_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QPoint>("current");
+        QTest::addColumn<QString>("code");
 
-        QVERIFY(Activate(f, f->StringGrid2));
-        for (int i = 0; i < 8; ++i) QTest::keyClick(f->StringGrid2, Qt::Key_Right);
-        QCOMPARE(current(f->StringGrid2), QPoint(5, 0));
+        QTest::newRow("Down past the visible rows") << "Down*7" << QPoint(0, 7) << "151";
+        QTest::newRow("and back up") << "Down*13 Up*12" << QPoint(0, 1) << "49";
+        QTest::newRow("Right along the row") << "Right*3" << QPoint(3, 0) << "35";
+        QTest::newRow("End of the row") << "Down*7 End" << QPoint(16, 7) << "167";
+        QTest::newRow("Home of the row") << "Down*7 End Home" << QPoint(0, 7) << "151";
+        QTest::newRow("Page Down") << "PageDown" << QPoint(0, 5) << "117";
+        QTest::newRow("Page Down twice") << "PageDown*2" << QPoint(0, 10) << "202";
+        QTest::newRow("Page Down to the last row") << "PageDown*9" << QPoint(0, 13) << "253";
+        QTest::newRow("Page Up") << "Down*13 PageUp" << QPoint(0, 8) << "168";
+        QTest::newRow("Page Up to the first row") << "Down*13 PageUp*9" << QPoint(0, 0) << "32";
+        QTest::newRow("the last character") << "Down*13 Right*2" << QPoint(2, 13) << QString::fromUtf8("255");
+        QTest::newRow("an empty cell") << "Ctrl+End" << QPoint(16, 13) << "";
+        QTest::newRow("back to the top") << "Ctrl+End Ctrl+Home" << QPoint(0, 0) << "32";
+    }
+
+    // The keys move the current cell of the character table, show its code
+    // as a click does, and keep the cell in view.
+    void keysMoveInTheCharacterTable() {
+        QFETCH(QString, keys);
+        QFETCH(QPoint, current);
+        QFETCH(QString, code);
+        TForm7* f = app::CreateInto(W().Form7);
+        QVERIFY(Activate(f, f->StringGrid1));
+        QCOMPARE(Current(f->StringGrid1), QPoint(0, 0));
+        PressKeys(f->StringGrid1, keys);
+        QCOMPARE(Current(f->StringGrid1), current);
+        QCOMPARE(f->Edit1->text(), code);
+        QVERIFY(CurrentInView(f->StringGrid1));
+        QCOMPARE(Focused(), f->StringGrid1);
+    }
+
+    void keysStopAtRefusedCells_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QPoint>("current");
+
+        QTest::newRow("arrows") << "StringGrid1" << "Right Down" << QPoint(1, 1);
+        QTest::newRow("the result row") << "StringGrid1" << "Right Down*2" << QPoint(1, 1);
+        QTest::newRow("the lowest column") << "StringGrid1" << "Right*8" << QPoint(5, 0);
+        QTest::newRow("Home") << "StringGrid1" << "Down Right*8 Home" << QPoint(0, 1);
+        // End, Page Down and Ctrl+End would land on a refused cell: no move.
+        QTest::newRow("End") << "StringGrid1" << "Down Right End" << QPoint(1, 1);
+        QTest::newRow("Page Down") << "StringGrid1" << "Right PageDown" << QPoint(1, 0);
+        QTest::newRow("Ctrl+End") << "StringGrid1" << "Right Ctrl+End" << QPoint(1, 0);
+        QTest::newRow("Page Up") << "StringGrid1" << "Down Right PageUp" << QPoint(1, 0);
+        QTest::newRow("carry row") << "StringGrid2" << "Right*8" << QPoint(5, 0);
+        QTest::newRow("carry row, End") << "StringGrid2" << "Right End" << QPoint(1, 0);
+    }
+
+    // The current cell of the arithmetic grids follows the keys and never
+    // lands on a cell the window refuses.
+    void keysStopAtRefusedCells() {
+        QFETCH(QString, grid);
+        QFETCH(QString, keys);
+        QFETCH(QPoint, current);
+        TForm6* f = app::CreateInto(W().Form6);
+        auto* g = f->findChild<app::StringGrid*>(grid);
+        QVERIFY(Activate(f, g));
+        QCOMPARE(Current(g), QPoint(0, 0));
+        PressKeys(g, keys);
+        QCOMPARE(Current(g), current);
     }
 
     // A button clicked with the mouse keeps the focus (Enter presses it
