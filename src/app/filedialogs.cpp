@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -128,11 +129,17 @@ private:
         auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
         if (!files || !places || !splitter || splitter->count() != 2) return;
 
+        // Every column, sorted by name, whatever an earlier run left.
         QHeaderView* header = files->header();
+        for (int column = 0; column < header->count(); ++column) header->showSection(column);
+        files->sortByColumn(0, Qt::AscendingOrder);
+
+        // Qt's own room for a name; the widest size, kind and date.
+        const int name = QFontMetrics(font()).boundingRect(QString(26, QLatin1Char('w'))).width();
         const QDateTime longest(QDate(2088, 12, 28), QTime(20, 58));
         const std::array<QStringList, 4> samples = {
-            QStringList{QStringLiteral("Самое обычное имя файла.txt")},
-            QStringList{SizeText(1023), SizeText(1023 * 1024 + 1000), SizeText(1023LL * 1024 * 1024 + 1000000)},
+            QStringList{},
+            QStringList{SizeText(1023), SizeText(1048473), SizeText(1048473LL * 1024 * 1024)},
             QStringList{RussianDetails::FolderType(),
                         QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment()},
             QStringList{Russian().toString(longest, QLocale::ShortFormat)},
@@ -140,7 +147,7 @@ private:
         int columns = 0;
         for (int column = 0; column < header->count() && column < static_cast<int>(samples.size()); ++column) {
             const auto at = static_cast<std::size_t>(column);
-            const int width = std::max({header->sectionSize(column), header->sectionSizeHint(column),
+            const int width = std::max({column == 0 ? name : 0, header->sectionSizeHint(column),
                                         WidestCell(files, samples[at])});
             header->resizeSection(column, width);
             columns += width;
@@ -193,7 +200,8 @@ QString SizeText(qint64 bytes) {
         const qint64 last = bytes % 10;
         const qint64 lastTwo = bytes % 100;
         const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-        return QStringLiteral("%1 %2").arg(Russian().toString(bytes), few ? QStringLiteral("байта") : QStringLiteral("байт"));
+        const QString word = few ? QStringLiteral("байта") : QStringLiteral("байт");
+        return QStringLiteral("%1 %2").arg(Russian().toString(bytes), word);
     }
     const std::array<QString, 5> units = {QStringLiteral("КБ"), QStringLiteral("МБ"), QStringLiteral("ГБ"),
                                           QStringLiteral("ТБ"), QStringLiteral("ПБ")};

@@ -59,6 +59,28 @@ int RowOf(const QTreeView* files, const QString& name) {
     return -1;
 }
 
+// What of the dialog's file list and places does not show whole: a hidden
+// column, one narrower than its heading or its widest cell, columns past the
+// right edge, places narrower than their names.
+QStringList Clipped(QFileDialog* dialog) {
+    QStringList clipped;
+    auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!files || !places) return {QStringLiteral("no file list or places")};
+    QHeaderView* header = files->header();
+    int columns = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) clipped << QStringLiteral("column %1 hidden").arg(column);
+        const int width = header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+        columns += width;
+        const int content = static_cast<const QAbstractItemView*>(files)->sizeHintForColumn(column);
+        if (width < content || width < header->sectionSizeHint(column)) clipped << QStringLiteral("column %1").arg(column);
+    }
+    if (columns > files->viewport()->width()) clipped << QStringLiteral("the last column");
+    if (places->viewport()->width() < places->sizeHintForColumn(0)) clipped << QStringLiteral("places");
+    return clipped;
+}
+
 QString FolderOf(const QFileDialog* dialog) { return QDir(dialog->directory()).canonicalPath(); }
 
 void MakeFile(const QString& path, qint64 size, const QDateTime& modified) {
@@ -223,18 +245,7 @@ private slots:
                     texts << files->model()->index(row, column, files->rootIndex()).data().toString();
                 rows[name] = texts;
             }
-            QHeaderView* header = files->header();
-            int columns = 0;
-            for (int column = 0; column < header->count(); ++column) {
-                const int width = header->sectionSize(column);
-                columns += width;
-                const int content = static_cast<const QAbstractItemView*>(files)->sizeHintForColumn(column);
-                if (width < content || width < header->sectionSizeHint(column))
-                    clipped << QStringLiteral("column %1").arg(column);
-            }
-            if (columns > files->viewport()->width()) clipped << QStringLiteral("the last column");
-            auto* places = shown->findChild<QListView*>(QStringLiteral("sidebar"));
-            if (!places || places->viewport()->width() < places->sizeHintForColumn(0)) clipped << QStringLiteral("places");
+            clipped = Clipped(shown);
         }));
         const QString date = QStringLiteral("05.03.2024 14:07");
         const QString text = QStringLiteral("Текстовый документ");
@@ -244,6 +255,47 @@ private slots:
         QCOMPARE(rows.value(QStringLiteral("папка")).value(0), QString());
         QCOMPARE(rows.value(QStringLiteral("папка")).value(1), QStringLiteral("Папка"));
         QCOMPARE(clipped, QStringList());
+    }
+
+    // Qt's dialog keeps its look and its folders for the next run; the
+    // program's dialogs start from the same look each run and show only
+    // this run's folders.
+    void nothingOfAnEarlierRun() {
+        const QString old = root_.filePath(QStringLiteral("old"));
+        QVERIFY(QDir().mkpath(old));
+        {
+            QFileDialog earlier;
+            earlier.setOption(QFileDialog::DontUseNativeDialog);
+            earlier.setViewMode(QFileDialog::List);
+            earlier.setHistory({old});
+            earlier.setSidebarUrls({QUrl::fromLocalFile(old)});
+            auto* files = earlier.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(files);
+            files->header()->hideSection(1);
+            files->header()->resizeSection(3, 5);
+            files->sortByColumn(3, Qt::DescendingOrder);
+        }
+        QVERIFY(QFile::exists(root_.filePath(QStringLiteral("config/QtProject.conf"))));
+
+        QWidget window;
+        app::FileDialog open(&window, "OpenDialog1", app::FileDialog::Kind::Open, kFilter);
+        QStringList clipped;
+        QFileDialog::ViewMode mode = QFileDialog::List;
+        int sortedBy = -1;
+        QStringList history;
+        QList<QUrl> places;
+        QVERIFY(!RunDialog(open, [&](QFileDialog* shown) {
+            clipped = Clipped(shown);
+            mode = shown->viewMode();
+            sortedBy = shown->findChild<QTreeView*>(QStringLiteral("treeView"))->header()->sortIndicatorSection();
+            history = shown->history();
+            places = shown->sidebarUrls();
+        }));
+        QCOMPARE(clipped, QStringList());
+        QCOMPARE(mode, QFileDialog::Detail);
+        QCOMPARE(sortedBy, 0);
+        QVERIFY2(!history.contains(old), qPrintable(history.join(QLatin1Char('|'))));
+        QVERIFY(!places.contains(QUrl::fromLocalFile(old)));
     }
 
 private:
