@@ -30,10 +30,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767);
 
-// A field's key handler after which Enter presses `button`, when it is
-// enabled. Enter reaches the handler first as a typed character (13), as
-// every key does; what the handler does with it is done before the press.
-KeyPressHandler EnterPresses(QAbstractButton* button, KeyPressHandler handler);
+// Installs `handler` on `field` as OnKeyPress does; Enter typed into the
+// field then presses `button`, when it is enabled. The handler has Enter
+// first, as a typed character (13) like any other, and what it does with it
+// is done before the press; a held Enter presses the button once.
+void OnKeyPressWithEnter(QWidget* field, QAbstractButton* button, KeyPressHandler handler);
 
 // The field shows every letter in upper case, typed or pasted.
 void ForceUpperCase(QLineEdit* edit);

@@ -137,7 +137,7 @@ TForm3::TForm3()
     BitBtn6 = app::MakeButton(Panel3, "BitBtn6", {472, 8, 119, 25}, QStringLiteral("Работа с числами"));
     BitBtn3 = app::MakeButton(Panel3, "BitBtn3", {600, 8, 83, 25}, QStringLiteral("Справка"));
 
-    app::OnKeyPress(Edit1, app::EnterPresses(BitBtn5, [this](char& key) { Edit1KeyPress(key); }));
+    app::OnKeyPressWithEnter(Edit1, BitBtn5, [this](char& key) { Edit1KeyPress(key); });
     connect(Edit1, &QLineEdit::textChanged, this, app::Handler(this, &TForm3::Edit1Change));
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm3::ComboBox1Change));
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm3::BitBtn1Click));

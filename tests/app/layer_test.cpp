@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -147,23 +148,27 @@ private slots:
         QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 1}));
     }
 
-    // Enter presses the button after the handler has had it, and only an
-    // enabled button; other keys press nothing.
+    // Enter presses the button after the handler has had it, only an
+    // enabled button, and once for a held Enter; other keys press nothing.
     void enterPressesTheButtonAfterTheHandler() {
         QLineEdit field;
         QPushButton button;
         QStringList seen;
         QObject::connect(&button, &QPushButton::clicked, [&] { seen << QStringLiteral("click"); });
-        app::OnKeyPress(&field, app::EnterPresses(&button, [&](char& key) {
-                            seen << QString::number(key);
-                            DigitsOnly(key);
-                        }));
+        app::OnKeyPressWithEnter(&field, &button, [&](char& key) {
+            seen << QString::number(key);
+            DigitsOnly(key);
+        });
         testsupport::TypeText(&field, QStringLiteral("5"));
         QTest::keyClick(&field, Qt::Key_Return);
         QTest::keyClick(&field, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::sendKeyEvent(QTest::Press, &field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(&field, &held);
+        QTest::sendKeyEvent(QTest::Release, &field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
         button.setEnabled(false);
         QTest::keyClick(&field, Qt::Key_Return);
-        QCOMPARE(seen, (QStringList{"53", "13", "click", "13", "click", "13"}));
+        QCOMPARE(seen, (QStringList{"53", "13", "click", "13", "click", "13", "click", "13", "13"}));
         QCOMPARE(field.text(), QStringLiteral("5"));
     }
 
