@@ -7,6 +7,7 @@
 #include "app/look.h"
 #include "app/messages.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/halving.h"
@@ -78,7 +79,7 @@ TForm5::TForm5()
     BitBtn3 = app::MakeButton(Panel3, "BitBtn3", {9, 79, 97, 25}, QStringLiteral("Выход"));
     BitBtn6 = app::MakeButton(Panel3, "BitBtn6", {130, 80, 95, 25}, QStringLiteral("Справка"));
 
-    app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit1, BitBtn1, [this](char& key) { Edit1KeyPress(key); });
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm5::BitBtn1Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm5::BitBtn4Click));
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm5::BitBtn2Click));
@@ -94,7 +95,7 @@ void TForm5::FormActivate() {
     StringGrid1->SetCell(2, 0, QStringLiteral("Остаток"));
 }
 
-void TForm5::FormClose() { app::ReturnToTopics(this); }
+void TForm5::FormClose() { ui::ReturnToTopics(this); }
 
 // The grid's panel is aligned to the right edge and follows the window's height.
 void TForm5::resizeEvent(QResizeEvent* event) {
@@ -166,9 +167,9 @@ void TForm5::BitBtn4Click() { Clear(); }
 void TForm5::BitBtn2Click() {
     hide();
     Clear();
-    app::ReturnToTopics(this);
+    ui::ReturnToTopics(this);
 }
 
-void TForm5::BitBtn3Click() { app::ReturnToTopics(this); }
+void TForm5::BitBtn3Click() { ui::ReturnToTopics(this); }
 
-void TForm5::BitBtn6Click() { app::CreateInto(app::Windows().Form10)->ShowModal(); }
+void TForm5::BitBtn6Click() { app::CreateInto(ui::Windows().Form10)->ShowModal(); }

@@ -7,7 +7,7 @@
 #include "app/keypress.h"
 #include "app/look.h"
 #include "app/messages.h"
-#include "app/registry.h"
+#include "ui/windows.h"
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/arithmetic.h"
@@ -100,8 +100,8 @@ TForm6::TForm6()
     BitBtn4 = app::MakeButton(Panel3, "BitBtn4", {360, 8, 75, 25}, QStringLiteral("Выход"));
     BitBtn5 = app::MakeButton(Panel3, "BitBtn5", {448, 8, 75, 25}, QStringLiteral("Справка"));
 
-    app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
-    app::OnKeyPress(Edit2, [this](char& key) { Edit2KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit1, BitBtn1, [this](char& key) { Edit1KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit2, BitBtn1, [this](char& key) { Edit2KeyPress(key); });
     connect(ComboBox1, &app::EditableComboBox::clicked, this, app::Handler(this, &TForm6::ComboBox1Click));
     connect(ComboBox1, &app::EditableComboBox::changed, this, app::Handler(this, &TForm6::ComboBox1Change));
     StringGrid2->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
@@ -119,7 +119,7 @@ void TForm6::FormActivate() {
     Edit1->setFocus();
 }
 
-void TForm6::FormClose() { app::ReturnToTopics(this); }
+void TForm6::FormClose() { ui::ReturnToTopics(this); }
 
 engine::ArithmeticGrid TForm6::ReadGrid() const {
     engine::ArithmeticGrid grid;
@@ -205,14 +205,14 @@ void TForm6::BitBtn3Click() {
 }
 
 void TForm6::BitBtn2Click() {
-    app::ReturnToTopics(this);
+    ui::ReturnToTopics(this);
     Clear();
 }
 
-void TForm6::BitBtn4Click() { app::ReturnToTopics(this); }
+void TForm6::BitBtn4Click() { ui::ReturnToTopics(this); }
 
 void TForm6::BitBtn5Click() {
-    if (TForm11* help = app::Windows().Form11) help->ShowModal();
+    if (TForm11* help = ui::Windows().Form11) help->ShowModal();
 }
 
 void TForm6::StringGrid1SelectCell(int column, int row, bool& canSelect) {

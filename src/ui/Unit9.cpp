@@ -6,7 +6,7 @@
 #include "app/keypress.h"
 #include "app/look.h"
 #include "app/messages.h"
-#include "app/registry.h"
+#include "ui/windows.h"
 #include "app/text.h"
 #include "app/updown.h"
 #include "engine/base_n.h"
@@ -47,7 +47,9 @@ TForm9::TForm9() : app::Form({.caption = QStringLiteral("Работа с чис�
     BitBtn1 = app::MakeButton(Panel3, "BitBtn1", {175, 6, 90, 24}, QStringLiteral("Выполнить"));
     BitBtn4 = app::MakeButton(Panel3, "BitBtn4", {280, 6, 97, 24}, QStringLiteral("Очистить"));
 
-    app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit1, BitBtn1, [this](char& key) { Edit1KeyPress(key); });
+    // The base field takes every key.
+    app::OnKeyPressWithEnter(Edit2, BitBtn1, [](char&) {});
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm9::BitBtn2Click));
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm9::BitBtn1Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm9::BitBtn4Click));
@@ -97,5 +99,5 @@ void TForm9::BitBtn4Click() {
 // "Выход": the modal showing ends with the window; the opener is shown.
 void TForm9::BitBtn2Click() {
     close();
-    if (app::Windows().Form3) app::Windows().Form3->show();
+    if (ui::Windows().Form3) ui::Windows().Form3->show();
 }

@@ -15,6 +15,7 @@
 #include "app/memo.h"
 #include "app/registry.h"
 #include "app/text.h"
+#include "ui/windows.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
@@ -46,7 +47,7 @@
 
 namespace {
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 

@@ -36,7 +36,7 @@ namespace {
 
 using namespace std::string_literals;
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 // The characters a memo holds for `text`: those Windows-1251 lacks as "?".
 std::u16string Chars(const QString& text) { return engine::cp1251::Decode(app::ToBytes(text)); }
@@ -364,7 +364,8 @@ private slots:
 
     // One open dialog for both "Открыть" and one save dialog for both
     // "Сохранить": each starts from the name last confirmed in it, a cancel
-    // keeps that name, and a new window starts afresh.
+    // keeps that name, and a new window's dialogs start with no name, in the
+    // folder where the last name was confirmed.
     void dialogsRememberTheirNames() {
         TForm8* f = OpenForm8();
         QVERIFY(f);
@@ -394,6 +395,8 @@ private slots:
         QCOMPARE(dialogs->requests.size(), 2);
         QCOMPARE(dialogs->requests[0].startName, QString());
         QCOMPARE(dialogs->requests[1].startName, QString());
+        QCOMPARE(dialogs->requests[0].startFolder, QFileInfo(c).absolutePath());
+        QCOMPARE(dialogs->requests[1].startFolder, QFileInfo(c).absolutePath());
     }
 
     // A cancelled dialog, or a name that does not exist, changes nothing.
