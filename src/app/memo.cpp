@@ -119,7 +119,7 @@ char16_t OfShown(char16_t ch) {
 
 // Whether `set` has the character that starts at `chars[i]`; `units` is told
 // how many UTF-16 units it takes (a surrogate pair two).
-bool InSet(CharacterSet set, std::u16string_view chars, std::size_t i, std::size_t& units) {
+bool InSet(const CharacterFilter* set, std::u16string_view chars, std::size_t i, std::size_t& units) {
     const char16_t ch = chars[i];
     units = 1;
     char32_t code = ch;
@@ -127,11 +127,11 @@ bool InSet(CharacterSet set, std::u16string_view chars, std::size_t i, std::size
         units = 2;
         code = 0x10000 + ((static_cast<char32_t>(ch) - 0xD800) << 10) + (static_cast<char32_t>(chars[i + 1]) - 0xDC00);
     }
-    return !set || set(code);
+    return !set || set->Keeps(code);
 }
 
 // `chars` with each character outside `set` replaced by "?".
-std::u16string Kept(std::u16string_view chars, CharacterSet set) {
+std::u16string Kept(std::u16string_view chars, const CharacterFilter* set) {
     std::u16string kept;
     kept.reserve(chars.size());
     for (std::size_t i = 0, units = 1; i < chars.size(); i += units) {
@@ -144,7 +144,7 @@ std::u16string Kept(std::u16string_view chars, CharacterSet set) {
 
 // The characters of typed or pasted text: "?" for one outside `set`; a NUL
 // ends the text. With `lineBreaks`, every kind of line break becomes CR LF.
-std::u16string HeldChars(const QString& text, bool lineBreaks, CharacterSet set) {
+std::u16string HeldChars(const QString& text, bool lineBreaks, const CharacterFilter* set) {
     const std::u16string_view typed(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
     std::u16string chars;
     chars.reserve(typed.size());
@@ -167,7 +167,8 @@ std::u16string HeldChars(const QString& text, bool lineBreaks, CharacterSet set)
 // stands for and each separator a line break, kept by `set` (every one
 // without a set). `asShown` is cleared unless showing them gives `shown`
 // back. `breaks` is told where the text after each block break starts.
-std::u16string FromShown(QStringView shown, CharacterSet set, bool& asShown, std::vector<std::size_t>* breaks = nullptr) {
+std::u16string FromShown(QStringView shown, const CharacterFilter* set, bool& asShown,
+                         std::vector<std::size_t>* breaks = nullptr) {
     const std::u16string_view view(reinterpret_cast<const char16_t*>(shown.utf16()), static_cast<std::size_t>(shown.size()));
     std::u16string chars;
     chars.reserve(view.size());
@@ -181,7 +182,7 @@ std::u16string FromShown(QStringView shown, CharacterSet set, bool& asShown, std
             continue;
         }
         const char16_t held = ch == 0 ? u'?' : OfShown(ch);
-        const bool kept = held != ch ? !set || set(held) : InSet(set, view, i, units);
+        const bool kept = held != ch ? !set || set->Keeps(held) : InSet(set, view, i, units);
         if (!kept) {
             chars += u'?';
             asShown = false;
@@ -250,7 +251,7 @@ private:
 } // namespace
 
 Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style)
-    : QPlainTextEdit(parent), style_(style), set_(&engine::cp1251::Has) {
+    : QPlainTextEdit(parent), style_(style), kept_(&engine::cp1251::Has) {
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
     // The memo keeps its own history, in terms of its text.
@@ -263,6 +264,12 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
     UpdateTabStops();
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) { Guard([&] { DocumentChanged(position, removed, added); }); });
+}
+
+void CharacterFilter::Make() const {
+    for (char32_t ch = 0; ch < kTable; ++ch)
+        if (!set_ || set_(ch)) bits_[ch / 64] |= std::uint64_t{1} << (ch % 64);
+    made_ = true;
 }
 
 // ---- The text and the display blocks ----
@@ -640,7 +647,7 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     range.setPosition(position + added, QTextCursor::KeepAnchor);
     bool asShown = true;
     std::vector<std::size_t> breaks;
-    const std::u16string chars = FromShown(range.selectedText(), set_, asShown, &breaks);
+    const std::u16string chars = FromShown(range.selectedText(), &kept_, asShown, &breaks);
 
     if (pending_) {
         auto& [pendingFrom, pendingTo] = *pending_;
@@ -787,7 +794,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         const QString typed = event->text();
         const bool shortcut = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
         if (!typed.isEmpty() && QChar::isPrint(FirstCharacter(typed)) && !shortcut) {
-            return ReplaceSelection(HeldChars(typed, false, set_), EditKind::Typing);
+            return ReplaceSelection(HeldChars(typed, false, &kept_), EditKind::Typing);
         }
         QPlainTextEdit::keyPressEvent(event);
     });
@@ -811,7 +818,7 @@ void Memo::inputMethodEvent(QInputMethodEvent* event) {
                                  QTextCursor::KeepAnchor);
             setTextCursor(replaced);
         }
-        ReplaceSelection(HeldChars(event->commitString(), false, set_), EditKind::Typing);
+        ReplaceSelection(HeldChars(event->commitString(), false, &kept_), EditKind::Typing);
         QInputMethodEvent rest(event->preeditString(), event->attributes());
         QPlainTextEdit::inputMethodEvent(&rest);
         event->accept();
@@ -903,9 +910,9 @@ std::u16string Memo::CharsOf(const QMimeData* source) const {
         std::memcpy(chars.data(), exact.constData(), chars.size() * sizeof(char16_t));
         chars.resize(std::min(chars.size(), chars.find(u'\0')));
         // Copied from a memo of another set, it keeps what this one has.
-        return Kept(chars, set_);
+        return Kept(chars, &kept_);
     }
-    return HeldChars(source->text(), true, set_);
+    return HeldChars(source->text(), true, &kept_);
 }
 
 void Memo::insertFromMimeData(const QMimeData* source) {

@@ -21,7 +21,9 @@
 
 #include <QPlainTextEdit>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,26 @@ struct MemoStyle {
 // The characters typing and pasting keep in a memo; Windows-1251's unless the
 // window chooses another. Without a set (nullptr) every character is kept.
 using CharacterSet = bool (*)(char32_t ch);
+
+// A character set as a memo asks it, for every character typed or pasted:
+// the first 65,536 characters from a table made at the first question.
+class CharacterFilter {
+public:
+    explicit CharacterFilter(CharacterSet set) : set_(set) {}
+    bool Keeps(char32_t ch) const {
+        if (ch >= kTable) return !set_ || set_(ch);
+        if (!made_) Make();
+        return (bits_[ch / 64] >> (ch % 64)) & 1U;
+    }
+
+private:
+    static constexpr char32_t kTable = 0x10000;
+    void Make() const;
+
+    CharacterSet set_;
+    mutable bool made_ = false;
+    mutable std::array<std::uint64_t, kTable / 64> bits_{};
+};
 
 // Most characters (UTF-16 units) a memo holds; a larger text is refused. It
 // holds the code text of an 8 MB text of three-digit codes with room to spare.
@@ -76,7 +98,7 @@ public:
 
     // What typing, pasting and dropping keep from now on; the text held
     // stays as it is.
-    void SetCharacterSet(CharacterSet set) { set_ = set; }
+    void SetCharacterSet(CharacterSet set) { kept_ = CharacterFilter(set); }
 
     // The caret and the other end of the selection, as offsets into the text.
     std::size_t CaretOffset() const;
@@ -173,7 +195,7 @@ private:
     void UpdateTabStops();
 
     MemoStyle style_;
-    CharacterSet set_;
+    CharacterFilter kept_;
     // Mutable: reading the whole text closes the gap, which changes no character.
     mutable GapText text_;
     std::vector<Piece> pieces_{{0, false}};
