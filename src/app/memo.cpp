@@ -1,6 +1,7 @@
 #include "app/memo.h"
 
 #include "app/errors.h"
+#include "app/keypress.h"
 #include "engine/cp1251.h"
 
 #include <QClipboard>
@@ -563,7 +564,9 @@ void Memo::Record(Edit edit) {
     redo_.clear();
     const std::size_t size = edit.removed.size() + edit.inserted.size();
     undoChars_ += size;
-    if (!undo_.empty() && !edit.withPrevious) {
+    const bool joins = !stepClosed_;
+    stepClosed_ = false;
+    if (joins && !undo_.empty() && !edit.withPrevious) {
         Edit& last = undo_.back();
         // A run of typed characters, or of Backspace or Delete presses, is
         // undone as one.
@@ -609,6 +612,8 @@ void Memo::ApplyFromHistory(bool undo) {
         more = more && !source.empty();
     }
     if (block >= 0) PlaceCursor(caret, caret, block);
+    // Typing after an undo or a redo starts a step of its own.
+    stepClosed_ = true;
 }
 
 void Memo::Undo() { ApplyFromHistory(true); }
@@ -738,10 +743,15 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         const auto [from, to] = SelectedRange();
         const QTextCursor cursor = textCursor();
         event->accept();
-        if (event->matches(QKeySequence::Undo)) return Undo();
-        if (event->matches(QKeySequence::Redo)) return Redo();
-        if (event->matches(QKeySequence::Cut)) return CutSelection();
-        if (event->matches(QKeySequence::Paste)) return PasteClipboard();
+        switch (EditCommandOf(event)) {
+        case EditCommand::Undo: return Undo();
+        case EditCommand::Redo: return Redo();
+        case EditCommand::Cut: return CutSelection();
+        case EditCommand::Copy: return copy();
+        case EditCommand::Paste: return PasteClipboard();
+        case EditCommand::SelectAll: return selectAll();
+        case EditCommand::None: break;
+        }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (style_.lineBreaks) ReplaceSelection(u"\r\n", EditKind::Typing);
             return;

@@ -205,6 +205,7 @@ private:
     std::vector<Edit> undo_;
     std::vector<Edit> redo_;
     std::size_t undoChars_ = 0;
+    bool stepClosed_ = false; // the last step takes no more typing
 };
 
 } // namespace app

@@ -152,11 +152,11 @@ private slots:
         testsupport::TypeText(&memo, QStringLiteral("AяЁ"));
         testsupport::TypeBackspace(&memo);
         QTest::keyClick(&memo, Qt::Key_Return);
-        testsupport::TypeControl(&memo, 'A');
+        testsupport::TypeControl(&memo, 'V');
         QTest::keyClick(&memo, Qt::Key_Delete);
         QTest::keyClick(&memo, Qt::Key_Left);
         QTest::keyClick(&memo, Qt::Key_Tab);
-        QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 1}));
+        QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 22}));
     }
 
     // The same keys, and characters outside the code page: the single-byte
@@ -171,10 +171,10 @@ private slots:
         testsupport::TypeText(&memo, QStringLiteral("Aя中\U0001F600"));
         testsupport::TypeBackspace(&memo);
         QTest::keyClick(&memo, Qt::Key_Return);
-        testsupport::TypeControl(&memo, 'A');
+        testsupport::TypeControl(&memo, 'V');
         QTest::keyClick(&memo, Qt::Key_Delete);
-        QCOMPARE(codes, (QList<int>{65, 255, '?', '?', 8, 13, 1}));
-        QCOMPARE(characters, (QList<char32_t>{U'A', U'я', U'中', 0x1F600, 8, 13, 1}));
+        QCOMPARE(codes, (QList<int>{65, 255, '?', '?', 8, 13, 22}));
+        QCOMPARE(characters, (QList<char32_t>{U'A', U'я', U'中', 0x1F600, 8, 13, 22}));
     }
 
     // Enter presses the button after the handler has had it, only an

@@ -541,6 +541,76 @@ private slots:
         QVERIFY(!memo->CanUndo());
     }
 
+    // Undo and redo answer to the keys of every desktop, whatever the
+    // platform's theme binds: Ctrl+Z and Alt+Backspace, Ctrl+Y and
+    // Ctrl+Shift+Z, each with the text X11 gives it.
+    void undoAndRedoKeys_data() {
+        QTest::addColumn<int>("undoKey");
+        QTest::addColumn<int>("undoModifiers");
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+Z, Ctrl+Y") << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
+        QTest::newRow("Alt+Backspace, Ctrl+Shift+Z")
+            << int(Qt::Key_Backspace) << int(Qt::AltModifier) << int(Qt::Key_Z) << int(ctrl | Qt::ShiftModifier);
+    }
+
+    void undoAndRedoKeys() {
+        QFETCH(int, undoKey);
+        QFETCH(int, undoModifiers);
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
+        const auto press = [&](int key, int modifiers) {
+            const QString text = key == Qt::Key_Backspace ? QStringLiteral("\b")
+                                                          : QString(QChar(key - Qt::Key_A + 1));
+            QTest::sendKeyEvent(QTest::Click, memo, static_cast<Qt::Key>(key), text,
+                                Qt::KeyboardModifiers(modifiers));
+        };
+        testsupport::TypeText(memo, QStringLiteral("ab"));
+        press(undoKey, undoModifiers);
+        QCOMPARE(memo->Text(), u""s);
+        press(redoKey, redoModifiers);
+        QCOMPARE(memo->Text(), u"ab"s);
+        press(undoKey, undoModifiers);
+        QCOMPARE(memo->Text(), u""s);
+    }
+
+    // A step undone or redone is closed: what is typed next is a step of its
+    // own, as after any other command. "ab" typed, "cd" typed after a
+    // command, then the steps undone one by one.
+    void typingAfterUndoOrRedoStartsAStep_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("after a redo, then Backspace")
+            << "redo" << QStringList{QStringLiteral("abcd"), QStringLiteral("ab"), QString()};
+        QTest::newRow("after an undo of a paste") << "undo" << QStringList{QStringLiteral("ab"), QString()};
+    }
+
+    void typingAfterUndoOrRedoStartsAStep() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, steps);
+        testsupport::TypeText(memo, QStringLiteral("ab"));
+        if (command == QLatin1String("redo")) {
+            testsupport::TypeControl(memo, 'Z');
+            QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_Z, QStringLiteral("\x1a"),
+                                Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(memo->Text(), u"ab"s);
+            testsupport::TypeText(memo, QStringLiteral("cd"));
+            testsupport::TypeBackspace(memo);
+            QCOMPARE(memo->Text(), u"abc"s);
+        } else {
+            // The undone paste leaves the caret where typing "ab" ended.
+            Paste(*memo, QStringLiteral("X"));
+            testsupport::TypeControl(memo, 'Z');
+            testsupport::TypeText(memo, QStringLiteral("cd"));
+            QCOMPARE(memo->Text(), u"abcd"s);
+        }
+        for (const QString& step : steps) {
+            testsupport::TypeControl(memo, 'Z');
+            QCOMPARE(memo->Text(), Chars(step));
+        }
+    }
+
     // Edits the memo does not type itself (the widget's own cut and insert,
     // the context menu, a drop) reach the text as well.
     void theWidgetsOwnEdits() {
