@@ -86,42 +86,43 @@ private:
         return passed;
     }
 
-    // The editing shortcuts of a field or a text area; whether the key was
-    // dealt with here.
-    bool Command(QObject* watched, QKeyEvent* key) {
+    // What the key filter does with an editing shortcut.
+    enum class Route { Typed, Done, PastTheHandler };
+
+    // The editing shortcuts of a field or a text area.
+    Route Command(QObject* watched, QKeyEvent* key) {
         auto* line = qobject_cast<QLineEdit*>(watched);
         auto* text = qobject_cast<QPlainTextEdit*>(watched);
-        if (!line && !text) return false;
+        if (!line && !text) return Route::Typed;
         switch (EditCommandOf(key)) {
         case EditCommand::Copy:
             if (line) line->copy();
             else text->copy();
-            return true;
+            return Route::Done;
         case EditCommand::SelectAll:
             if (line) line->selectAll();
             else text->selectAll();
-            return true;
+            return Route::Done;
         case EditCommand::Cut: {
             const bool selected = line ? line->hasSelectedText() : text->textCursor().hasSelection();
             const bool readOnly = line ? line->isReadOnly() : text->isReadOnly();
             if (selected && !readOnly) Cut(watched, line, text, key);
-            return true;
+            return Route::Done;
         }
         case EditCommand::Paste:
             // Ctrl+V is typed as its character; Shift+Insert pastes past the
             // handler.
-            if (key->key() != Qt::Key_Insert) return false;
+            if (key->key() != Qt::Key_Insert) return Route::Typed;
             if (line) line->paste();
             else text->paste();
-            return true;
+            return Route::Done;
         case EditCommand::Undo:
         case EditCommand::Redo:
-            // A text area's own history passes the handler; a field's undo
-            // is typed as before.
-            return false;
-        case EditCommand::None: return false;
+            // A text area's own history; a field's undo is typed as before.
+            return text ? Route::PastTheHandler : Route::Typed;
+        case EditCommand::None: return Route::Typed;
         }
-        return false;
+        return Route::Typed;
     }
 
     // Copies the selection, then erases it by the Backspace the handler lets
@@ -140,7 +141,11 @@ private:
     }
 
     bool FilterKey(QObject* watched, QKeyEvent* key) {
-        if (Command(watched, key)) return true;
+        switch (Command(watched, key)) {
+        case Route::Done: return true;
+        case Route::PastTheHandler: return false;
+        case Route::Typed: break;
+        }
         if (TypesNoCharacter(key)) return false;
         const QString typed = key->text();
         const QString passed = Filter(typed);
