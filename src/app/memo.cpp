@@ -2,8 +2,11 @@
 
 #include "app/errors.h"
 #include "app/keypress.h"
+#include "app/memoaccess.h"
+#include "app/text.h"
 #include "engine/cp1251.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragLeaveEvent>
@@ -38,6 +41,11 @@ constexpr std::size_t kLongestBlock = 2 * kFoldWidth;
 // The undo history keeps about this much text (128 MB); older steps are
 // forgotten.
 constexpr std::size_t kUndoChars = std::size_t{64} * 1024 * 1024;
+
+// A change is told to a screen reader with at most this much of what went
+// and of what came: the start of a text of megabytes tells it what changed,
+// and the reader reads on through the text itself.
+constexpr std::size_t kToldUnits = 4096;
 
 // The exact characters of a copied piece, UTF-16 units as held, so that a
 // paste into a memo of the program gets back a lone CR or LF as it was.
@@ -91,6 +99,33 @@ std::size_t FindUnit(std::u16string_view chars, char16_t unit, std::size_t from 
     for (; i < chars.size(); ++i)
         if (chars[i] == unit) return i;
     return std::u16string_view::npos;
+}
+
+// Where a text set into the memo ends (its first NUL, or npos), and whether
+// any half of a surrogate pair comes before: one pass, as FindUnit's.
+struct SetTextScan {
+    std::size_t end;
+    bool surrogates;
+};
+SetTextScan ScanSetText(std::u16string_view chars) {
+    constexpr std::size_t kRun = 32;
+    bool surrogates = false;
+    std::size_t i = 0;
+    for (; i + kRun <= chars.size(); i += kRun) {
+        unsigned nul = 0;
+        unsigned halves = 0;
+        for (std::size_t k = 0; k < kRun; ++k) {
+            nul += chars[i + k] == 0 ? 1U : 0U;
+            halves += (chars[i + k] & 0xF800) == 0xD800 ? 1U : 0U;
+        }
+        surrogates = surrogates || halves != 0;
+        if (nul != 0) break;
+    }
+    for (; i < chars.size(); ++i) {
+        if (chars[i] == 0) return {i, surrogates};
+        surrogates = surrogates || (chars[i] & 0xF800) == 0xD800;
+    }
+    return {std::u16string_view::npos, surrogates};
 }
 
 // The first line break (CR LF) at or after `from`, or npos.
@@ -236,6 +271,17 @@ char32_t FirstCharacter(const QString& typed) {
     return typed[0].unicode();
 }
 
+// The widget's own text control tells a screen reader of every change to the
+// document it shows, in the document's terms: folds as line breaks, stand-ins
+// for the characters, and the whole of a text set anew copied into the
+// event. The memo tells the changes of its text itself.
+void DropShownTextEvents(QPlainTextEdit* memo) {
+    for (QObject* child : memo->children()) {
+        if (child->inherits("QWidgetTextControl"))
+            QObject::disconnect(memo->document(), &QTextDocument::contentsChange, child, nullptr);
+    }
+}
+
 // Marks the memo's own changes to its document, which the text already has.
 class Rendering {
 public:
@@ -263,6 +309,8 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
     setHorizontalScrollBarPolicy(style.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     UpdateTabStops();
+    InstallMemoAccessible();
+    DropShownTextEvents(this);
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) { Guard([&] { DocumentChanged(position, removed, added); }); });
 }
@@ -381,22 +429,30 @@ void Memo::SetText(std::u16string_view chars) {
 }
 
 void Memo::SetText(std::u16string&& chars) {
-    if (const std::size_t end = FindUnit(chars, u'\0'); end != std::u16string::npos) chars.resize(end);
+    const SetTextScan scan = ScanSetText(chars);
+    if (scan.end != std::u16string::npos) chars.resize(scan.end);
     CheckMemoCapacity(chars.size());
     std::vector<Piece> pieces;
     const QString shown = Render(chars, 0, false, pieces);
     std::u16string text(std::move(chars));
+    const std::u16string was = HeadOf(0, text_.size());
     {
         const Rendering own(rendering_);
         QPlainTextEdit::setPlainText(shown);
+        // Setting the widget's text connects its control's events anew.
+        DropShownTextEvents(this);
     }
     text_.Assign(std::move(text));
+    // Without a half of a pair there are no pairs to find.
+    pairs_.clear();
+    pairsKnown_ = !scan.surrogates;
     pieces_ = std::move(pieces);
     shownLength_ = static_cast<int>(shown.size());
     pending_.reset();
     undo_.clear();
     redo_.clear();
     undoChars_ = 0;
+    TellChanged(0, was, text_.size());
     emit changed();
 }
 
@@ -437,6 +493,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     if (from > 0 && IsLineBreakAt(text_, from - 1)) --from;
     if (to > from && IsLineBreakAt(text_, to - 1)) ++to;
     if (record) Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
+    const std::u16string removedHead = HeadOf(from, to - from);
 
     const std::size_t first = BlockOf(from, hint);
     const std::size_t last = to > from ? BlockOfEnd(to) : first;
@@ -458,6 +515,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
         // Within one block: the widget changes just those characters.
         const int position = BlockPosition(first) + static_cast<int>(from - pieces_[first].start);
         text_.Replace(from, to - from, chars);
+        NotePairs(from, to - from, chars.size());
         Shift(first + 1, chars.size(), to - from);
         {
             const Rendering own(rendering_);
@@ -472,6 +530,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     } else {
         block = ReplaceBlocks(first, last, from, to, chars);
     }
+    TellChanged(from, removedHead, chars.size());
     emit changed();
     return block;
 }
@@ -503,6 +562,7 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
     };
 
     text_.Replace(from, to - from, chars);
+    NotePairs(from, to - from, chars.size());
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<Piece> fresh;
     const QString shown =
@@ -540,6 +600,19 @@ void Memo::EraseRange(std::size_t from, std::size_t to, EditKind kind) {
     if (from >= to) return;
     const int block = Replace(from, to, {}, kind);
     PlaceCursor(from, from, block);
+}
+
+void Memo::ReplaceForReader(std::size_t from, std::size_t to, const QString& text) {
+    if (isReadOnly()) return;
+    Guard([&] {
+        RenderPending();
+        if (from > to) std::swap(from, to);
+        const std::u16string chars = HeldChars(text, true, &kept_);
+        if (!Fits(to - from, chars.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        if (from == to && chars.empty()) return;
+        Replace(from, to, chars, EditKind::Other);
+    });
+    RenderPending();
 }
 
 void Memo::DeleteSelection() {
@@ -665,7 +738,9 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         pendingTo = std::max(moved(pendingTo), pendingFrom);
     }
     Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
+    const std::u16string removedHead = HeadOf(from, to - from);
     text_.Replace(from, to - from, chars);
+    NotePairs(from, to - from, chars.size());
 
     // The blocks as they are now: they start where the text after each
     // block break the widget made starts.
@@ -686,6 +761,7 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     shownLength_ = now;
     if (static_cast<int>(pieces_.size()) != document()->blockCount()) return Resync();
     if (refold) NeedsRendering(pieces_[first].start, BlockEnd(first + fresh.size() - 1));
+    TellChanged(from, removedHead, chars.size());
     emit changed();
 }
 
@@ -702,7 +778,10 @@ void Memo::Resync() {
         asShown = asShown && static_cast<std::size_t>(block.length()) <= kLongestBlock;
         if (more) text += u"\r\n";
     }
+    const std::u16string was = HeadOf(0, text_.size());
     text_.Assign(std::move(text));
+    pairs_.clear();
+    pairsKnown_ = false;
     if (pieces_.empty()) pieces_.push_back({0, false});
     shownLength_ = document()->characterCount() - 1;
     undo_.clear();
@@ -710,6 +789,7 @@ void Memo::Resync() {
     undoChars_ = 0;
     pending_.reset();
     if (!asShown) NeedsRendering(0, text_.size());
+    TellChanged(0, was, text_.size());
     emit changed();
 }
 
@@ -731,6 +811,81 @@ void Memo::RenderPending() {
     pending_.reset();
     const std::u16string same = text_.Copy(from, to - from);
     ReplaceBlocks(BlockOf(from), BlockOfEnd(to), from, to, same);
+}
+
+// ---- What a screen reader is told ----
+
+const std::vector<std::size_t>& Memo::Pairs() const {
+    if (pairsKnown_) return pairs_;
+    pairs_.clear();
+    constexpr std::size_t kRun = 65536;
+    for (std::size_t at = 0; at < text_.size(); at += kRun) {
+        const std::u16string_view run = text_.View(at, kRun + 1);
+        const std::size_t count = std::min(kRun, run.size());
+        for (std::size_t i = 0; i < count; ++i)
+            if (IsPairAt(run, i)) pairs_.push_back(at + i);
+    }
+    pairsKnown_ = true;
+    return pairs_;
+}
+
+void Memo::NotePairs(std::size_t from, std::size_t removed, std::size_t added) {
+    if (!pairsKnown_) return;
+    // A pair may end or begin just before `from`: from there on they are
+    // found anew.
+    const std::size_t again = from > 0 ? from - 1 : 0;
+    const auto first = std::lower_bound(pairs_.begin(), pairs_.end(), again);
+    const auto last = std::lower_bound(first, pairs_.end(), from + removed);
+    for (auto later = last; later != pairs_.end(); ++later) *later = *later + added - removed;
+    const auto at = pairs_.erase(first, last);
+    std::vector<std::size_t> found;
+    for (std::size_t i = again; i < std::min(from + added, text_.size()); ++i)
+        if (IsPairAt(text_, i)) found.push_back(i);
+    pairs_.insert(at, found.begin(), found.end());
+}
+
+std::size_t Memo::CharacterOf(std::size_t unit) const {
+    const std::vector<std::size_t>& pairs = Pairs();
+    unit = std::min(unit, text_.size());
+    // Within a pair, the character the pair is.
+    return unit - static_cast<std::size_t>(std::lower_bound(pairs.begin(), pairs.end(), unit) - pairs.begin());
+}
+
+std::size_t Memo::UnitOf(std::size_t character) const {
+    const std::vector<std::size_t>& pairs = Pairs();
+    // The pairs before the character: the k-th pair is character pairs[k] - k.
+    std::size_t low = 0;
+    std::size_t high = pairs.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (pairs[middle] - middle < character) low = middle + 1;
+        else high = middle;
+    }
+    return std::min(character + low, text_.size());
+}
+
+std::u16string Memo::HeadOf(std::size_t from, std::size_t count) const {
+    std::u16string head = text_.Copy(from, std::min(count, kToldUnits));
+    // Never half of a pair.
+    if (head.size() < count && !head.empty() && IsHigh(head.back())) head.pop_back();
+    return head;
+}
+
+void Memo::TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added) {
+    const QString removed = FromChars(removedHead);
+    const QString inserted = FromChars(HeadOf(from, added));
+    if (removed.isEmpty() && inserted.isEmpty()) return;
+    const int at = static_cast<int>(CharacterOf(from));
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent told(this, at, inserted);
+        QAccessible::updateAccessibility(&told);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent told(this, at, removed);
+        QAccessible::updateAccessibility(&told);
+    } else {
+        QAccessibleTextUpdateEvent told(this, at, removed, inserted);
+        QAccessible::updateAccessibility(&told);
+    }
 }
 
 // ---- Keys, the input method, the context menu, the clipboard, dropping ----

@@ -12,6 +12,11 @@
 // conversions and saving see the text only, and the caret, Backspace and
 // Delete cross a fold as any other boundary between two characters.
 //
+// A screen reader reads the same text: the memo's accessible text counts
+// characters (a surrogate pair is one), folds unseen, every character as it
+// is held (CR LF a line break, a lone CR or LF and the control codes as the
+// characters they are), and each change is told with the piece that changed.
+//
 // Typed keys pass the key filter (app::OnKeyPress, app::OnCharPress) first,
 // as in edit fields; what reaches the memo is then typed into its text, and
 // the memo's character set decides what it keeps: a character outside it
@@ -76,6 +81,8 @@ void CheckMemoCapacity(std::size_t length);
 
 class Memo : public QPlainTextEdit {
     Q_OBJECT
+    friend class MemoAccessible;
+
 public:
     Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style);
 
@@ -180,6 +187,9 @@ private:
     // Types `chars` over the selection, the caret after them.
     void ReplaceSelection(std::u16string_view chars, EditKind kind);
     void EraseRange(std::size_t from, std::size_t to, EditKind kind);
+    // An edit a screen reader asks for: text [from, to) becomes `text`, as a
+    // paste would make it.
+    void ReplaceForReader(std::size_t from, std::size_t to, const QString& text);
     void Record(Edit edit);
     void ApplyFromHistory(bool undo);
 
@@ -189,6 +199,20 @@ private:
     void Resync();
     void NeedsRendering(std::size_t from, std::size_t to);
     void RenderPending();
+
+    // Offsets in characters, as a screen reader counts them, and in UTF-16
+    // units. The pairs are found at the first question after a text is set,
+    // and followed through each change from then on.
+    std::size_t CharacterOf(std::size_t unit) const;
+    std::size_t UnitOf(std::size_t character) const;
+    std::size_t CharacterCount() const { return text_.size() - Pairs().size(); }
+    const std::vector<std::size_t>& Pairs() const;
+    // Text [from, from + removed) of the text before became `added` units.
+    void NotePairs(std::size_t from, std::size_t removed, std::size_t added);
+    // Tells a screen reader that the text at `from` changed: `removedHead`
+    // is the start of what went, the text now holds `added` units there.
+    void TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added);
+    std::u16string HeadOf(std::size_t from, std::size_t count) const;
 
     std::u16string CharsOf(const QMimeData* source) const;
     bool Fits(std::size_t removed, std::size_t added) const;
@@ -206,6 +230,9 @@ private:
     std::vector<Edit> redo_;
     std::size_t undoChars_ = 0;
     bool stepClosed_ = false; // the last step takes no more typing
+    // Where each surrogate pair of the text starts, when known.
+    mutable std::vector<std::size_t> pairs_;
+    mutable bool pairsKnown_ = true;
 };
 
 } // namespace app
