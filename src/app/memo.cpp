@@ -6,6 +6,7 @@
 #include "app/text.h"
 #include "engine/cp1251.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,13 +18,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -308,6 +312,26 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(style.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (OneLine()) {
+        // The view is one line high, its margins in the memo's colour; the
+        // widget's own bars, which know display blocks only, stay hidden.
+        document()->setDocumentMargin(0);
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (style.horizontalScrollBar) {
+            lineBar_ = new QScrollBar(Qt::Horizontal, this);
+            lineBar_->setObjectName(QStringLiteral("LineBar"));
+            lineBar_->setFocusPolicy(Qt::NoFocus);
+            connect(lineBar_, &QScrollBar::valueChanged, this, &Memo::FollowLineBar);
+            connect(this, &QPlainTextEdit::cursorPositionChanged, this, &Memo::FollowView);
+            connect(this, &Memo::changed, this, &Memo::FollowView);
+            connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &Memo::FollowView);
+            connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Memo::FollowView);
+        }
+        LayOutOneLine();
+    }
     UpdateTabStops();
     InstallMemoAccessible();
     DropShownTextEvents(this);
@@ -1048,7 +1072,101 @@ void Memo::dropEvent(QDropEvent* event) {
 
 void Memo::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange) UpdateTabStops();
+    if (event->type() == QEvent::FontChange) {
+        UpdateTabStops();
+        LayOutOneLine();
+    }
+}
+
+void Memo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    LayOutOneLine();
+}
+
+// A one-line memo's wheel scrolls along its line.
+void Memo::wheelEvent(QWheelEvent* event) {
+    if (lineBar_) QCoreApplication::sendEvent(lineBar_, event);
+    else QPlainTextEdit::wheelEvent(event);
+}
+
+// ---- The one-line memo ----
+
+void Memo::LayOutOneLine() {
+    if (!OneLine()) return;
+    // A block is one line high: no more of the view than that, so the
+    // block after it never shows.
+    const auto line = static_cast<int>(
+        std::ceil(document()->documentLayout()->blockBoundingRect(document()->firstBlock()).height()));
+    const int frame = frameWidth();
+    const int bar = lineBar_ ? lineBar_->sizeHint().height() : 0;
+    const int inner = height() - 2 * frame - bar;
+    constexpr int kMargin = 4; // as the text widget's own margin
+    const int top = std::clamp(inner - line, 0, kMargin);
+    setViewportMargins(kMargin, top, kMargin, std::max(inner - top - line, 0) + bar);
+    if (lineBar_) {
+        lineBar_->setGeometry(frame, height() - frame - bar, width() - 2 * frame, bar);
+        FollowView();
+    }
+}
+
+std::pair<std::size_t, std::size_t> Memo::LineBlocks(std::size_t block) const {
+    std::size_t first = std::min(block, pieces_.size() - 1);
+    std::size_t last = first;
+    while (first > 0 && !pieces_[first - 1].hardBreak) --first;
+    while (FoldAfter(last)) ++last;
+    return {first, last};
+}
+
+void Memo::FollowView() {
+    if (!lineBar_ || following_) return;
+    following_ = true;
+    const QTextBlock shown = firstVisibleBlock();
+    const auto block = static_cast<std::size_t>(std::max(shown.blockNumber(), 0));
+    const auto [first, last] = LineBlocks(block);
+    const std::size_t lineStart = pieces_[first].start;
+    const std::size_t lineLength = BlockEnd(last) - lineStart;
+    const int visible = std::max(1, viewport()->width() / std::max(1, fontMetrics().averageCharWidth()));
+    const int most = static_cast<int>(std::min<std::size_t>(lineLength > static_cast<std::size_t>(visible)
+                                                                  ? lineLength - static_cast<std::size_t>(visible)
+                                                                  : 0,
+                                                              INT32_MAX));
+    // The character at the left edge of the view.
+    std::size_t left = pieces_[std::min(block, pieces_.size() - 1)].start - lineStart;
+    document()->documentLayout()->blockBoundingRect(shown);
+    if (shown.layout() && shown.layout()->lineCount() > 0)
+        left += static_cast<std::size_t>(std::max(shown.layout()->lineAt(0).xToCursor(horizontalScrollBar()->value()), 0));
+    const bool atEnd = block == last && horizontalScrollBar()->value() >= horizontalScrollBar()->maximum() &&
+                       left + static_cast<std::size_t>(visible) >= lineLength;
+    lineBar_->setRange(0, most);
+    lineBar_->setPageStep(visible);
+    lineBar_->setSingleStep(std::max(1, visible / 8));
+    lineBar_->setValue(atEnd ? most : static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(most))));
+    following_ = false;
+}
+
+void Memo::FollowLineBar(int value) {
+    if (following_) return;
+    following_ = true;
+    const auto current = static_cast<std::size_t>(std::max(firstVisibleBlock().blockNumber(), 0));
+    const auto [first, last] = LineBlocks(current);
+    const std::size_t lineStart = pieces_[first].start;
+    // The bar's end shows the line's end; elsewhere the block that holds the
+    // character at the left edge, from that character on.
+    std::size_t block = last;
+    int x = horizontalScrollBar()->maximum();
+    if (value < lineBar_->maximum()) {
+        const std::size_t at = lineStart + static_cast<std::size_t>(value);
+        block = std::clamp(BlockOf(at), first, last);
+        const QTextBlock shown = document()->findBlockByNumber(static_cast<int>(block));
+        document()->documentLayout()->blockBoundingRect(shown);
+        x = shown.layout()->lineCount() > 0
+                ? static_cast<int>(shown.layout()->lineAt(0).cursorToX(static_cast<int>(at - pieces_[block].start)))
+                : 0;
+    }
+    verticalScrollBar()->setValue(static_cast<int>(block));
+    horizontalScrollBar()->setValue(x);
+    if (block == last && value >= lineBar_->maximum()) horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    following_ = false;
 }
 
 void Memo::UpdateTabStops() { setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 8); }

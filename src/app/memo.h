@@ -12,6 +12,12 @@
 // conversions and saving see the text only, and the caret, Backspace and
 // Delete cross a fold as any other boundary between two characters.
 //
+// A memo without line breaks typed and without word wrap is a one-line
+// memo: it shows one line of its text and nothing of another, wherever the
+// caret is, though the line is folded on the screen; its horizontal scroll
+// bar spans the whole line, folds and all, and shows the piece of it that
+// holds the place chosen.
+//
 // A screen reader reads the same text: the memo's accessible text counts
 // characters (a surrogate pair is one), folds unseen, every character as it
 // is held (CR LF a line break, a lone CR or LF and the control codes as the
@@ -36,6 +42,7 @@
 #include <vector>
 
 class QMimeData;
+class QScrollBar;
 
 namespace app {
 
@@ -135,6 +142,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -218,6 +227,15 @@ private:
     bool Fits(std::size_t removed, std::size_t added) const;
     void UpdateTabStops();
 
+    // The one-line memo: the view one line high, and the line's own bar.
+    bool OneLine() const { return !style_.lineBreaks && !style_.wordWrap; }
+    void LayOutOneLine();
+    // The display blocks of the text line that holds block `block`.
+    std::pair<std::size_t, std::size_t> LineBlocks(std::size_t block) const;
+    // The line's bar follows the view, and the view the bar.
+    void FollowView();
+    void FollowLineBar(int value);
+
     MemoStyle style_;
     CharacterFilter kept_;
     // Mutable: reading the whole text closes the gap, which changes no character.
@@ -230,6 +248,8 @@ private:
     std::vector<Edit> redo_;
     std::size_t undoChars_ = 0;
     bool stepClosed_ = false; // the last step takes no more typing
+    QScrollBar* lineBar_ = nullptr; // a one-line memo's bar, in characters of its line
+    bool following_ = false;
     // Where each surrogate pair of the text starts, when known.
     mutable std::vector<std::size_t> pairs_;
     mutable bool pairsKnown_ = true;
