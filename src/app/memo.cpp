@@ -303,6 +303,7 @@ private:
 
 Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style)
     : QPlainTextEdit(parent), style_(style), kept_(&engine::cp1251::Has) {
+    InstallMemoAccessible(this);
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
     // The memo keeps its own history, in terms of its text.
@@ -333,7 +334,7 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
         LayOutOneLine();
     }
     UpdateTabStops();
-    InstallMemoAccessible();
+    InstallMemoAccessible(this);
     DropShownTextEvents(this);
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) { Guard([&] { DocumentChanged(position, removed, added); }); });

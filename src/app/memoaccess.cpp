@@ -334,12 +334,15 @@ QAccessibleInterface* MemoFactory(const QString& className, QObject* object) {
 
 } // namespace
 
-void InstallMemoAccessible() {
+void InstallMemoAccessible(Memo* memo) {
     static const bool installed = [] {
         QAccessible::installFactory(&MemoFactory);
         return true;
     }();
     (void)installed;
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(memo);
+    if (known && !dynamic_cast<MemoAccessible*>(known)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 } // namespace app

@@ -14,7 +14,11 @@
 
 namespace app {
 
-// Makes every app::Memo answer with the interface above; once is enough.
-void InstallMemoAccessible();
+class Memo;
+
+// Makes `memo` answer with the interface above. Called first thing as a
+// memo is made, and once more when it is made: the toolkit may have asked
+// for the interface of the text widget it was while it was being built.
+void InstallMemoAccessible(Memo* memo);
 
 } // namespace app
