@@ -964,6 +964,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
             line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             return EraseRange(TextOffset(line.selectionStart()), TextOffset(line.selectionEnd()), EditKind::Other);
         }
+        if (OneLine() && MoveAlongTheLine(event)) return;
         // A step left or right crosses a fold as it crosses any character.
         const bool left = event->matches(QKeySequence::MoveToPreviousChar);
         const bool right = event->matches(QKeySequence::MoveToNextChar);
@@ -1116,6 +1117,36 @@ std::pair<std::size_t, std::size_t> Memo::LineBlocks(std::size_t block) const {
     while (first > 0 && !pieces_[first - 1].hardBreak) --first;
     while (FoldAfter(last)) ++last;
     return {first, last};
+}
+
+bool Memo::MoveAlongTheLine(const QKeyEvent* event) {
+    using Key = QKeySequence::StandardKey;
+    const auto any = [event](std::initializer_list<Key> keys) {
+        return std::any_of(keys.begin(), keys.end(), [event](Key key) { return event->matches(key); });
+    };
+    const bool select = any({Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectEndOfLine, Key::SelectEndOfBlock,
+                             Key::SelectPreviousLine, Key::SelectPreviousPage, Key::SelectNextLine, Key::SelectNextPage});
+    const std::size_t caret = CaretOffset();
+    const auto [first, last] = LineBlocks(BlockOf(caret, textCursor().blockNumber()));
+    const std::size_t lineStart = pieces_[first].start;
+    const std::size_t column = caret - lineStart;
+    // The same column of another line, or its end.
+    const auto onLine = [this, column](std::size_t block) {
+        const auto [from, to] = LineBlocks(block);
+        return pieces_[from].start + std::min(column, BlockEnd(to) - pieces_[from].start);
+    };
+    std::optional<std::size_t> target;
+    if (any({Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::SelectStartOfLine, Key::SelectStartOfBlock}))
+        target = lineStart;
+    else if (any({Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::SelectEndOfLine, Key::SelectEndOfBlock}))
+        target = BlockEnd(last);
+    else if (any({Key::MoveToPreviousLine, Key::MoveToPreviousPage, Key::SelectPreviousLine, Key::SelectPreviousPage}))
+        target = first > 0 ? onLine(first - 1) : caret;
+    else if (any({Key::MoveToNextLine, Key::MoveToNextPage, Key::SelectNextLine, Key::SelectNextPage}))
+        target = last + 1 < pieces_.size() ? onLine(last + 1) : caret;
+    if (!target) return false;
+    PlaceCursor(select ? AnchorOffset() : *target, *target);
+    return true;
 }
 
 void Memo::FollowView() {

@@ -232,6 +232,9 @@ private:
     void LayOutOneLine();
     // The display blocks of the text line that holds block `block`.
     std::pair<std::size_t, std::size_t> LineBlocks(std::size_t block) const;
+    // Home, End, the lines and pages up and down as keys of one line of
+    // text, folds unseen; whether the key was one of them.
+    bool MoveAlongTheLine(const QKeyEvent* event);
     // The line's bar follows the view, and the view the bar.
     void FollowView();
     void FollowLineBar(int value);

@@ -569,6 +569,43 @@ private slots:
         VerifyScreenShowsText(*memo);
     }
 
+    // In a one-line memo, Home, End, Up, Down and the pages move along the
+    // lines of the text, folds unseen; Shift selects as it goes.
+    void oneLineMemoKeys_data() {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("anchorAfter");
+        QTest::addColumn<int>("caretAfter");
+        // A folded line of 10,000 characters, a line break, "short".
+        QTest::newRow("End crosses the folds") << 100 << int(Qt::Key_End) << false << 10000 << 10000;
+        QTest::newRow("Home crosses the folds") << 9000 << int(Qt::Key_Home) << false << 0 << 0;
+        QTest::newRow("Shift+End selects to the end") << 100 << int(Qt::Key_End) << true << 100 << 10000;
+        QTest::newRow("Down to the next line") << 3 << int(Qt::Key_Down) << false << 10005 << 10005;
+        QTest::newRow("Down to the end of a shorter line") << 5000 << int(Qt::Key_Down) << false << 10007 << 10007;
+        QTest::newRow("Up to the line before") << 10004 << int(Qt::Key_Up) << false << 2 << 2;
+        QTest::newRow("Page Up as Up") << 10004 << int(Qt::Key_PageUp) << false << 2 << 2;
+        QTest::newRow("Up from the first line stays") << 4500 << int(Qt::Key_Up) << false << 4500 << 4500;
+        QTest::newRow("Down from the last line stays") << 10004 << int(Qt::Key_Down) << false << 10004 << 10004;
+    }
+
+    void oneLineMemoKeys() {
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(int, anchorAfter);
+        QFETCH(int, caretAfter);
+        app::Memo one(window.get(), "Memo2", {0, 0, 185, 41},
+                      {.lineBreaks = false, .wordWrap = false, .horizontalScrollBar = true});
+        one.show();
+        one.setFocus();
+        one.SetText(LongLine(10000) + u"\r\nshort");
+        one.SetCaretOffset(static_cast<std::size_t>(caret));
+        QTest::keyClick(&one, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(one.AnchorOffset(), static_cast<std::size_t>(anchorAfter));
+        QCOMPARE(one.CaretOffset(), static_cast<std::size_t>(caretAfter));
+    }
+
     void pastingIntoALongLineFoldsItAnew() {
         memo->SetText(LongLine(6000));
         memo->SetCaretOffset(100);
