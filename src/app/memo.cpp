@@ -542,6 +542,8 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
         text_.Replace(from, to - from, chars);
         NotePairs(from, to - from, chars.size());
         Shift(first + 1, chars.size(), to - from);
+        // Told before the widget moves its caret over the change.
+        TellChanged(from, removedHead, chars.size());
         {
             const Rendering own(rendering_);
             QTextCursor cursor(document());
@@ -553,15 +555,14 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
         shownLength_ += static_cast<int>(chars.size()) - static_cast<int>(to - from);
         block = static_cast<int>(first);
     } else {
-        block = ReplaceBlocks(first, last, from, to, chars);
+        block = ReplaceBlocks(first, last, from, to, chars, &removedHead);
     }
-    TellChanged(from, removedHead, chars.size());
     emit changed();
     return block;
 }
 
 int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                        std::u16string_view chars) {
+                        std::u16string_view chars, const std::u16string* removedHead) {
     // One block more on either side across a fold: a CR and an LF that meet
     // there become one line break, and an emptied block goes.
     if (first > 0 && !pieces_[first - 1].hardBreak) --first;
@@ -588,6 +589,7 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
 
     text_.Replace(from, to - from, chars);
     NotePairs(from, to - from, chars.size());
+    if (removedHead) TellChanged(from, *removedHead, chars.size());
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<Piece> fresh;
     const QString shown =

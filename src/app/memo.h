@@ -191,8 +191,9 @@ private:
                 bool withPrevious = false, int hint = -1);
     // Shows the whole blocks first..last anew after text [from, to) became
     // `chars`: folded afresh, a CR and an LF that met joined into a line break.
+    // A change of the text (not one shown anew) is told with `removedHead`.
     int ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                      std::u16string_view chars);
+                      std::u16string_view chars, const std::u16string* removedHead = nullptr);
     // Types `chars` over the selection, the caret after them.
     void ReplaceSelection(std::u16string_view chars, EditKind kind);
     void EraseRange(std::size_t from, std::size_t to, EditKind kind);
