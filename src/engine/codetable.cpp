@@ -1,0 +1,396 @@
+#include "engine/codetable.h"
+
+#include "engine/errors.h"
+#include "engine/utf16.h"
+#include "engine/utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// --- Writing codes ------------------------------------------------------------
+
+constexpr unsigned RadixOf(Notation notation) {
+    return notation == Notation::Decimal ? 10 : notation == Notation::Hexadecimal ? 16 : 2;
+}
+
+// The fewest digits a code is written with.
+constexpr std::size_t MinimumDigits(Notation notation, CodeUnit unit) {
+    const bool point = unit == CodeUnit::CodePoint;
+    switch (notation) {
+    case Notation::Decimal: return 1;
+    case Notation::Hexadecimal: return point ? 4 : 2;
+    case Notation::Binary: return point ? 16 : 8;
+    }
+    return 1;
+}
+
+// The digits of `value` written into `out`; returns how many.
+std::size_t WriteNumber(std::uint32_t value, Notation notation, std::size_t minimum, char* out) {
+    const unsigned radix = RadixOf(notation);
+    char digits[32];
+    std::size_t count = 0;
+    do {
+        digits[count++] = "0123456789ABCDEF"[value % radix];
+        value /= radix;
+    } while (value != 0);
+    while (count < minimum) digits[count++] = '0';
+    for (std::size_t i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
+    return count;
+}
+
+// A byte's code and its space, padded so that it is copied as 16 bytes.
+struct Word {
+    std::array<char, 16> chars;
+    std::size_t length;
+};
+using Words = std::array<Word, 256>;
+
+Words MakeWords(Notation notation) {
+    Words words{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        Word& word = words[byte];
+        word.chars.fill(' ');
+        word.length = WriteNumber(byte, notation, MinimumDigits(notation, CodeUnit::Byte), word.chars.data()) + 1;
+    }
+    return words;
+}
+
+const Words& WordsOf(Notation notation) {
+    static const Words decimal = MakeWords(Notation::Decimal);
+    static const Words hexadecimal = MakeWords(Notation::Hexadecimal);
+    static const Words binary = MakeWords(Notation::Binary);
+    return notation == Notation::Decimal ? decimal : notation == Notation::Hexadecimal ? hexadecimal : binary;
+}
+
+using utf16::CharacterAt;
+using utf16::ThrowNotInTable;
+
+// The code text of a single-byte table: a length pass that also finds a
+// character the table lacks, then one look-up and one copy a character.
+std::string CodeBytes(std::u16string_view text, const CodePage& page, const Words& words, bool measureOnly,
+                      std::size_t& length) {
+    length = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int byte = page.Byte(text[i]);
+        if (byte < 0) ThrowNotInTable(text, i);
+        length += words[static_cast<std::size_t>(byte)].length;
+    }
+    if (measureOnly) return {};
+    std::string code(length + 16, ' ');
+    char* out = code.data();
+    for (const char16_t u : text) {
+        const Word& word = words[static_cast<std::size_t>(page.Byte(u))];
+        std::memcpy(out, word.chars.data(), 16); // the unused end is overwritten next
+        out += word.length;
+    }
+    code.resize(length);
+    return code;
+}
+
+// The code text of UTF-8: each character's bytes, each a code.
+std::string CodeUtf8(std::u16string_view text, const Words& words, bool measureOnly, std::size_t& length) {
+    length = 0;
+    std::size_t units = 1;
+    char bytes[4];
+    for (std::size_t i = 0; i < text.size(); i += units) {
+        const char32_t ch = CharacterAt(text, i, units);
+        if (utf8::IsSurrogate(ch)) ThrowNotInTable(text, i);
+        const std::size_t count = utf8::Encode(ch, bytes);
+        for (std::size_t b = 0; b < count; ++b) length += words[static_cast<unsigned char>(bytes[b])].length;
+    }
+    if (measureOnly) return {};
+    std::string code(length + 16, ' ');
+    char* out = code.data();
+    for (std::size_t i = 0; i < text.size(); i += units) {
+        const char16_t u = text[i];
+        if (u < 0x80) {
+            units = 1;
+            const Word& word = words[u];
+            std::memcpy(out, word.chars.data(), 16);
+            out += word.length;
+            continue;
+        }
+        const std::size_t count = utf8::Encode(CharacterAt(text, i, units), bytes);
+        for (std::size_t b = 0; b < count; ++b) {
+            const Word& word = words[static_cast<unsigned char>(bytes[b])];
+            std::memcpy(out, word.chars.data(), 16);
+            out += word.length;
+        }
+    }
+    code.resize(length);
+    return code;
+}
+
+// The code text of code points: one code a character.
+std::string CodePoints(std::u16string_view text, Notation notation, bool measureOnly, std::size_t& length) {
+    const std::size_t minimum = MinimumDigits(notation, CodeUnit::CodePoint);
+    char digits[32];
+    length = 0;
+    std::size_t units = 1;
+    for (std::size_t i = 0; i < text.size(); i += units) {
+        const char32_t ch = CharacterAt(text, i, units);
+        if (utf8::IsSurrogate(ch)) ThrowNotInTable(text, i);
+        length += WriteNumber(ch, notation, minimum, digits) + 1;
+    }
+    if (measureOnly) return {};
+    std::string code(length + 32, ' ');
+    char* out = code.data();
+    for (std::size_t i = 0; i < text.size(); i += units) {
+        out += WriteNumber(CharacterAt(text, i, units), notation, minimum, out);
+        *out++ = ' ';
+    }
+    code.resize(length);
+    return code;
+}
+
+std::string Code(std::u16string_view text, const CodeTable& table, bool measureOnly, std::size_t& length) {
+    const Words& words = WordsOf(table.notation);
+    switch (table.unit) {
+    case CodeUnit::Byte: return CodeBytes(text, *table.page, words, measureOnly, length);
+    case CodeUnit::Utf8Byte: return CodeUtf8(text, words, measureOnly, length);
+    case CodeUnit::CodePoint: return CodePoints(text, table.notation, measureOnly, length);
+    }
+    return {};
+}
+
+// --- Reading codes ------------------------------------------------------------
+
+// The value of each character as a digit; 0xFF for a character that is none.
+constexpr std::array<std::uint8_t, 256> DigitValues(unsigned radix) {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(0xFF);
+    for (unsigned d = 0; d < radix && d < 10; ++d) values['0' + d] = static_cast<std::uint8_t>(d);
+    for (unsigned d = 10; d < radix; ++d) {
+        values['A' + d - 10] = static_cast<std::uint8_t>(d);
+        values['a' + d - 10] = static_cast<std::uint8_t>(d);
+    }
+    return values;
+}
+
+// The number of codes between runs of spaces.
+std::size_t PieceCount(std::string_view codeText) {
+    std::size_t count = 0;
+    bool inPiece = false;
+    for (const char c : codeText) {
+        const bool space = c == ' ';
+        count += static_cast<std::size_t>(!space && !inPiece);
+        inPiece = !space;
+    }
+    return count;
+}
+
+// Calls take(value, start, end) for each code of the code text, first to
+// last; [start, end) is the code as written. A code that is not all digits
+// of the radix, or whose value is over `limit`, throws ConversionError.
+template <unsigned Radix, class Take>
+void ReadCodes(std::string_view codeText, std::uint32_t limit, Take&& take) {
+    static constexpr std::array<std::uint8_t, 256> kDigits = DigitValues(Radix);
+    const char* at = codeText.data();
+    const char* const end = at + codeText.size();
+    // Values stay at most limit + 1, so they never overflow.
+    const std::uint32_t over = limit + 1;
+    while (at < end) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        const char* const start = at;
+        std::uint32_t value = 0;
+        unsigned bad = 0;
+        for (; at < end && *at != ' '; ++at) {
+            const std::uint8_t digit = kDigits[static_cast<unsigned char>(*at)];
+            bad |= static_cast<unsigned>(digit >= Radix);
+            value = std::min(value * Radix + (digit & 0x0Fu), over);
+        }
+        if (bad != 0 || value == over) throw ConversionError(std::string(start, at));
+        take(value, start, at);
+    }
+}
+
+template <class Take>
+void ReadCodes(std::string_view codeText, Notation notation, std::uint32_t limit, Take&& take) {
+    switch (notation) {
+    case Notation::Decimal: return ReadCodes<10>(codeText, limit, take);
+    case Notation::Hexadecimal: return ReadCodes<16>(codeText, limit, take);
+    case Notation::Binary: return ReadCodes<2>(codeText, limit, take);
+    }
+}
+
+// A character into `text` at `n`: one UTF-16 unit, or two beyond U+FFFF,
+// for which the text grows by one.
+inline void Put(std::u16string& text, std::size_t& n, char32_t ch) {
+    if (ch < 0x10000) {
+        text[n++] = static_cast<char16_t>(ch);
+        return;
+    }
+    text.resize(text.size() + 1);
+    text[n++] = static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10));
+    text[n++] = static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
+}
+
+// A text made for more characters than it got gives back what it does not
+// need, when that is much.
+void Fit(std::u16string& text, std::size_t length) {
+    const std::size_t made = text.size();
+    text.resize(length);
+    if (made - length > made / 8) text.shrink_to_fit();
+}
+
+std::u16string ReadBytes(std::string_view codeText, const CodeTable& table) {
+    std::u16string text(PieceCount(codeText), u'\0');
+    char16_t* out = text.data();
+    const CodePage& page = *table.page;
+    ReadCodes(codeText, table.notation, 0xFF,
+              [&](std::uint32_t value, const char*, const char*) { *out++ = page.Character(static_cast<unsigned char>(value)); });
+    return text;
+}
+
+std::u16string ReadCodePoints(std::string_view codeText, const CodeTable& table) {
+    std::u16string text(PieceCount(codeText), u'\0');
+    std::size_t n = 0;
+    ReadCodes(codeText, table.notation, utf8::kLastCodePoint,
+              [&](std::uint32_t value, const char* start, const char* end) {
+                  if (utf8::IsSurrogate(value)) throw ConversionError(std::string(start, end));
+                  Put(text, n, value);
+              });
+    return text;
+}
+
+// A character needs one code at least, so the codes are room enough; a
+// text of Cyrillic letters gives back half of it.
+std::u16string ReadUtf8(std::string_view codeText, const CodeTable& table) {
+    std::u16string text(PieceCount(codeText), u'\0');
+    std::size_t n = 0;
+    utf8::Sequence sequence;
+    const char* first = nullptr; // the first code of the character being read
+    ReadCodes(codeText, table.notation, 0xFF, [&](std::uint32_t value, const char* start, const char* end) {
+        const bool open = sequence.Open();
+        if (!open) first = start;
+        switch (sequence.Add(static_cast<unsigned char>(value))) {
+        case utf8::Sequence::Step::Complete: Put(text, n, sequence.Character()); break;
+        case utf8::Sequence::Step::Incomplete: break;
+        case utf8::Sequence::Step::Invalid: throw Utf8CodeError(std::string(open ? first : start, end));
+        }
+    });
+    if (sequence.Open()) {
+        const std::string_view rest(first, static_cast<std::size_t>(codeText.data() + codeText.size() - first));
+        throw Utf8CodeError(std::string(rest.substr(0, rest.find_last_not_of(' ') + 1)));
+    }
+    Fit(text, n);
+    return text;
+}
+
+} // namespace
+
+// --- The interface --------------------------------------------------------------
+
+std::string CodeOfCharacter(char32_t ch, const CodeTable& table) {
+    char digits[32];
+    std::string code;
+    const std::size_t minimum = MinimumDigits(table.notation, table.unit);
+    switch (table.unit) {
+    case CodeUnit::Byte: {
+        const int byte = table.page->Byte(ch);
+        if (byte >= 0) code.assign(digits, WriteNumber(static_cast<std::uint32_t>(byte), table.notation, minimum, digits));
+        break;
+    }
+    case CodeUnit::CodePoint:
+        if (ch <= utf8::kLastCodePoint && !utf8::IsSurrogate(ch))
+            code.assign(digits, WriteNumber(ch, table.notation, minimum, digits));
+        break;
+    case CodeUnit::Utf8Byte: {
+        if (ch > utf8::kLastCodePoint || utf8::IsSurrogate(ch)) break;
+        char bytes[4];
+        const std::size_t count = utf8::Encode(ch, bytes);
+        for (std::size_t b = 0; b < count; ++b) {
+            if (b > 0) code += ' ';
+            code.append(digits, WriteNumber(static_cast<unsigned char>(bytes[b]), table.notation, minimum, digits));
+        }
+        break;
+    }
+    }
+    return code;
+}
+
+std::string TextToCode(std::u16string_view text, const CodeTable& table) {
+    std::size_t length = 0;
+    return Code(text, table, false, length);
+}
+
+std::size_t CodeTextLength(std::u16string_view text, const CodeTable& table) {
+    std::size_t length = 0;
+    Code(text, table, true, length);
+    return length;
+}
+
+std::u16string CodeToText(std::string_view codeText, const CodeTable& table) {
+    if (table.integerCodes) {
+        const std::string bytes = poisk(codeText);
+        std::u16string text(bytes.size(), u'\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = table.page->Character(static_cast<unsigned char>(bytes[i]));
+        return text;
+    }
+    switch (table.unit) {
+    case CodeUnit::Byte: return ReadBytes(codeText, table);
+    case CodeUnit::CodePoint: return ReadCodePoints(codeText, table);
+    case CodeUnit::Utf8Byte: return ReadUtf8(codeText, table);
+    }
+    return {};
+}
+
+bool IsDigitOfNotation(char32_t key, Notation notation) {
+    switch (notation) {
+    case Notation::Decimal: return key >= U'0' && key <= U'9';
+    case Notation::Hexadecimal:
+        return (key >= U'0' && key <= U'9') || (key >= U'A' && key <= U'F') || (key >= U'a' && key <= U'f');
+    case Notation::Binary: return key == U'0' || key == U'1';
+    }
+    return false;
+}
+
+bool IsPrintable(char32_t ch) { return !(ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)); }
+
+CharacterGrid FillCharacterGrid(const CodeTable& table) {
+    CharacterGrid grid{};
+    std::size_t cell = 0;
+    const auto add = [&grid, &cell](char32_t ch) {
+        if (cell >= kTableColumns * kTableRows) return;
+        grid[cell / kTableColumns][cell % kTableColumns] = ch;
+        ++cell;
+    };
+    if (table.unit == CodeUnit::Byte) {
+        for (int code = kFirstTableCode; code <= 255; ++code) add(table.page->Character(static_cast<unsigned char>(code)));
+        return grid;
+    }
+    for (char32_t ch = 0x20; ch <= 0x7E; ++ch) add(ch);
+    add(U'Ё');
+    for (char32_t ch = U'А'; ch <= U'я'; ++ch) add(ch);
+    add(U'ё');
+    for (char32_t ch = 0x0400; ch <= 0x045F; ++ch) {
+        if (ch != U'Ё' && ch != U'ё' && (ch < U'А' || ch > U'я')) add(ch);
+    }
+    return grid;
+}
+
+Volume InformationVolume(std::u16string_view text, const CodeTable& table) {
+    std::size_t characters = 0;
+    std::size_t utf8Bytes = 0;
+    std::size_t units = 1;
+    for (std::size_t i = 0; i < text.size(); i += units) {
+        ++characters;
+        utf8Bytes += utf8::Length(CharacterAt(text, i, units));
+    }
+    switch (table.unit) {
+    case CodeUnit::Byte: return {characters, characters};
+    case CodeUnit::CodePoint: return {characters, 2 * text.size()};
+    case CodeUnit::Utf8Byte: return {characters, utf8Bytes};
+    }
+    return {};
+}
+
+} // namespace engine
