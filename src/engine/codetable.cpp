@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -43,7 +44,7 @@ std::size_t WriteNumber(std::uint32_t value, Notation notation, std::size_t mini
     return count;
 }
 
-// A byte's code and its space, padded so that it is copied as 16 bytes.
+// A byte's code and its space, padded so that it can be copied whole.
 struct Word {
     std::array<char, 16> chars;
     std::size_t length;
@@ -67,59 +68,105 @@ const Words& WordsOf(Notation notation) {
     return notation == Notation::Decimal ? decimal : notation == Notation::Hexadecimal ? hexadecimal : binary;
 }
 
+// Copies `Copy` bytes of the word, room for its longest code and space, and
+// moves on by its length; the unused end is overwritten next.
+template <std::size_t Copy>
+inline char* Put(char* out, const Word& word) {
+    std::memcpy(out, word.chars.data(), Copy);
+    return out + word.length;
+}
+
+// Every byte's word has the same length in hexadecimal and binary.
+std::size_t FixedLength(const Words& words) { return words[0].length == words[255].length ? words[0].length : 0; }
+
 using utf16::CharacterAt;
 using utf16::ThrowNotInTable;
 
-// The code text of a single-byte table: a length pass that also finds a
-// character the table lacks, then one look-up and one copy a character.
+// The code text of a single-byte table: one look-up and one copy a
+// character. Decimal codes have lengths of their own, so a first pass finds
+// the code text's length; the other notations know it from the start.
+template <std::size_t Copy>
 std::string CodeBytes(std::u16string_view text, const CodePage& page, const Words& words, bool measureOnly,
                       std::size_t& length) {
-    length = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int byte = page.Byte(text[i]);
-        if (byte < 0) ThrowNotInTable(text, i);
-        length += words[static_cast<std::size_t>(byte)].length;
+    const std::size_t fixed = FixedLength(words);
+    length = fixed * text.size();
+    if (fixed == 0 || measureOnly) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const int byte = page.Byte(text[i]);
+            if (byte < 0) ThrowNotInTable(text, i);
+            if (fixed == 0) length += words[static_cast<std::size_t>(byte)].length;
+        }
     }
     if (measureOnly) return {};
-    std::string code(length + 16, ' ');
+    std::string code(length + Copy, ' ');
     char* out = code.data();
-    for (const char16_t u : text) {
-        const Word& word = words[static_cast<std::size_t>(page.Byte(u))];
-        std::memcpy(out, word.chars.data(), 16); // the unused end is overwritten next
-        out += word.length;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int byte = page.Byte(text[i]);
+        if (byte < 0) ThrowNotInTable(text, i); // found here when no first pass was made
+        out = Put<Copy>(out, words[static_cast<std::size_t>(byte)]);
     }
     code.resize(length);
     return code;
 }
 
-// The code text of UTF-8: each character's bytes, each a code.
-std::string CodeUtf8(std::u16string_view text, const Words& words, bool measureOnly, std::size_t& length) {
-    length = 0;
+// The bytes of the UTF-8 form of a text, found without making it. A lone
+// surrogate has none and throws.
+std::size_t Utf8Length(std::u16string_view text) {
+    // Each unit gives one byte, a second from U+0080 and a third from
+    // U+0800; each half of a surrogate pair gives two of the pair's four.
+    std::size_t bytes = 0;
+    std::size_t surrogates = 0;
+    for (const char16_t u : text) {
+        const bool surrogate = (u & 0xF800) == 0xD800;
+        bytes += 1 + static_cast<std::size_t>(u >= 0x80) + static_cast<std::size_t>(u >= 0x800) -
+                 static_cast<std::size_t>(surrogate);
+        surrogates += static_cast<std::size_t>(surrogate);
+    }
+    if (surrogates == 0) return bytes;
     std::size_t units = 1;
-    char bytes[4];
     for (std::size_t i = 0; i < text.size(); i += units) {
-        const char32_t ch = CharacterAt(text, i, units);
-        if (utf8::IsSurrogate(ch)) ThrowNotInTable(text, i);
-        const std::size_t count = utf8::Encode(ch, bytes);
-        for (std::size_t b = 0; b < count; ++b) length += words[static_cast<unsigned char>(bytes[b])].length;
+        if (utf8::IsSurrogate(CharacterAt(text, i, units))) ThrowNotInTable(text, i);
+    }
+    return bytes;
+}
+
+// The code text of UTF-8: each character's bytes, each a code.
+template <std::size_t Copy>
+std::string CodeUtf8(std::u16string_view text, const Words& words, bool measureOnly, std::size_t& length) {
+    const std::size_t fixed = FixedLength(words);
+    const std::size_t bytes = Utf8Length(text);
+    length = fixed * bytes;
+    if (fixed == 0) {
+        char form[4];
+        std::size_t units = 1;
+        for (std::size_t i = 0; i < text.size(); i += units) {
+            const std::size_t count = utf8::Encode(CharacterAt(text, i, units), form);
+            for (std::size_t b = 0; b < count; ++b) length += words[static_cast<unsigned char>(form[b])].length;
+        }
     }
     if (measureOnly) return {};
-    std::string code(length + 16, ' ');
+    std::string code(length + Copy, ' ');
     char* out = code.data();
-    for (std::size_t i = 0; i < text.size(); i += units) {
-        const char16_t u = text[i];
+    const char16_t* at = text.data();
+    const char16_t* const end = at + text.size();
+    while (at < end) {
+        const char32_t u = *at++;
         if (u < 0x80) {
-            units = 1;
-            const Word& word = words[u];
-            std::memcpy(out, word.chars.data(), 16);
-            out += word.length;
-            continue;
-        }
-        const std::size_t count = utf8::Encode(CharacterAt(text, i, units), bytes);
-        for (std::size_t b = 0; b < count; ++b) {
-            const Word& word = words[static_cast<unsigned char>(bytes[b])];
-            std::memcpy(out, word.chars.data(), 16);
-            out += word.length;
+            out = Put<Copy>(out, words[u]);
+        } else if (u < 0x800) {
+            out = Put<Copy>(out, words[0xC0 | (u >> 6)]);
+            out = Put<Copy>(out, words[0x80 | (u & 0x3F)]);
+        } else if (!utf8::IsSurrogate(u)) {
+            out = Put<Copy>(out, words[0xE0 | (u >> 12)]);
+            out = Put<Copy>(out, words[0x80 | ((u >> 6) & 0x3F)]);
+            out = Put<Copy>(out, words[0x80 | (u & 0x3F)]);
+        } else {
+            // A pair: Utf8Length has made sure the low half follows.
+            const char32_t ch = 0x10000 + ((u - 0xD800) << 10) + (static_cast<char32_t>(*at++) - 0xDC00);
+            out = Put<Copy>(out, words[0xF0 | (ch >> 18)]);
+            out = Put<Copy>(out, words[0x80 | ((ch >> 12) & 0x3F)]);
+            out = Put<Copy>(out, words[0x80 | ((ch >> 6) & 0x3F)]);
+            out = Put<Copy>(out, words[0x80 | (ch & 0x3F)]);
         }
     }
     code.resize(length);
@@ -150,9 +197,14 @@ std::string CodePoints(std::u16string_view text, Notation notation, bool measure
 
 std::string Code(std::u16string_view text, const CodeTable& table, bool measureOnly, std::size_t& length) {
     const Words& words = WordsOf(table.notation);
+    // Decimal and hexadecimal codes with their space fit into four bytes.
+    const bool binary = table.notation == Notation::Binary;
     switch (table.unit) {
-    case CodeUnit::Byte: return CodeBytes(text, *table.page, words, measureOnly, length);
-    case CodeUnit::Utf8Byte: return CodeUtf8(text, words, measureOnly, length);
+    case CodeUnit::Byte:
+        return binary ? CodeBytes<16>(text, *table.page, words, measureOnly, length)
+                      : CodeBytes<4>(text, *table.page, words, measureOnly, length);
+    case CodeUnit::Utf8Byte:
+        return binary ? CodeUtf8<16>(text, words, measureOnly, length) : CodeUtf8<4>(text, words, measureOnly, length);
     case CodeUnit::CodePoint: return CodePoints(text, table.notation, measureOnly, length);
     }
     return {};
@@ -200,6 +252,17 @@ void ReadCodes(std::string_view codeText, std::uint32_t limit, Take&& take) {
             continue;
         }
         const char* const start = at;
+        // Two hexadecimal digits and a space: what the program writes for a
+        // byte, so nearly every code of a hexadecimal code text.
+        if (Radix == 16 && end - at > 2 && at[2] == ' ') {
+            const std::uint32_t high = kDigits[static_cast<unsigned char>(at[0])];
+            const std::uint32_t low = kDigits[static_cast<unsigned char>(at[1])];
+            if ((high | low) < 16 && high * 16 + low <= limit) {
+                at += 3;
+                take(high * 16 + low, start, start + 2);
+                continue;
+            }
+        }
         std::uint32_t value = 0;
         unsigned bad = 0;
         for (; at < end && *at != ' '; ++at) {
@@ -261,27 +324,46 @@ std::u16string ReadCodePoints(std::string_view codeText, const CodeTable& table)
     return text;
 }
 
-// A character needs one code at least, so the codes are room enough; a
-// text of Cyrillic letters gives back half of it.
-std::u16string ReadUtf8(std::string_view codeText, const CodeTable& table) {
-    std::u16string text(PieceCount(codeText), u'\0');
-    std::size_t n = 0;
-    utf8::Sequence sequence;
-    const char* first = nullptr; // the first code of the character being read
-    ReadCodes(codeText, table.notation, 0xFF, [&](std::uint32_t value, const char* start, const char* end) {
-        const bool open = sequence.Open();
-        if (!open) first = start;
-        switch (sequence.Add(static_cast<unsigned char>(value))) {
-        case utf8::Sequence::Step::Complete: Put(text, n, sequence.Character()); break;
-        case utf8::Sequence::Step::Incomplete: break;
-        case utf8::Sequence::Step::Invalid: throw Utf8CodeError(std::string(open ? first : start, end));
+// The part of a code text from the start of its code number `first` to the
+// end of its code number `last`, counted from 0.
+std::string Codes(std::string_view codeText, std::size_t first, std::size_t last) {
+    std::size_t piece = 0;
+    std::size_t from = 0;
+    bool inPiece = false;
+    for (std::size_t i = 0; i < codeText.size(); ++i) {
+        const bool space = codeText[i] == ' ';
+        if (!space && !inPiece) {
+            if (piece == first) from = i;
+            ++piece;
         }
-    });
-    if (sequence.Open()) {
-        const std::string_view rest(first, static_cast<std::size_t>(codeText.data() + codeText.size() - first));
-        throw Utf8CodeError(std::string(rest.substr(0, rest.find_last_not_of(' ') + 1)));
+        if (space && inPiece && piece == last + 1) return std::string(codeText.substr(from, i - from));
+        inPiece = !space;
     }
-    Fit(text, n);
+    return std::string(codeText.substr(from));
+}
+
+// The codes are read into their bytes first, which are then read as UTF-8:
+// two simple passes are quicker than one that does both. A character needs
+// one code at least, so the codes are room enough for the text.
+std::u16string ReadUtf8(std::string_view codeText, const CodeTable& table) {
+    std::string bytes(PieceCount(codeText), '\0');
+    char* out = bytes.data();
+    std::optional<ConversionError> badCode;
+    try {
+        ReadCodes(codeText, table.notation, 0xFF,
+                  [&](std::uint32_t value, const char*, const char*) { *out++ = static_cast<char>(value); });
+    } catch (const ConversionError& e) {
+        // The codes before it may already break a character.
+        badCode = e;
+        bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    }
+    std::u16string text(bytes.size(), u'\0');
+    utf8::Break broken;
+    const std::size_t length = utf8::DecodeToUtf16(bytes, text.data(), &broken);
+    // A character the bad code cuts short is the bad code's error.
+    if (broken.broken && !(badCode && broken.atEnd)) throw Utf8CodeError(Codes(codeText, broken.first, broken.last));
+    if (badCode) throw *badCode;
+    Fit(text, length);
     return text;
 }
 

@@ -26,40 +26,48 @@ std::size_t Encode(char32_t ch, char* out) {
     return 4;
 }
 
-Sequence::Step Sequence::Add(unsigned char byte) {
-    if (missing_ > 0) {
-        if (byte < low_ || byte > high_) {
-            missing_ = 0;
-            return Step::Invalid;
+std::size_t DecodeToUtf16(std::string_view bytes, char16_t* out, Break* broken) {
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const begin = at;
+    const unsigned char* const end = at + bytes.size();
+    char16_t* const start = out;
+    *broken = {};
+    while (at < end) {
+        const unsigned char byte = *at;
+        if (byte < 0x80) {
+            *out++ = byte;
+            ++at;
+            continue;
         }
-        character_ = (character_ << 6) | (byte & 0x3Fu);
-        low_ = 0x80;
-        high_ = 0xBF;
-        return --missing_ == 0 ? Step::Complete : Step::Incomplete;
+        // Two bytes, the Cyrillic letters among them, without the general way.
+        if (byte >= 0xC2 && byte <= 0xDF && at + 1 < end && (at[1] & 0xC0) == 0x80) {
+            *out++ = static_cast<char16_t>(((byte & 0x1Fu) << 6) | (at[1] & 0x3Fu));
+            at += 2;
+            continue;
+        }
+        const unsigned char* const first = at;
+        Sequence sequence;
+        Sequence::Step step = Sequence::Step::Incomplete;
+        while (step == Sequence::Step::Incomplete && at < end) {
+            step = sequence.Add(*at);
+            if (step != Sequence::Step::Invalid) ++at;
+        }
+        if (step != Sequence::Step::Complete) {
+            broken->broken = true;
+            broken->first = static_cast<std::size_t>(first - begin);
+            broken->atEnd = step == Sequence::Step::Incomplete;
+            broken->last = static_cast<std::size_t>((broken->atEnd ? end - 1 : at) - begin);
+            return static_cast<std::size_t>(out - start);
+        }
+        const char32_t ch = sequence.Character();
+        if (ch < 0x10000) {
+            *out++ = static_cast<char16_t>(ch);
+        } else {
+            *out++ = static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
+        }
     }
-    low_ = 0x80;
-    high_ = 0xBF;
-    if (byte < 0x80) {
-        character_ = byte;
-        return Step::Complete;
-    }
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        character_ = byte & 0x1Fu;
-        missing_ = 1;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-        character_ = byte & 0x0Fu;
-        missing_ = 2;
-        if (byte == 0xE0) low_ = 0xA0;  // below: a long form of U+0000 to U+07FF
-        if (byte == 0xED) high_ = 0x9F; // above: the surrogates
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-        character_ = byte & 0x07u;
-        missing_ = 3;
-        if (byte == 0xF0) low_ = 0x90;  // below: a long form of U+0000 to U+FFFF
-        if (byte == 0xF4) high_ = 0x8F; // above: past U+10FFFF
-    } else {
-        return Step::Invalid; // a continuation byte, C0, C1 (long forms), F5 to FF
-    }
-    return Step::Incomplete;
+    return static_cast<std::size_t>(out - start);
 }
 
 bool IsValid(std::string_view bytes, bool* nonAscii) {

@@ -244,6 +244,8 @@ const ReadCase kReads[] = {
     {"utf8_surrogate", kUtf8Hex, "ED A0 80", std::nullopt, "ED A0", true},
     {"utf8_past_10ffff", kUtf8Hex, "F4 90 80 80", std::nullopt, "F4 90", true},
     {"utf8_f5", kUtf8Hex, "F5", std::nullopt, "F5", true},
+    {"utf8_cut_short_by_a_bad_code", kUtf8Hex, "41 D0 1G 80", std::nullopt, "1G"},
+    {"utf8_broken_before_a_bad_code", kUtf8Hex, "41 80 1G", std::nullopt, "80", true},
     {"first_table_wraps_as_poisk", engine::kFirstTable, "300 $41 -1", u",Aя"},
     {"first_table_refuses_as_poisk", engine::kFirstTable, "72 1a5", std::nullopt, "1a5"},
 };
