@@ -16,6 +16,7 @@
 #include "app/memo.h"
 #include "app/radiogroup.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "app/text.h"
 #include "app/textfiles.h"
 #include "engine/codetext.h"
@@ -139,10 +140,10 @@ void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widg
 // The program as it starts, with the text coding window and the text work
 // window shown over it.
 TForm8* ShowProgram() {
-    app::CreateStartWindows();
-    app::Windows().Start->show();
-    app::CreateInto(app::Windows().Form7)->show();
-    TForm8* f = app::CreateInto(app::Windows().Form8);
+    ui::CreateStartWindows();
+    ui::Windows().Start->show();
+    app::CreateInto(ui::Windows().Form7)->show();
+    TForm8* f = app::CreateInto(ui::Windows().Form8);
     f->show();
     QApplication::processEvents();
     return f;

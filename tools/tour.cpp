@@ -8,6 +8,7 @@
 #include "app/look.h"
 #include "app/messages.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
@@ -119,7 +120,7 @@ void WhenShown(std::function<QWidget*()> window, std::function<void(QWidget*)> s
     poll->start(20);
 }
 
-void TourForm3AndForm9(app::WindowRegistry& w) {
+void TourForm3AndForm9(ui::WindowRegistry& w) {
     Click(w.Form2->Label1);
     TForm3* f = w.Form3;
     f->Edit1->setFocus();
@@ -174,7 +175,7 @@ void TourForm3AndForm9(app::WindowRegistry& w) {
 }
 // Form5 and Form6: the division table at its designed size and grown, an
 // addition with its carries and a subtraction.
-void TourForm5AndForm6(app::WindowRegistry& w) {
+void TourForm5AndForm6(ui::WindowRegistry& w) {
     Click(w.Form2->Label2);
     TForm5* form5 = w.Form5;
     QTest::keyClicks(form5->Edit1, QStringLiteral("13"));
@@ -274,7 +275,7 @@ void TourForm8(TForm8* f, const QTemporaryDir& files) {
 
 // Form7: a cell's code, a line coded, the code line read back, a bad code,
 // a long pasted line, and the text work window opened over it.
-void TourForm7(app::WindowRegistry& w) {
+void TourForm7(ui::WindowRegistry& w) {
     Click(w.Form2->Label4);
     TForm7* f = w.Form7;
     const QRect cell = f->StringGrid1->visualRect(f->StringGrid1->model()->index(2, 1));
@@ -314,7 +315,7 @@ void TourForm7(app::WindowRegistry& w) {
 
 // The three help windows with each of their pictures: the one they open
 // with, then each link's.
-void TourHelp(app::WindowRegistry& w) {
+void TourHelp(ui::WindowRegistry& w) {
     const auto pages = [](const QString& prefix, const QStringList& links) {
         return [prefix, links](QWidget* window) {
             Shoot(window, prefix + QStringLiteral("-0"));
@@ -359,8 +360,8 @@ int main(int argc, char** argv) {
     g_out = QCoreApplication::arguments().value(1, QStringLiteral("screenshots"));
     QDir().mkpath(g_out);
 
-    app::CreateStartWindows();
-    auto& w = app::Windows();
+    ui::CreateStartWindows();
+    auto& w = ui::Windows();
     w.Start->show();
     Shoot(w.Start, QStringLiteral("01-start"));
 

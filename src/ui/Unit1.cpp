@@ -6,6 +6,7 @@
 #include "app/labels.h"
 #include "app/look.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "ui/Unit2.h"
 
 namespace {
@@ -45,7 +46,7 @@ TStart::TStart()
 }
 
 void TStart::BitBtn1Click() {
-    TForm2* topics = app::CreateInto(app::Windows().Form2);
+    TForm2* topics = app::CreateInto(ui::Windows().Form2);
     hide();
     topics->show();
 }

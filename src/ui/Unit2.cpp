@@ -8,6 +8,7 @@
 #include "app/look.h"
 #include "app/pictures.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
@@ -79,13 +80,13 @@ TForm2::TForm2()
 void TForm2::FormActivate() { app::ResetLinkLabels(this); }
 
 void TForm2::FormClose() {
-    if (app::Windows().Start) app::Windows().Start->close();
+    if (ui::Windows().Start) ui::Windows().Start->close();
 }
 
-void TForm2::Label1Click() { OpenTopic(app::Windows().Form3, this); }
-void TForm2::Label2Click() { OpenTopic(app::Windows().Form5, this); }
+void TForm2::Label1Click() { OpenTopic(ui::Windows().Form3, this); }
+void TForm2::Label2Click() { OpenTopic(ui::Windows().Form5, this); }
 void TForm2::Label3Click() {
-    TForm6* topic = OpenTopic(app::Windows().Form6, this);
+    TForm6* topic = OpenTopic(ui::Windows().Form6, this);
     topic->Edit1->setFocus();
 }
-void TForm2::Label4Click() { OpenTopic(app::Windows().Form7, this); }
+void TForm2::Label4Click() { OpenTopic(ui::Windows().Form7, this); }

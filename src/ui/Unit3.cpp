@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/pictures.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "app/text.h"
 #include "engine/errors.h"
 #include "engine/positional.h"
@@ -150,7 +151,7 @@ void TForm3::FormActivate() {
     for (QLabel* heading : {StaticText1, Label1, Label10}) app::SetFontColor(heading, app::HeadingColor);
 }
 
-void TForm3::FormClose() { app::ReturnToTopics(this); }
+void TForm3::FormClose() { ui::ReturnToTopics(this); }
 
 void TForm3::Edit1KeyPress(char& key) {
     const int length = static_cast<int>(app::ToBytes(Edit1->text()).size());
@@ -206,14 +207,14 @@ void TForm3::BitBtn4Click() {
 // "Назад"
 void TForm3::BitBtn1Click() {
     ClearRow(digits_, Label8, placeholders_, Edit1);
-    app::ReturnToTopics(this);
+    ui::ReturnToTopics(this);
 }
 
 // "Выход": back to the topics, the work left as it is.
-void TForm3::BitBtn2Click() { app::ReturnToTopics(this); }
+void TForm3::BitBtn2Click() { ui::ReturnToTopics(this); }
 
 // "Справка"
-void TForm3::BitBtn3Click() { app::CreateInto(app::Windows().Form4)->ShowModal(); }
+void TForm3::BitBtn3Click() { app::CreateInto(ui::Windows().Form4)->ShowModal(); }
 
 // "Работа с числами"
-void TForm3::BitBtn6Click() { app::CreateInto(app::Windows().Form9)->ShowModal(); }
+void TForm3::BitBtn6Click() { app::CreateInto(ui::Windows().Form9)->ShowModal(); }

@@ -7,6 +7,7 @@
 #include "app/look.h"
 #include "app/messages.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/halving.h"
@@ -94,7 +95,7 @@ void TForm5::FormActivate() {
     StringGrid1->SetCell(2, 0, QStringLiteral("Остаток"));
 }
 
-void TForm5::FormClose() { app::ReturnToTopics(this); }
+void TForm5::FormClose() { ui::ReturnToTopics(this); }
 
 // The grid's panel is aligned to the right edge and follows the window's height.
 void TForm5::resizeEvent(QResizeEvent* event) {
@@ -166,9 +167,9 @@ void TForm5::BitBtn4Click() { Clear(); }
 void TForm5::BitBtn2Click() {
     hide();
     Clear();
-    app::ReturnToTopics(this);
+    ui::ReturnToTopics(this);
 }
 
-void TForm5::BitBtn3Click() { app::ReturnToTopics(this); }
+void TForm5::BitBtn3Click() { ui::ReturnToTopics(this); }
 
-void TForm5::BitBtn6Click() { app::CreateInto(app::Windows().Form10)->ShowModal(); }
+void TForm5::BitBtn6Click() { app::CreateInto(ui::Windows().Form10)->ShowModal(); }

@@ -7,7 +7,7 @@
 #include "app/keypress.h"
 #include "app/look.h"
 #include "app/messages.h"
-#include "app/registry.h"
+#include "ui/windows.h"
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/arithmetic.h"
@@ -119,7 +119,7 @@ void TForm6::FormActivate() {
     Edit1->setFocus();
 }
 
-void TForm6::FormClose() { app::ReturnToTopics(this); }
+void TForm6::FormClose() { ui::ReturnToTopics(this); }
 
 engine::ArithmeticGrid TForm6::ReadGrid() const {
     engine::ArithmeticGrid grid;
@@ -205,14 +205,14 @@ void TForm6::BitBtn3Click() {
 }
 
 void TForm6::BitBtn2Click() {
-    app::ReturnToTopics(this);
+    ui::ReturnToTopics(this);
     Clear();
 }
 
-void TForm6::BitBtn4Click() { app::ReturnToTopics(this); }
+void TForm6::BitBtn4Click() { ui::ReturnToTopics(this); }
 
 void TForm6::BitBtn5Click() {
-    if (TForm11* help = app::Windows().Form11) help->ShowModal();
+    if (TForm11* help = ui::Windows().Form11) help->ShowModal();
 }
 
 void TForm6::StringGrid1SelectCell(int column, int row, bool& canSelect) {

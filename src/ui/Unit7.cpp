@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "app/radiogroup.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/codetext.h"
@@ -133,7 +134,7 @@ void TForm7::FormActivate() {
     for (QLabel* heading : {StaticText1, Label1, Label2, Label3}) app::SetFontColor(heading, app::HeadingColor);
 }
 
-void TForm7::FormClose() { app::ReturnToTopics(this); }
+void TForm7::FormClose() { ui::ReturnToTopics(this); }
 
 void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
     Edit1->setText(app::FromBytes(engine::CodeOfCell(app::ToBytes(StringGrid1->Cell(column, row)))));
@@ -191,12 +192,12 @@ void TForm7::BitBtn3Click() {
 // "Назад": cleared, then back to the topics.
 void TForm7::BitBtn2Click() {
     ClearCoding(Edit1, Memo1, Memo2, RadioGroup1);
-    if (app::Windows().Form2) app::Windows().Form2->show();
+    if (ui::Windows().Form2) ui::Windows().Form2->show();
     hide();
 }
 
 // "Выход": back to the topics, the work left as it is.
-void TForm7::BitBtn4Click() { app::ReturnToTopics(this); }
+void TForm7::BitBtn4Click() { ui::ReturnToTopics(this); }
 
 // "Работа с текстом"
-void TForm7::BitBtn5Click() { app::CreateInto(app::Windows().Form8)->ShowModal(); }
+void TForm7::BitBtn5Click() { app::CreateInto(ui::Windows().Form8)->ShowModal(); }

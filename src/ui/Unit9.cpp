@@ -6,7 +6,7 @@
 #include "app/keypress.h"
 #include "app/look.h"
 #include "app/messages.h"
-#include "app/registry.h"
+#include "ui/windows.h"
 #include "app/text.h"
 #include "app/updown.h"
 #include "engine/base_n.h"
@@ -97,5 +97,5 @@ void TForm9::BitBtn4Click() {
 // "Выход": the modal showing ends with the window; the opener is shown.
 void TForm9::BitBtn2Click() {
     close();
-    if (app::Windows().Form3) app::Windows().Form3->show();
+    if (ui::Windows().Form3) ui::Windows().Form3->show();
 }

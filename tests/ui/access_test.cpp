@@ -36,7 +36,7 @@
 
 namespace {
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 QString NameOf(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
 
@@ -96,7 +96,7 @@ QStringList Faults(QWidget* window) {
 
 // Every window kind, each created as the program creates it.
 QList<QWidget*> EveryWindow() {
-    app::WindowRegistry& w = W();
+    ui::WindowRegistry& w = W();
     app::CreateInto(w.Form2);
     app::CreateInto(w.Form3);
     app::CreateInto(w.Form4);

@@ -38,9 +38,9 @@ using app::artwork::HelpPage;
 
 app::Form* HelpWindow(Help which) {
     switch (which) {
-    case Help::Form4: return app::Windows().Form4;
-    case Help::Form10: return app::Windows().Form10;
-    case Help::Form11: return app::Windows().Form11;
+    case Help::Form4: return ui::Windows().Form4;
+    case Help::Form10: return ui::Windows().Form10;
+    case Help::Form11: return ui::Windows().Form11;
     }
     return nullptr;
 }
@@ -83,11 +83,11 @@ class HelpTest : public QObject {
 
     // The topic window whose "Справка" opens the help, opened from the menu.
     QPushButton* HelpButton(Help which) {
-        TForm2* topics = app::Windows().Form2;
+        TForm2* topics = ui::Windows().Form2;
         switch (which) {
-        case Help::Form4: Click(topics->Label1); return app::Windows().Form3->BitBtn3;
-        case Help::Form10: Click(topics->Label2); return app::Windows().Form5->BitBtn6;
-        case Help::Form11: Click(topics->Label3); return app::Windows().Form6->BitBtn5;
+        case Help::Form4: Click(topics->Label1); return ui::Windows().Form3->BitBtn3;
+        case Help::Form10: Click(topics->Label2); return ui::Windows().Form5->BitBtn6;
+        case Help::Form11: Click(topics->Label3); return ui::Windows().Form6->BitBtn5;
         }
         return nullptr;
     }
@@ -133,7 +133,7 @@ private slots:
         QDir::setCurrent(folder->path());
         boxes = std::make_unique<testsupport::RecordedBoxes>();
         testsupport::StartProgram();
-        Click(app::Windows().Start->BitBtn1);
+        Click(ui::Windows().Start->BitBtn1);
     }
 
     void cleanup() {

@@ -14,6 +14,7 @@
 #include "app/labels.h"
 #include "app/memo.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
@@ -45,7 +46,7 @@
 
 namespace {
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 

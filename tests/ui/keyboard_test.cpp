@@ -21,7 +21,7 @@
 
 namespace {
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 QWidget* Focused() { return QApplication::focusWidget(); }
 

@@ -48,7 +48,7 @@ public:
                 if (form->isVisible()) window = form;
         }
         if (!window) return;
-        if (window == app::Windows().Form2.data()) return OpenTopic();
+        if (window == ui::Windows().Form2.data()) return OpenTopic();
 
         const int choice = Pick(100);
         if (choice < 60) return TypeInto(window);
@@ -69,7 +69,7 @@ private:
     }
 
     void OpenTopic() {
-        const QList<app::LinkLabel*> links = app::Windows().Form2->findChildren<app::LinkLabel*>();
+        const QList<app::LinkLabel*> links = ui::Windows().Form2->findChildren<app::LinkLabel*>();
         QTest::mouseClick(links[Pick(static_cast<int>(links.size()))], Qt::LeftButton);
     }
 
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(files.isValid());
         RandomAnswers dialogs(files.path(), seed);
         testsupport::StartProgram();
-        QTest::mouseClick(app::Windows().Start->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui::Windows().Start->BitBtn1, Qt::LeftButton);
 
         // Each step schedules the next before it acts, so the steps go on
         // inside the nested loops of modal windows too.
@@ -193,17 +193,17 @@ private slots:
 
         // Still working: the first topic converts as it should.
         for (app::Form* form : app::AllForms())
-            if (form->isVisible() && form != app::Windows().Form2.data()) form->close();
-        QVERIFY(app::Windows().Form2->isVisible());
-        QTest::mouseClick(app::Windows().Form2->Label1, Qt::LeftButton);
-        TForm3* form3 = app::Windows().Form3;
+            if (form->isVisible() && form != ui::Windows().Form2.data()) form->close();
+        QVERIFY(ui::Windows().Form2->isVisible());
+        QTest::mouseClick(ui::Windows().Form2->Label1, Qt::LeftButton);
+        TForm3* form3 = ui::Windows().Form3;
         QVERIFY(form3->isVisible());
         testsupport::TypeKeys(form3->Edit1, QStringLiteral("101011"));
         QTest::mouseClick(form3->BitBtn5, Qt::LeftButton);
         QCOMPARE(form3->Label8->text(), QStringLiteral("43"));
         form3->close();
-        QTest::mouseClick(app::Windows().Form2->Label4, Qt::LeftButton);
-        TForm7* form7 = app::Windows().Form7;
+        QTest::mouseClick(ui::Windows().Form2->Label4, Qt::LeftButton);
+        TForm7* form7 = ui::Windows().Form7;
         form7->Memo1->setFocus();
         testsupport::TypeKeys(form7->Memo1, QStringLiteral("Hi"));
         QTest::mouseClick(form7->BitBtn1, Qt::LeftButton);

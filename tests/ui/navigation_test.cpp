@@ -18,7 +18,7 @@
 
 namespace {
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 void ClickLink(app::LinkLabel* link) { QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center()); }
 

@@ -11,6 +11,7 @@
 #include "app/pictures.h"
 #include "app/radiogroup.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 

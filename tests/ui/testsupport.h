@@ -1,156 +1,20 @@
 #pragma once
-// Shared pieces of the window tests: the program set up as at start-up,
-// boxes recorded instead of shown, and keys typed as the keyboard types them.
+// Shared pieces of the window tests: the layer's test helpers, and the
+// program's windows made as at start-up.
 
-#include "app/filedialogs.h"
-#include "app/look.h"
-#include "app/messages.h"
+#include "layersupport.h"
+
 #include "app/registry.h"
 #include "ui/Unit1.h"
-
-#include <QApplication>
-#include <QByteArray>
-#include <QFile>
-#include <QList>
-#include <QStringList>
-#include <QTest>
-#include <QtEndian>
-
-#include <sys/resource.h>
-
-#include <csignal>
-#include <optional>
+#include "ui/windows.h"
 
 namespace testsupport {
-
-// The application as main() prepares it.
-inline void PrepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("ZELA"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    app::ApplyLook(*qApp);
-}
-
-// While alive, every message box and error box is recorded, not shown.
-class RecordedBoxes : public app::MessageSink {
-public:
-    RecordedBoxes() { app::SetMessageSink(this); }
-    ~RecordedBoxes() override { app::SetMessageSink(nullptr); }
-    RecordedBoxes(const RecordedBoxes&) = delete;
-    RecordedBoxes& operator=(const RecordedBoxes&) = delete;
-
-    void Message(const QString& text) override { messages << text; }
-    void Error(const QString& boxText) override { errors << boxText; }
-
-    QStringList messages;
-    QStringList errors;
-};
-
-// While alive, every file dialog is answered from `answers`, first to last
-// (a name, or std::nullopt for Cancel), and recorded in `requests` with the
-// name it started from; a dialog with no answer left is cancelled.
-class AnsweredDialogs : public app::FileDialogSink {
-public:
-    AnsweredDialogs() { app::SetFileDialogSink(this); }
-    ~AnsweredDialogs() override { app::SetFileDialogSink(nullptr); }
-    AnsweredDialogs(const AnsweredDialogs&) = delete;
-    AnsweredDialogs& operator=(const AnsweredDialogs&) = delete;
-
-    std::optional<QString> Answer(const app::FileDialogRequest& request) override {
-        requests << request;
-        if (answers.isEmpty()) return std::nullopt;
-        return answers.takeFirst();
-    }
-
-    QList<std::optional<QString>> answers;
-    QList<app::FileDialogRequest> requests;
-};
-
-// While alive, no file of this process grows past `bytes`, as if the disk
-// were full: a write beyond fails with EFBIG instead of killing the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &savedAction_);
-        const rlimit limit{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        sigaction(SIGXFSZ, &savedAction_, nullptr);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    struct sigaction savedAction_ {};
-};
-
-// A file of exactly these bytes; fails the calling test when it cannot.
-inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// What a file holds, byte for byte, or a marker no test writes.
-inline QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<no such file>";
-    return file.readAll();
-}
-
-// A picture the generator wrote: a complete 24-bit Windows bitmap. Fails
-// the calling test otherwise; check QTest::currentTestFailed() after it.
-inline void VerifyWrittenBitmap(const QString& path) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.size() >= 54);
-    QCOMPARE(bytes.left(2), QByteArray("BM"));
-    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
-    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
-}
-
-// Ctrl+letter as X11 delivers it: the key with its control character.
-inline void TypeControl(QWidget* widget, char letter) {
-    const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
-    QTest::sendKeyEvent(QTest::Press, widget, key, QString(QChar(letter - 'A' + 1)), Qt::ControlModifier);
-    QTest::sendKeyEvent(QTest::Release, widget, key, QString(QChar(letter - 'A' + 1)), Qt::ControlModifier);
-}
-
-inline void TypeBackspace(QWidget* widget) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Backspace, QString(QChar(8)), Qt::NoModifier);
-}
-
-// Any character, Cyrillic included, as a typed key with its text.
-inline void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
-        const int key = ch.unicode() < 128 ? QChar(ch).toUpper().unicode() : 0;
-        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(ch), Qt::NoModifier);
-    }
-}
-
-// Types `keys` as the keyboard would: "\b" is Backspace, any other control
-// character its Ctrl+letter ("\x16" is Ctrl+V), "⇤" the Home key, and every
-// other character itself.
-inline void TypeKeys(QWidget* widget, const QString& keys) {
-    for (const QChar key : keys) {
-        if (key == QChar(8)) TypeBackspace(widget);
-        else if (key == QChar(0x21E4)) QTest::keyClick(widget, Qt::Key_Home);
-        else if (key.unicode() >= 1 && key.unicode() <= 26) TypeControl(widget, static_cast<char>('A' + key.unicode() - 1));
-        else TypeText(widget, QString(key));
-    }
-}
 
 // The program's windows as start-up creates them, with Start shown; and
 // every window freed again at the end of a test.
 inline void StartProgram() {
-    app::CreateStartWindows();
-    app::Windows().Start->show();
+    ui::CreateStartWindows();
+    ui::Windows().Start->show();
 }
 inline void EndProgram() {
     app::DestroyAllWindows();

@@ -116,9 +116,9 @@ void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // The first topic from the topics window, as the user opens it.
 TForm3* OpenForm3() {
-    if (!app::Windows().Form2) Click(app::Windows().Start->BitBtn1);
-    Click(app::Windows().Form2->Label1);
-    TForm3* f = app::Windows().Form3;
+    if (!ui::Windows().Form2) Click(ui::Windows().Start->BitBtn1);
+    Click(ui::Windows().Form2->Label1);
+    TForm3* f = ui::Windows().Form3;
     if (f && QTest::qWaitForWindowActive(f)) f->Edit1->setFocus();
     return f;
 }
@@ -475,7 +475,7 @@ void Unit3Test::leavingForTheTopics() {
     if (how.isEmpty()) f->close();
     else Click(f->findChild<QPushButton*>(how));
     QVERIFY(!f->isVisible());
-    QVERIFY(app::Windows().Form2->isVisible());
+    QVERIFY(ui::Windows().Form2->isVisible());
     QCOMPARE(f->Edit1->text(), cleared ? QString() : QStringLiteral("1A2B3C"));
     QCOMPARE(f->Label8->text(), cleared ? QString() : QStringLiteral("1715004"));
     QCOMPARE(f->Label2->text(), cleared ? QString() : QStringLiteral("1"));
@@ -508,8 +508,8 @@ void Unit3Test::buttonsOpenModalWindows() {
         seen = modal->objectName();
         QVERIFY(f->isVisible());
     };
-    if (window == QStringLiteral("Form4")) WhenShownModally<TForm4>(app::Windows().Form4, record);
-    else WhenShownModally<TForm9>(app::Windows().Form9, record);
+    if (window == QStringLiteral("Form4")) WhenShownModally<TForm4>(ui::Windows().Form4, record);
+    else WhenShownModally<TForm9>(ui::Windows().Form9, record);
     Click(f->findChild<QPushButton*>(button));
     // The click returns only once the modal window has been closed.
     QCOMPARE(seen, window);

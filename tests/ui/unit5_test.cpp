@@ -48,9 +48,9 @@ private slots:
 
     void init() {
         testsupport::StartProgram();
-        QTest::mouseClick(app::Windows().Start->BitBtn1, Qt::LeftButton);
-        QTest::mouseClick(app::Windows().Form2->Label2, Qt::LeftButton);
-        form = app::Windows().Form5;
+        QTest::mouseClick(ui::Windows().Start->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui::Windows().Form2->Label2, Qt::LeftButton);
+        form = ui::Windows().Form5;
         QVERIFY(form && form->isVisible());
         centred = form->pos();
     }
@@ -211,7 +211,7 @@ private slots:
             QTest::mouseClick(form->findChild<QPushButton*>(how), Qt::LeftButton);
         }
         QVERIFY(!form->isVisible());
-        QVERIFY(app::Windows().Form2->isVisible());
+        QVERIFY(ui::Windows().Form2->isVisible());
         QFETCH(bool, clears);
         QCOMPARE(form->Edit1->text().isEmpty(), clears);
         QCOMPARE(form->height(), clears ? 242 : 242 + 375);
@@ -220,13 +220,13 @@ private slots:
     void helpOpensModally() {
         bool modal = false;
         QTimer::singleShot(0, this, [&modal] {
-            TForm10* help = app::Windows().Form10;
+            TForm10* help = ui::Windows().Form10;
             modal = help && help->isVisible() && help->IsShowingModally();
             if (help) help->close();
         });
         QTest::mouseClick(form->BitBtn6, Qt::LeftButton);
         QVERIFY(modal);
-        QVERIFY(!app::Windows().Form10->isVisible());
+        QVERIFY(!ui::Windows().Form10->isVisible());
     }
 };
 

@@ -51,8 +51,8 @@ class Form6Test : public QObject {
     TForm6* form = nullptr;
 
     void Open() {
-        QTest::mouseClick(app::Windows().Form2->Label3, Qt::LeftButton);
-        form = app::Windows().Form6;
+        QTest::mouseClick(ui::Windows().Form2->Label3, Qt::LeftButton);
+        form = ui::Windows().Form6;
     }
     void Execute() { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); }
     void Operands(const QString& first, const QString& second) {
@@ -93,7 +93,7 @@ private slots:
 
     void init() {
         testsupport::StartProgram();
-        QTest::mouseClick(app::Windows().Start->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui::Windows().Start->BitBtn1, Qt::LeftButton);
         Open();
         QVERIFY(form && form->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -321,7 +321,7 @@ private slots:
             QTest::mouseClick(form->findChild<QPushButton*>(how), Qt::LeftButton);
         }
         QVERIFY(!form->isVisible());
-        QVERIFY(app::Windows().Form2->isVisible());
+        QVERIFY(ui::Windows().Form2->isVisible());
         QCOMPARE(form->Edit1->text().isEmpty(), clears);
         QCOMPARE(form->Edit3->text().isEmpty(), clears);
     }
@@ -389,14 +389,14 @@ private slots:
     void helpReturnsFocusToItsButton() {
         bool modal = false;
         QTimer::singleShot(0, this, [&modal] {
-            TForm11* help = app::Windows().Form11;
+            TForm11* help = ui::Windows().Form11;
             modal = help->isVisible() && help->IsShowingModally();
             help->close();
         });
-        TForm11* startUpHelp = app::Windows().Form11;
+        TForm11* startUpHelp = ui::Windows().Form11;
         QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
         QVERIFY(modal);
-        QCOMPARE(app::Windows().Form11.data(), startUpHelp);
+        QCOMPARE(ui::Windows().Form11.data(), startUpHelp);
         QCOMPARE(form->focusWidget(), form->BitBtn5);
     }
 };

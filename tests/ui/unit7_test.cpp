@@ -38,9 +38,9 @@ std::string Bytes(const QString& text) { return app::ToBytes(text); }
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 TForm7* OpenForm7() {
-    if (!app::Windows().Form2) Click(app::Windows().Start->BitBtn1);
-    Click(app::Windows().Form2->Label4);
-    TForm7* f = app::Windows().Form7;
+    if (!ui::Windows().Form2) Click(ui::Windows().Start->BitBtn1);
+    Click(ui::Windows().Form2->Label4);
+    TForm7* f = ui::Windows().Form7;
     if (f && !QTest::qWaitForWindowActive(f)) return nullptr;
     return f;
 }
@@ -377,7 +377,7 @@ private slots:
         if (way.isEmpty()) f->close();
         else Click(f->findChild<QPushButton*>(way));
         QVERIFY(!f->isVisible());
-        QVERIFY(app::Windows().Form2->isVisible());
+        QVERIFY(ui::Windows().Form2->isVisible());
         QCOMPARE(f->Memo1->Text(), cleared ? std::string() : std::string("Hi"));
         QCOMPARE(f->Memo2->Text(), cleared ? std::string() : std::string("72 105"));
         QCOMPARE(f->RadioGroup1->ItemIndex(), cleared ? 0 : 1);
@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(Glyph(f->BitBtn1), toText);
         QVERIFY(f->isVisible());
-        QVERIFY(!app::Windows().Form2->isVisible());
+        QVERIFY(!ui::Windows().Form2->isVisible());
         QCOMPARE(QApplication::focusWidget(), pressed);
 
         // Again: the direction no longer changes, so nothing fails.
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(boxes->errors.size(), 1);
         if (button == QLatin1String("BitBtn2")) {
             QVERIFY(!f->isVisible());
-            QVERIFY(app::Windows().Form2->isVisible());
+            QVERIFY(ui::Windows().Form2->isVisible());
         } else {
             QCOMPARE(QApplication::focusWidget(), f->Memo1);
         }
@@ -465,7 +465,7 @@ private slots:
         bool shownModally = false;
         auto* poll = new QTimer(f);
         connect(poll, &QTimer::timeout, poll, [&shownModally, poll] {
-            TForm8* text = app::Windows().Form8;
+            TForm8* text = ui::Windows().Form8;
             if (!text || !text->isVisible() || !text->IsShowingModally()) return;
             poll->stop();
             shownModally = true;

@@ -35,7 +35,7 @@ namespace {
 
 using namespace std::string_literals;
 
-app::WindowRegistry& W() { return app::Windows(); }
+ui::WindowRegistry& W() { return ui::Windows(); }
 
 std::string Bytes(const QString& text) { return app::ToBytes(text); }
 QByteArray Raw(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }

@@ -46,7 +46,7 @@ void Replace(QLineEdit* field, const QString& text, bool paste = false) {
 
 // Form9 shown on its own, as after "Работа с числами".
 TForm9* OpenForm9() {
-    TForm9* f = app::CreateInto(app::Windows().Form9);
+    TForm9* f = app::CreateInto(ui::Windows().Form9);
     f->show();
     if (!QTest::qWaitForWindowActive(f)) return nullptr;
     f->Edit1->setFocus();
@@ -198,7 +198,7 @@ void Unit9Test::spinButton() {
         QVERIFY2(f->Edit2->text() == shown, qPrintable(f->Edit2->text() + how));
     }
     // Stepping the base changes nothing else.
-    QCOMPARE(app::Windows().Form9->Label1->text(), QStringLiteral("Результат"));
+    QCOMPARE(ui::Windows().Form9->Label1->text(), QStringLiteral("Результат"));
 }
 
 void Unit9Test::refusedInput_data() {
@@ -282,16 +282,16 @@ void Unit9Test::shownModallyFromTheFirstTopic_data() {
 
 void Unit9Test::shownModallyFromTheFirstTopic() {
     QFETCH(bool, closeBox);
-    Click(app::Windows().Start->BitBtn1);
-    Click(app::Windows().Form2->Label1);
-    TForm3* opener = app::Windows().Form3;
+    Click(ui::Windows().Start->BitBtn1);
+    Click(ui::Windows().Form2->Label1);
+    TForm3* opener = ui::Windows().Form3;
     QVERIFY(opener && QTest::qWaitForWindowActive(opener));
 
     QString result;
     bool modal = false;
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [&, poll] {
-        TForm9* f = app::Windows().Form9;
+        TForm9* f = ui::Windows().Form9;
         if (!f || !f->isVisible()) return;
         poll->stop();
         modal = f->IsShowingModally() && f->isModal();
@@ -308,8 +308,8 @@ void Unit9Test::shownModallyFromTheFirstTopic() {
     delete poll;
     QVERIFY(modal);
     QCOMPARE(result, QStringLiteral("1010,01"));
-    QVERIFY(!app::Windows().Form9->isVisible());
-    QVERIFY(!app::Windows().Form9->IsShowingModally());
+    QVERIFY(!ui::Windows().Form9->isVisible());
+    QVERIFY(!ui::Windows().Form9->IsShowingModally());
     QVERIFY(opener->isVisible());
     QVERIFY(boxes->messages.isEmpty() && boxes->errors.isEmpty());
 }

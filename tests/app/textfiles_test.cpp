@@ -4,7 +4,7 @@
 #include "app/errors.h"
 #include "app/filedialogs.h"
 #include "app/textfiles.h"
-#include "testsupport.h"
+#include "layersupport.h"
 
 #include <QComboBox>
 #include <QDir>

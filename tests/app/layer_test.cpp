@@ -7,7 +7,7 @@
 #include "app/labels.h"
 #include "app/pictures.h"
 #include "engine/errors.h"
-#include "testsupport.h"
+#include "layersupport.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

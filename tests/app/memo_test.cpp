@@ -6,7 +6,7 @@
 #include "app/memo.h"
 #include "app/text.h"
 #include "engine/cp1251.h"
-#include "testsupport.h"
+#include "layersupport.h"
 
 #include <QClipboard>
 #include <QDropEvent>

@@ -3,7 +3,7 @@
 // after, in a form the program's bitmap reading accepts.
 
 #include "app/artwork.h"
-#include "testsupport.h"
+#include "layersupport.h"
 
 #include <QImageReader>
 #include <QSet>

@@ -3,9 +3,11 @@
 // How it is put together: src/engine holds every rule of computation as
 // plain C++ (number systems, binary arithmetic, character codes) and knows
 // nothing of windows. src/app is the window layer: the base of every window
-// (app::Form), the registry of window slots, the key filter, link labels,
-// picture loading and the message and error boxes. src/ui holds one unit per
-// window, each a table of designed controls plus its handlers.
+// (app::Form), how a window slot is filled, the key filter, link labels,
+// picture loading and the message and error boxes; it knows no window.
+// src/ui holds one unit per window, each a table of designed controls plus
+// its handlers, and the program's list of windows (ui/windows.h). This file
+// stands above all three and puts the program together.
 //
 // The road of one key press: the user types "a" into a number field; the
 // key filter (app::OnKeyPress) hands the window's Edit1KeyPress handler the
@@ -18,6 +20,7 @@
 
 #include "app/look.h"
 #include "app/registry.h"
+#include "ui/windows.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -30,11 +33,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     app::ApplyLook(application);
 
-    app::CreateStartWindows();
-    app::Windows().Start->show();
+    ui::CreateStartWindows();
+    ui::Windows().Start->show();
     // The window manager now frames and maps the window; meanwhile the
     // fonts it is drawn with are made ready, so its first paint is quick.
-    app::LoadFontsOf(app::Windows().Start);
+    app::LoadFontsOf(ui::Windows().Start);
     const int status = QApplication::exec();
     app::DestroyAllWindows();
     return status;

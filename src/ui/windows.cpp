@@ -1,0 +1,34 @@
+#include "ui/windows.h"
+
+#include "app/registry.h"
+#include "ui/Unit1.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+
+namespace ui {
+
+WindowRegistry& Windows() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void CreateStartWindows() {
+    WindowRegistry& w = Windows();
+    app::CreateInto(w.Start)->MakeMainWindow();
+    app::CreateInto(w.Form11);
+}
+
+void ReturnToTopics(QWidget* topic) {
+    topic->hide();
+    if (Windows().Form2) Windows().Form2->show();
+}
+
+} // namespace ui

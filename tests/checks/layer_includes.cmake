@@ -1,0 +1,13 @@
+# The window layer knows no window: no file of src/app includes src/ui.
+file(GLOB_RECURSE layer_files ${SOURCE_DIR}/src/app/*.h ${SOURCE_DIR}/src/app/*.cpp)
+set(offenders "")
+foreach(file ${layer_files})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]ui/")
+  if(lines)
+    list(APPEND offenders "${file}: ${lines}")
+  endif()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" offenders "${offenders}")
+  message(FATAL_ERROR "The window layer includes windows:\n${offenders}")
+endif()
