@@ -14,4 +14,13 @@ QString FromBytes(std::string_view bytes) {
     return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
 }
 
+QString Plural(unsigned long long count, const QString& one, const QString& few, const QString& many) {
+    const unsigned long long lastTwo = count % 100;
+    const unsigned long long last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return many;
+    if (last == 1) return one;
+    if (last >= 2 && last <= 4) return few;
+    return many;
+}
+
 } // namespace app

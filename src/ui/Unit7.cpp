@@ -5,6 +5,7 @@
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/keypress.h"
+#include "app/labels.h"
 #include "app/look.h"
 #include "app/memo.h"
 #include "app/pictures.h"
@@ -15,6 +16,7 @@
 #include "app/text.h"
 #include "engine/codetext.h"
 #include "engine/keys.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit8.h"
 
@@ -110,6 +112,9 @@ TForm7::TForm7()
     BitBtn3 = app::MakeButton(Panel2, "BitBtn3", {160, 168, 75, 25}, QStringLiteral("Очистить"));
     BitBtn4 = app::MakeButton(Panel2, "BitBtn4", {248, 168, 75, 25}, QStringLiteral("Выход"));
     BitBtn5 = app::MakeButton(Panel2, "BitBtn5", {336, 167, 129, 25}, QStringLiteral("Работа с текстом"));
+    // In the free row above the grid, its right end under the grid's.
+    Label5 = app::MakeLinkLabel(Panel1, "Label5", {0, 28}, QStringLiteral("Справка"));
+    Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
 
     StringGrid1->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
     app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
@@ -121,6 +126,7 @@ TForm7::TForm7()
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn5Click));
+    connect(Label5, &app::LinkLabel::clicked, this, app::Handler(this, &TForm7::Label5Click));
 }
 
 void TForm7::FormActivate() {
@@ -132,6 +138,7 @@ void TForm7::FormActivate() {
         }
     }
     for (QLabel* heading : {StaticText1, Label1, Label2, Label3}) app::SetFontColor(heading, app::HeadingColor);
+    app::ResetLinkLabels(this);
 }
 
 void TForm7::FormClose() { ui::ReturnToTopics(this); }
@@ -201,3 +208,6 @@ void TForm7::BitBtn4Click() { ui::ReturnToTopics(this); }
 
 // "Работа с текстом"
 void TForm7::BitBtn5Click() { app::CreateInto(ui::Windows().Form8)->ShowModal(); }
+
+// "Справка": the code tables side by side.
+void TForm7::Label5Click() { app::CreateInto(ui::Windows().Form13)->ShowModal(); }

@@ -6,6 +6,7 @@
 #include "app/form.h"
 
 namespace app {
+class LinkLabel;
 class Memo;
 class RadioGroup;
 class StringGrid;
@@ -39,6 +40,7 @@ public:
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
     QPushButton* BitBtn5;
+    app::LinkLabel* Label5; // "Справка": the help of the code tables
 
 protected:
     void FormActivate() override;
@@ -55,4 +57,5 @@ private:
     void BitBtn2Click();
     void BitBtn4Click();
     void BitBtn5Click();
+    void Label5Click();
 };
