@@ -20,6 +20,9 @@
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
+#include "ui/Unit12.h"
+#include "app/practice.h"
+#include "app/pictures.h"
 #include "app/memo.h"
 #include "app/radiogroup.h"
 #include "app/stringgrid.h"
@@ -350,6 +353,40 @@ void TourHelp(ui::WindowRegistry& w) {
     Click(w.Form6->BitBtn4);
 }
 
+// Form12: the start, a task, a wrong answer with its solution, a right one,
+// the result, and the worksheet written as a PDF beside the screenshots.
+void TourForm12(ui::WindowRegistry& w) {
+    Click(w.Form2->Label5);
+    TForm12* f = w.Form12;
+    Type(f->Edit1, QStringLiteral("Иванова Мария"));
+    Type(f->Edit2, QStringLiteral("7Б"));
+    f->ComboBox1->setCurrentIndex(3);
+    Shoot(f, QStringLiteral("60-form12-start"));
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("61-form12-task"));
+    for (std::size_t i = 0; i < f->Tasks().size(); ++i) {
+        const auto& task = f->Tasks()[i];
+        // Every other answer wrong: a digit changed, or another letter.
+        QString answer = QString::fromStdU16String(task.answer);
+        if (i % 2 == 1) answer.back() = answer.back() == u'0' ? u'1' : answer.back() == u'А' ? u'Б' : u'0';
+        f->Edit6->setFocus();
+        Type(f->Edit6, answer);
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        if (i == 1 || i == 2 || i == 3 || i == 4 || i == 5) {
+            Click(f->BitBtn6);
+            Shoot(f, QStringLiteral("62-form12-solution-%1").arg(i + 1));
+        }
+        if (i == 0) Shoot(f, QStringLiteral("62-form12-right"));
+        Click(f->BitBtn7);
+    }
+    Shoot(f, QStringLiteral("63-form12-result"));
+    const QString pdf = QDir(g_out).filePath(QStringLiteral("worksheet.pdf"));
+    AnswerNextDialog(QStringLiteral("64-form12-pdf-dialog"), g_out, pdf);
+    Click(f->BitBtn11);
+    Click(f->BitBtn2);
+    Click(f->BitBtn4);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -397,6 +434,7 @@ int main(int argc, char** argv) {
     TourForm5AndForm6(w);
     TourForm7(w);
     TourHelp(w);
+    TourForm12(w);
 
     app::DestroyAllWindows();
     return 0;

@@ -23,6 +23,12 @@ int DigitValue(char ch) {
     return -1;
 }
 
+char DigitCharacter(int value) {
+    if (value >= 0 && value <= 9) return static_cast<char>('0' + value);
+    if (value >= 10 && value <= 35) return static_cast<char>('A' + value - 10);
+    return 0;
+}
+
 bool IsDigitOfBase(int baseIndex, char ch) {
     if (baseIndex < 0 || baseIndex > 2) return false;
     const int value = DigitValue(ch);

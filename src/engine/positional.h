@@ -29,6 +29,10 @@ bool IsDigitOfBase(int baseIndex, char ch);
 // 0 to 9 for "0" to "9", 10 to 15 for "A" to "F", -1 for anything else.
 int DigitValue(char ch);
 
+// The digit written for a value: "0" to "9", then "A" to "Z" for 10 to 35;
+// 0 for any other value.
+char DigitCharacter(int value);
+
 // What one key typed into the number field does, before the field changes.
 struct ExpansionKey {
     char key = 0;          // what the field receives: 0 if refused, else the

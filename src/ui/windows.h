@@ -16,6 +16,7 @@ class TForm8;
 class TForm9;
 class TForm10;
 class TForm11;
+class TForm12;
 class TForm13;
 
 namespace ui {
@@ -32,6 +33,7 @@ struct WindowRegistry {
     QPointer<TForm9> Form9;
     QPointer<TForm10> Form10;
     QPointer<TForm11> Form11;
+    QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
 };
 
