@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -316,7 +317,7 @@ void TourForm7(ui::WindowRegistry& w) {
     Click(f->BitBtn2);
 }
 
-// The three help windows with each of their pictures: the one they open
+// The help windows with each of their pictures: the one they open
 // with, then each link's.
 void TourHelp(ui::WindowRegistry& w) {
     const auto pages = [](const QString& prefix, const QStringList& links) {
@@ -351,6 +352,12 @@ void TourHelp(ui::WindowRegistry& w) {
     WhenShown([&w] { return w.Form11.data(); }, pages(QStringLiteral("59-form11-again"), {}));
     Click(w.Form6->BitBtn5);
     Click(w.Form6->BitBtn4);
+
+    // The help of the text coding window, from its link.
+    Click(w.Form2->Label4);
+    WhenShown([&w] { return w.Form13.data(); }, pages(QStringLiteral("58-form13"), {}));
+    Click(w.Form7->Label5);
+    Click(w.Form7->BitBtn4);
 }
 
 // Form12: the start, a task, a wrong answer with its solution, a right one,
