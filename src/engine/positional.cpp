@@ -51,6 +51,12 @@ ExpansionKey ApplyExpansionKey(int baseIndex, char key, int length) {
     return effect;
 }
 
+std::array<char, kExpansionSlots> ExpansionSlots(std::string_view fieldText) {
+    std::array<char, kExpansionSlots> slots{};
+    for (std::size_t k = 0; k < slots.size() && k < fieldText.size(); ++k) slots[k] = fieldText[k];
+    return slots;
+}
+
 std::array<PositionalTerm, kExpansionSlots> PositionalTerms(std::string_view text, int baseIndex) {
     const int base = BaseOfIndex(baseIndex);
     if (text.size() != kExpansionSlots) throw IncompleteNumberError(std::string(text));

@@ -189,8 +189,9 @@ TForm12::TForm12()
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setWordWrap(false);
-    StringGrid1->setTextElideMode(Qt::ElideRight);
+    // A task is read whole, on as many lines as it takes.
+    StringGrid1->setWordWrap(true);
+    StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     for (const auto& [column, width] : {std::pair{0, 30}, {1, 300}, {2, 100}, {3, 110}, {4, 60}})
         StringGrid1->setColumnWidth(column, width);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
@@ -393,6 +394,7 @@ void TForm12::ShowResult() {
         verdict->setForeground(given_[i].right ? kRight : app::clRed);
         StringGrid1->setItem(row, 4, verdict);
     }
+    StringGrid1->resizeRowsToContents();
     ShowPage(Panel3);
     BitBtn10->setFocus();
     app::Announce(Label10, Label10->text() + QStringLiteral(". ") + Label11->text());
