@@ -5,7 +5,8 @@
 #include "app/textbook.h"
 
 TForm13::TForm13()
-    : app::Form({.caption = QStringLiteral("Справка"), .client = app::artwork::kCodeTablesHelpArea}) {
+    : app::Form(
+          {.caption = QStringLiteral("Справка"), .client = app::artwork::kCodeTablesHelpArea, .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form13"));
     Image1 = new app::Image(this, 0, 0, app::artwork::kCodeTablesHelpArea.width(), app::artwork::kCodeTablesHelpArea.height());
     Image1->setObjectName(QStringLiteral("Image1"));

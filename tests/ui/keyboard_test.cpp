@@ -13,6 +13,7 @@
 #include "testsupport.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -280,10 +281,12 @@ private slots:
              [] { return static_cast<app::Form*>(W().Form11.data()); }, "Label1"},
             {[] { return static_cast<QWidget*>(app::CreateInto(W().Form7)); }, "BitBtn5",
              [] { return static_cast<app::Form*>(W().Form8.data()); }, "Memo1"},
+            {[] { return static_cast<QWidget*>(app::CreateInto(W().Form7)); }, "Label5",
+             [] { return static_cast<app::Form*>(W().Form13.data()); }, ""},
         };
         const char* names[] = {"help of the first topic", "help of the second topic", "arithmetic help",
-                               "text work"};
-        for (int i = 0; i < 4; ++i) {
+                               "text work", "help of the code tables"};
+        for (int i = 0; i < 5; ++i) {
             QTest::addRow("%s, Escape", names[i]) << cases[i] << true;
             QTest::addRow("%s, close box", names[i]) << cases[i] << false;
         }
@@ -297,7 +300,7 @@ private slots:
         QFETCH(bool, escape);
         testsupport::RecordedBoxes boxes;
         QWidget* opener = modal.opener();
-        auto* button = opener->findChild<QPushButton*>(QLatin1String(modal.button));
+        auto* button = opener->findChild<QWidget*>(QLatin1String(modal.button));
         QVERIFY(Activate(opener, button));
         bool closed = false;
         QTimer poll;
