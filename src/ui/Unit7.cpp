@@ -2,6 +2,7 @@
 
 #include "app/access.h"
 #include "app/artwork.h"
+#include "app/codetables.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/keypress.h"
@@ -45,13 +46,23 @@ void AnnounceLine(app::Memo* line) {
     if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromBytes(line->Bytes()));
 }
 
-// Empties the code field and both lines and returns to "Текст в код"; when
-// the direction changes, the group's click handler runs as for a click.
-void ClearCoding(QLineEdit* code, app::Memo* source, app::Memo* coded, app::RadioGroup* direction) {
+// Empties the code field and both lines, chooses the first code table and
+// returns to "Текст в код"; when the table or the direction changes, its
+// handler runs as for a choice by the user.
+void ClearCoding(QLineEdit* code, app::Memo* source, app::Memo* coded, QComboBox* table,
+                 app::RadioGroup* direction) {
     code->clear();
     source->Clear();
     coded->Clear();
+    table->setCurrentIndex(0);
     direction->SetItemIndex(kTextToCode);
+}
+
+// What a cell shows: its character, nothing for a control code or a cell
+// past the table's last character.
+QString CellText(char32_t ch) {
+    if (ch == 0 || !engine::IsPrintable(ch)) return {};
+    return QString::fromUcs4(&ch, 1);
 }
 
 } // namespace
@@ -87,8 +98,7 @@ TForm7::TForm7()
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(280, 192, 145, 21);
-    ComboBox1->addItem(QStringLiteral("ASCII (дес.)"));
-    ComboBox1->setCurrentIndex(0);
+    app::FillCodeTableList(ComboBox1);
     app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
 
     Panel2 = app::MakePanel(this, "Panel2", {0, 225, 489, 208});
@@ -117,6 +127,7 @@ TForm7::TForm7()
     Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
 
     StringGrid1->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm7::ComboBox1Change));
     app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
     // Enter in either line, which takes no line break, turns it as the arrow does.
     app::OnKeyPressWithEnter(Memo1, BitBtn1, [this](char& key) { Memo1KeyPress(key); });
@@ -131,22 +142,45 @@ TForm7::TForm7()
 }
 
 void TForm7::FormActivate() {
-    const engine::CharacterTable table = engine::FillCharacterTable();
-    for (int row = 0; row < engine::kTableRows; ++row) {
-        for (int column = 0; column < engine::kTableColumns; ++column) {
-            StringGrid1->SetCell(column, row,
-                                 app::FromBytes(table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
-        }
-    }
+    FillGrid();
     for (QLabel* heading : {StaticText1, Label1, Label2, Label3}) app::SetFontColor(heading, app::HeadingColor);
     app::ResetLinkLabels(this);
 }
 
 void TForm7::FormClose() { ui::ReturnToTopics(this); }
 
+const app::CodeTableItem& TForm7::Table() const { return app::CodeTableItemAt(ComboBox1->currentIndex()); }
+
+void TForm7::FillGrid() {
+    characters_ = engine::FillCharacterGrid(Table().table);
+    for (int row = 0; row < engine::kTableRows; ++row) {
+        for (int column = 0; column < engine::kTableColumns; ++column)
+            StringGrid1->SetCell(column, row, CellText(characters_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+    }
+}
+
+// The code of the cell's character in the chosen table and notation; a cell
+// without a character empties the field. A control code's cell shows no
+// character, but its code all the same.
 void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
-    Edit1->setText(app::FromBytes(engine::CodeOfCell(app::ToBytes(StringGrid1->Cell(column, row)))));
+    const char32_t ch = characters_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    Edit1->setText(ch == 0 ? QString() : app::FromBytes(engine::CodeOfCharacter(ch, Table().table)));
+    Edit1->setCursorPosition(0);
+    Edit1->setToolTip(Edit1->text());
     if (!Edit1->text().isEmpty()) app::Announce(StringGrid1, QStringLiteral("Код символа: %1").arg(Edit1->text()));
+}
+
+// Another code table: the grid shows its characters, the code field the
+// chosen cell's code in it; both lines keep their text, so a code line
+// read back now is read in the new table.
+void TForm7::ComboBox1Change() {
+    FillGrid();
+    if (!Edit1->text().isEmpty()) {
+        const QModelIndex current = StringGrid1->currentIndex();
+        bool canSelect = true;
+        StringGrid1SelectCell(current.column(), current.row(), canSelect);
+    }
+    app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
 }
 
 // The code field only shows codes.
@@ -193,13 +227,13 @@ void TForm7::BitBtn1Click() {
 
 // "Очистить"
 void TForm7::BitBtn3Click() {
-    ClearCoding(Edit1, Memo1, Memo2, RadioGroup1);
+    ClearCoding(Edit1, Memo1, Memo2, ComboBox1, RadioGroup1);
     Memo1->setFocus();
 }
 
 // "Назад": cleared, then back to the topics.
 void TForm7::BitBtn2Click() {
-    ClearCoding(Edit1, Memo1, Memo2, RadioGroup1);
+    ClearCoding(Edit1, Memo1, Memo2, ComboBox1, RadioGroup1);
     if (ui::Windows().Form2) ui::Windows().Form2->show();
     hide();
 }

@@ -4,8 +4,10 @@
 // line back into text, in the direction chosen.
 
 #include "app/form.h"
+#include "engine/codetable.h"
 
 namespace app {
+struct CodeTableItem;
 class LinkLabel;
 class Memo;
 class RadioGroup;
@@ -48,6 +50,7 @@ protected:
 
 private:
     void StringGrid1SelectCell(int column, int row, bool& canSelect);
+    void ComboBox1Change();
     void Edit1KeyPress(char& key);
     void Memo1KeyPress(char& key);
     void Memo2KeyPress(char& key);
@@ -58,4 +61,11 @@ private:
     void BitBtn4Click();
     void BitBtn5Click();
     void Label5Click();
+
+    // The item chosen in the list.
+    const app::CodeTableItem& Table() const;
+    // The grid shows the chosen table's characters.
+    void FillGrid();
+
+    engine::CharacterGrid characters_{}; // what the grid's cells stand for
 };

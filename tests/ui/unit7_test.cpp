@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(f->StringGrid1->Cell(3, 13), QString());
         for (QLabel* heading : {f->StaticText1, f->Label1, f->Label2, f->Label3})
             QCOMPARE(app::FontColor(heading), app::HeadingColor);
-        QCOMPARE(f->ComboBox1->count(), 1);
+        QCOMPARE(f->ComboBox1->count(), 10);
         QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("ASCII (дес.)"));
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(f->RadioGroup1->Button(0)->text(), QStringLiteral("Текст в код"));
