@@ -41,6 +41,45 @@ private slots:
         QCOMPARE(app::CodeTableItemAt(10).caption, u"ASCII (дес.)"_s);
     }
 
+    // The error box names the character by itself and its code point, or by
+    // the code point alone where it would show as nothing.
+    void errorTexts_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("letter") << 3 << u"Привет, Ω"_s << u"Символа «Ω» (U+03A9) нет в таблице КОИ-8Р: позиция 9"_s;
+        QTest::newRow("box drawing") << 0 << u"╔"_s << u"Символа «╔» (U+2554) нет в таблице Windows-1251: позиция 1"_s;
+        QTest::newRow("control code") << 1 << u"a\u0085"_s << u"Символа U+0085 нет в таблице Windows-1251: позиция 2"_s;
+        QTest::newRow("beyond the basic plane")
+            << 5 << u"\U0001F600"_s << u"Символа «\U0001F600» (U+1F600) нет в таблице CP866: позиция 1"_s;
+        QTest::newRow("lone surrogate") << 9 << QString(QChar(0xD800)) << u"Символа U+D800 нет в таблице UTF-8: позиция 1"_s;
+    }
+    void errorTexts() {
+        QFETCH(int, item);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        const app::CodeTableItem& table = app::CodeTableItemAt(item);
+        QString shown;
+        try {
+            app::Converting(table, app::TextPlace::Position,
+                            [&] { return engine::TextToCode(text.toStdU16String(), table.table); });
+        } catch (const app::Error& e) {
+            shown = e.text();
+        }
+        QCOMPARE(shown, error);
+    }
+
+    void utf8CodeError() {
+        QString shown;
+        try {
+            app::Converting(app::CodeTableItemAt(9), app::TextPlace::Position,
+                            [] { return engine::CodeToText("41 D0 41", app::CodeTableItemAt(9).table); });
+        } catch (const app::Error& e) {
+            shown = e.text();
+        }
+        QCOMPARE(shown, u"Коды «D0 41» не составляют символа в UTF-8"_s);
+    }
+
     void pluralForms_data() {
         QTest::addColumn<qulonglong>("count");
         QTest::addColumn<QString>("form");
