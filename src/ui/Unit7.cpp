@@ -242,7 +242,12 @@ void TForm7::BitBtn2Click() {
 void TForm7::BitBtn4Click() { ui::ReturnToTopics(this); }
 
 // "Работа с текстом"
-void TForm7::BitBtn5Click() { app::CreateInto(ui::Windows().Form8)->ShowModal(); }
+// "Работа с текстом", in the code table chosen here.
+void TForm7::BitBtn5Click() {
+    TForm8* work = app::CreateInto(ui::Windows().Form8);
+    work->ChooseCodeTable(ComboBox1->currentIndex());
+    work->ShowModal();
+}
 
 // "Справка": the code tables side by side.
 void TForm7::Label5Click() { app::CreateInto(ui::Windows().Form13)->ShowModal(); }

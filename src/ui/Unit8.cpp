@@ -1,6 +1,7 @@
 #include "ui/Unit8.h"
 
 #include "app/access.h"
+#include "app/codetables.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/filedialogs.h"
@@ -12,6 +13,7 @@
 #include "app/waitcursor.h"
 #include "engine/codetext.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -111,6 +113,22 @@ TForm8::TForm8()
     OpenDialog1 = new app::FileDialog(this, "OpenDialog1", app::FileDialog::Kind::Open, kTextFiles);
     SaveDialog1 = new app::FileDialog(this, "SaveDialog1", app::FileDialog::Kind::Save, kTextFiles);
 
+    // In the free row between the heading and the source part's buttons:
+    // the list right of "Исходный текст", the hint left of it. Both come
+    // after the designed controls, last in the Tab order.
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(312, 26, 145, 21);
+    app::FillCodeTableList(ComboBox1);
+    app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
+    Label3 = app::MakeLabel(Panel1, "Label3", {8, 30},
+                            QStringLiteral("Похоже на UTF-8: «") + app::CodeTableItems().back().caption + u'»',
+                            app::Font(11, true));
+    app::SetFontColor(Label3, app::clMaroon);
+    Label3->setAccessibleDescription(QStringLiteral("Файл, похоже, записан в UTF-8: выберите «%1» и откройте его снова")
+                                         .arg(app::CodeTableItems().back().caption));
+    Label3->hide();
+
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn2Click));
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn3Click));
@@ -121,6 +139,18 @@ TForm8::TForm8()
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn5Click));
     connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn6Click));
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm8::ComboBox1Change));
+}
+
+void TForm8::ChooseCodeTable(int index) { ComboBox1->setCurrentIndex(index); }
+
+const app::CodeTableItem& TForm8::Table() const { return app::CodeTableItemAt(ComboBox1->currentIndex()); }
+
+// Another code table for the conversions and the files; both texts keep
+// their characters. The hint about a file read before no longer holds.
+void TForm8::ComboBox1Change() {
+    Label3->hide();
+    app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
 }
 
 void TForm8::FormActivate() {

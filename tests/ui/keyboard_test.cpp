@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("text work") << Opener([] { return app::CreateInto(W().Form8); })
                                    << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "Memo1",
                                                   "RadioGroup1Item0", "BitBtn7", "BitBtn9", "BitBtn8",
-                                                  "BitBtn4", "BitBtn5", "BitBtn6", "Memo2"};
+                                                  "BitBtn4", "BitBtn5", "BitBtn6", "Memo2", "ComboBox1"};
         QTest::newRow("base N") << Opener([] { return app::CreateInto(W().Form9); })
                                 << QStringList{"Edit1", "Edit2", "BitBtn2", "BitBtn1", "BitBtn4"};
     }
