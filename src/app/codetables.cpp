@@ -4,6 +4,7 @@
 #include "engine/utf8.h"
 
 #include <QComboBox>
+#include <QLocale>
 
 namespace app {
 
@@ -75,6 +76,18 @@ CharacterSet CharactersOf(const CodeTableItem& item) {
     if (item.table.page == &engine::kCp866) return &InPage<&engine::kCp866>;
     if (item.table.page == &engine::kIso8859_5) return &InPage<&engine::kIso8859_5>;
     return &InPage<&engine::kWindows1251>;
+}
+
+QString VolumeText(const engine::Volume& volume) {
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const auto count = [&russian](unsigned long long n, const QString& one, const QString& few, const QString& many) {
+        return russian.toString(static_cast<qulonglong>(n)) + u'\u00A0' + Plural(n, one, few, many);
+    };
+    const unsigned long long bytes = volume.bytes;
+    return count(volume.characters, QStringLiteral("символ"), QStringLiteral("символа"), QStringLiteral("символов")) +
+           QStringLiteral(", ") + count(8 * bytes, QStringLiteral("бит"), QStringLiteral("бита"), QStringLiteral("бит")) +
+           QStringLiteral(" (") + count(bytes, QStringLiteral("байт"), QStringLiteral("байта"), QStringLiteral("байт")) +
+           u')';
 }
 
 QString NotInTableText(const engine::CharacterNotInTableError& e, const CodeTableItem& item, TextPlace place) {

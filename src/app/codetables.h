@@ -35,6 +35,10 @@ void FillCodeTableList(QComboBox* list);
 using CharacterSet = bool (*)(char32_t ch);
 CharacterSet CharactersOf(const CodeTableItem& item);
 
+// The information volume as the volume line writes it, numbers grouped by
+// thousands and nouns in their plural forms: "6 символов, 48 бит (6 байт)".
+QString VolumeText(const engine::Volume& volume);
+
 // The error box texts of a conversion in an item's table. A character the
 // table lacks is named with its place: its position in a line of text, or
 // its line and position in a text of several lines.

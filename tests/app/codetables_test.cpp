@@ -80,6 +80,27 @@ private slots:
         QCOMPARE(shown, u"Коды «D0 41» не составляют символа в UTF-8"_s);
     }
 
+    // Each number is joined to its noun, and thousands are grouped, by
+    // no-break spaces (written here as "_").
+    void volumeLine_data() {
+        QTest::addColumn<qulonglong>("characters");
+        QTest::addColumn<qulonglong>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Привет, single-byte") << 6ull << 6ull << u"6_символов, 48_бит (6_байт)"_s;
+        QTest::newRow("Привет, Unicode") << 6ull << 12ull << u"6_символов, 96_бит (12_байт)"_s;
+        QTest::newRow("one") << 1ull << 1ull << u"1_символ, 8_бит (1_байт)"_s;
+        QTest::newRow("two in UTF-8") << 1ull << 2ull << u"1_символ, 16_бит (2_байта)"_s;
+        QTest::newRow("three") << 3ull << 3ull << u"3_символа, 24_бита (3_байта)"_s;
+        QTest::newRow("none") << 0ull << 0ull << u"0_символов, 0_бит (0_байт)"_s;
+        QTest::newRow("thousands grouped") << 21001ull << 42002ull << u"21_001_символ, 336_016_бит (42_002_байта)"_s;
+    }
+    void volumeLine() {
+        QFETCH(qulonglong, characters);
+        QFETCH(qulonglong, bytes);
+        QFETCH(QString, line);
+        QCOMPARE(app::VolumeText({characters, bytes}), line.replace(u'_', u'\u00A0'));
+    }
+
     void pluralForms_data() {
         QTest::addColumn<qulonglong>("count");
         QTest::addColumn<QString>("form");
