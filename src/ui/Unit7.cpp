@@ -16,6 +16,7 @@
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/codetext.h"
+#include "engine/cp1251.h"
 #include "engine/keys.h"
 #include "ui/Unit13.h"
 #include "ui/Unit2.h"
@@ -122,12 +123,18 @@ TForm7::TForm7()
     BitBtn3 = app::MakeButton(Panel2, "BitBtn3", {160, 168, 75, 25}, QStringLiteral("Очистить"));
     BitBtn4 = app::MakeButton(Panel2, "BitBtn4", {248, 168, 75, 25}, QStringLiteral("Выход"));
     BitBtn5 = app::MakeButton(Panel2, "BitBtn5", {336, 167, 129, 25}, QStringLiteral("Работа с текстом"));
+    // Under the source line, left of "Перевод".
+    Label6 = app::MakeLabel(Panel2, "Label6", {16, 80}, QString(), app::Font(11));
+    Label6->setGeometry(16, 80, 154, 44);
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // In the free row above the grid, its right end under the grid's.
     Label5 = app::MakeLinkLabel(Panel1, "Label5", {0, 28}, QStringLiteral("Справка"));
     Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
 
     StringGrid1->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm7::ComboBox1Change));
+    connect(Memo1, &app::Memo::changed, this, app::Handler(this, &TForm7::ShowVolume));
     app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
     // Enter in either line, which takes no line break, turns it as the arrow does.
     app::OnKeyPressWithEnter(Memo1, BitBtn1, [this](char& key) { Memo1KeyPress(key); });
@@ -143,8 +150,9 @@ TForm7::TForm7()
 
 void TForm7::FormActivate() {
     FillGrid();
-    for (QLabel* heading : {StaticText1, Label1, Label2, Label3}) app::SetFontColor(heading, app::HeadingColor);
+    for (QLabel* heading : {StaticText1, Label1, Label2, Label3, Label6}) app::SetFontColor(heading, app::HeadingColor);
     app::ResetLinkLabels(this);
+    ShowVolume();
 }
 
 void TForm7::FormClose() { ui::ReturnToTopics(this); }
@@ -180,7 +188,14 @@ void TForm7::ComboBox1Change() {
         bool canSelect = true;
         StringGrid1SelectCell(current.column(), current.row(), canSelect);
     }
+    ShowVolume();
     app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
+}
+
+void TForm7::ShowVolume() {
+    const std::u16string text = engine::cp1251::Decode(Memo1->Bytes());
+    Label6->setText(app::VolumeText(engine::InformationVolume(text, Table().table)));
+    Label6->setAccessibleName(QStringLiteral("Информационный объём: %1").arg(Label6->text()));
 }
 
 // The code field only shows codes.

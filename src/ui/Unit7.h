@@ -43,6 +43,7 @@ public:
     QPushButton* BitBtn4;
     QPushButton* BitBtn5;
     app::LinkLabel* Label5; // "Справка": the help of the code tables
+    QLabel* Label6;         // the information volume of the source line in the chosen table
 
 protected:
     void FormActivate() override;
@@ -66,6 +67,8 @@ private:
     const app::CodeTableItem& Table() const;
     // The grid shows the chosen table's characters.
     void FillGrid();
+    // The volume line follows the source line and the table.
+    void ShowVolume();
 
     engine::CharacterGrid characters_{}; // what the grid's cells stand for
 };
