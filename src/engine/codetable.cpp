@@ -1,5 +1,6 @@
 #include "engine/codetable.h"
 
+#include "engine/cp1251.h"
 #include "engine/errors.h"
 #include "engine/utf16.h"
 #include "engine/utf8.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace engine {
 
@@ -31,7 +33,8 @@ constexpr std::size_t MinimumDigits(Notation notation, CodeUnit unit) {
 }
 
 // The digits of `value` written into `out`; returns how many.
-std::size_t WriteNumber(std::uint32_t value, Notation notation, std::size_t minimum, char* out) {
+template <class CharT>
+std::size_t WriteNumber(std::uint32_t value, Notation notation, std::size_t minimum, CharT* out) {
     const unsigned radix = RadixOf(notation);
     char digits[32];
     std::size_t count = 0;
@@ -40,44 +43,52 @@ std::size_t WriteNumber(std::uint32_t value, Notation notation, std::size_t mini
         value /= radix;
     } while (value != 0);
     while (count < minimum) digits[count++] = '0';
-    for (std::size_t i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
+    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<CharT>(digits[count - 1 - i]);
     return count;
 }
 
-// A byte's code and its space, padded so that it can be copied whole.
+// A byte's code and its space, padded so that it can be copied whole; in
+// the characters of the code text, bytes or UTF-16 units.
+template <class CharT>
 struct Word {
-    std::array<char, 16> chars;
+    std::array<CharT, 16> chars;
     std::size_t length;
 };
-using Words = std::array<Word, 256>;
+template <class CharT>
+using Words = std::array<Word<CharT>, 256>;
 
-Words MakeWords(Notation notation) {
-    Words words{};
+template <class CharT>
+Words<CharT> MakeWords(Notation notation) {
+    Words<CharT> words{};
     for (std::uint32_t byte = 0; byte < 256; ++byte) {
-        Word& word = words[byte];
+        Word<CharT>& word = words[byte];
         word.chars.fill(' ');
         word.length = WriteNumber(byte, notation, MinimumDigits(notation, CodeUnit::Byte), word.chars.data()) + 1;
     }
     return words;
 }
 
-const Words& WordsOf(Notation notation) {
-    static const Words decimal = MakeWords(Notation::Decimal);
-    static const Words hexadecimal = MakeWords(Notation::Hexadecimal);
-    static const Words binary = MakeWords(Notation::Binary);
+template <class CharT>
+const Words<CharT>& WordsOf(Notation notation) {
+    static const Words<CharT> decimal = MakeWords<CharT>(Notation::Decimal);
+    static const Words<CharT> hexadecimal = MakeWords<CharT>(Notation::Hexadecimal);
+    static const Words<CharT> binary = MakeWords<CharT>(Notation::Binary);
     return notation == Notation::Decimal ? decimal : notation == Notation::Hexadecimal ? hexadecimal : binary;
 }
 
-// Copies `Copy` bytes of the word, room for its longest code and space, and
-// moves on by its length; the unused end is overwritten next.
-template <std::size_t Copy>
-inline char* Put(char* out, const Word& word) {
-    std::memcpy(out, word.chars.data(), Copy);
+// Copies `Copy` characters of the word, room for its longest code and
+// space, and moves on by its length; the unused end is overwritten next.
+template <std::size_t Copy, class CharT>
+inline CharT* Put(CharT* out, const Word<CharT>& word) {
+    std::memcpy(out, word.chars.data(), Copy * sizeof(CharT));
     return out + word.length;
 }
 
 // Every byte's word has the same length in hexadecimal and binary.
-std::size_t FixedLength(const Words& words) { return words[0].length == words[255].length ? words[0].length : 0; }
+template <class CharT>
+std::size_t FixedLength(const Words<CharT>& words) {
+    return words[0].length == words[255].length ? words[0].length : 0;
+}
 
 using utf16::CharacterAt;
 using utf16::ThrowNotInTable;
@@ -85,9 +96,9 @@ using utf16::ThrowNotInTable;
 // The code text of a single-byte table: one look-up and one copy a
 // character. Decimal codes have lengths of their own, so a first pass finds
 // the code text's length; the other notations know it from the start.
-template <std::size_t Copy>
-std::string CodeBytes(std::u16string_view text, const CodePage& page, const Words& words, bool measureOnly,
-                      std::size_t& length) {
+template <std::size_t Copy, class Code>
+Code CodeBytes(std::u16string_view text, const CodePage& page, const Words<typename Code::value_type>& words,
+               bool measureOnly, std::size_t& length) {
     const std::size_t fixed = FixedLength(words);
     length = fixed * text.size();
     if (fixed == 0 || measureOnly) {
@@ -98,8 +109,8 @@ std::string CodeBytes(std::u16string_view text, const CodePage& page, const Word
         }
     }
     if (measureOnly) return {};
-    std::string code(length + Copy, ' ');
-    char* out = code.data();
+    Code code(length + Copy, ' ');
+    auto* out = code.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int byte = page.Byte(text[i]);
         if (byte < 0) ThrowNotInTable(text, i); // found here when no first pass was made
@@ -131,8 +142,9 @@ std::size_t Utf8Length(std::u16string_view text) {
 }
 
 // The code text of UTF-8: each character's bytes, each a code.
-template <std::size_t Copy>
-std::string CodeUtf8(std::u16string_view text, const Words& words, bool measureOnly, std::size_t& length) {
+template <std::size_t Copy, class Code>
+Code CodeUtf8(std::u16string_view text, const Words<typename Code::value_type>& words, bool measureOnly,
+              std::size_t& length) {
     const std::size_t fixed = FixedLength(words);
     const std::size_t bytes = Utf8Length(text);
     length = fixed * bytes;
@@ -145,8 +157,8 @@ std::string CodeUtf8(std::u16string_view text, const Words& words, bool measureO
         }
     }
     if (measureOnly) return {};
-    std::string code(length + Copy, ' ');
-    char* out = code.data();
+    Code code(length + Copy, ' ');
+    auto* out = code.data();
     const char16_t* at = text.data();
     const char16_t* const end = at + text.size();
     while (at < end) {
@@ -174,7 +186,8 @@ std::string CodeUtf8(std::u16string_view text, const Words& words, bool measureO
 }
 
 // The code text of code points: one code a character.
-std::string CodePoints(std::u16string_view text, Notation notation, bool measureOnly, std::size_t& length) {
+template <class Code>
+Code CodePoints(std::u16string_view text, Notation notation, bool measureOnly, std::size_t& length) {
     const std::size_t minimum = MinimumDigits(notation, CodeUnit::CodePoint);
     char digits[32];
     length = 0;
@@ -185,8 +198,8 @@ std::string CodePoints(std::u16string_view text, Notation notation, bool measure
         length += WriteNumber(ch, notation, minimum, digits) + 1;
     }
     if (measureOnly) return {};
-    std::string code(length + 32, ' ');
-    char* out = code.data();
+    Code code(length + 32, ' ');
+    auto* out = code.data();
     for (std::size_t i = 0; i < text.size(); i += units) {
         out += WriteNumber(CharacterAt(text, i, units), notation, minimum, out);
         *out++ = ' ';
@@ -195,17 +208,19 @@ std::string CodePoints(std::u16string_view text, Notation notation, bool measure
     return code;
 }
 
-std::string Code(std::u16string_view text, const CodeTable& table, bool measureOnly, std::size_t& length) {
-    const Words& words = WordsOf(table.notation);
-    // Decimal and hexadecimal codes with their space fit into four bytes.
+template <class Code>
+Code MakeCode(std::u16string_view text, const CodeTable& table, bool measureOnly, std::size_t& length) {
+    const auto& words = WordsOf<typename Code::value_type>(table.notation);
+    // Decimal and hexadecimal codes with their space fit into four characters.
     const bool binary = table.notation == Notation::Binary;
     switch (table.unit) {
     case CodeUnit::Byte:
-        return binary ? CodeBytes<16>(text, *table.page, words, measureOnly, length)
-                      : CodeBytes<4>(text, *table.page, words, measureOnly, length);
+        return binary ? CodeBytes<16, Code>(text, *table.page, words, measureOnly, length)
+                      : CodeBytes<4, Code>(text, *table.page, words, measureOnly, length);
     case CodeUnit::Utf8Byte:
-        return binary ? CodeUtf8<16>(text, words, measureOnly, length) : CodeUtf8<4>(text, words, measureOnly, length);
-    case CodeUnit::CodePoint: return CodePoints(text, table.notation, measureOnly, length);
+        return binary ? CodeUtf8<16, Code>(text, words, measureOnly, length)
+                      : CodeUtf8<4, Code>(text, words, measureOnly, length);
+    case CodeUnit::CodePoint: return CodePoints<Code>(text, table.notation, measureOnly, length);
     }
     return {};
 }
@@ -225,10 +240,11 @@ constexpr std::array<std::uint8_t, 256> DigitValues(unsigned radix) {
 }
 
 // The number of codes between runs of spaces.
-std::size_t PieceCount(std::string_view codeText) {
+template <class CharT>
+std::size_t PieceCount(std::basic_string_view<CharT> codeText) {
     std::size_t count = 0;
     bool inPiece = false;
-    for (const char c : codeText) {
+    for (const CharT c : codeText) {
         const bool space = c == ' ';
         count += static_cast<std::size_t>(!space && !inPiece);
         inPiece = !space;
@@ -236,14 +252,30 @@ std::size_t PieceCount(std::string_view codeText) {
     return count;
 }
 
+// A code of a code text as an error carries it: in Windows-1251, "?" for a
+// character the code page lacks.
+std::string Piece(const char* start, const char* end) { return std::string(start, end); }
+std::string Piece(const char16_t* start, const char16_t* end) {
+    return cp1251::Encode(std::u16string_view(start, static_cast<std::size_t>(end - start)));
+}
+
+// The value of a character as a digit of the radix; 0xFF for one that is none.
+template <std::size_t Radix, class CharT>
+inline std::uint32_t DigitOf(CharT c) {
+    static constexpr std::array<std::uint8_t, 256> kDigits = DigitValues(Radix);
+    if constexpr (sizeof(CharT) > 1) {
+        if (c > 0xFF) return 0xFF;
+    }
+    return kDigits[static_cast<std::size_t>(static_cast<std::make_unsigned_t<CharT>>(c))];
+}
+
 // Calls take(value, start, end) for each code of the code text, first to
 // last; [start, end) is the code as written. A code that is not all digits
 // of the radix, or whose value is over `limit`, throws ConversionError.
-template <unsigned Radix, class Take>
-void ReadCodes(std::string_view codeText, std::uint32_t limit, Take&& take) {
-    static constexpr std::array<std::uint8_t, 256> kDigits = DigitValues(Radix);
-    const char* at = codeText.data();
-    const char* const end = at + codeText.size();
+template <unsigned Radix, class CharT, class Take>
+void ReadCodes(std::basic_string_view<CharT> codeText, std::uint32_t limit, Take&& take) {
+    const CharT* at = codeText.data();
+    const CharT* const end = at + codeText.size();
     // Values stay at most limit + 1, so they never overflow.
     const std::uint32_t over = limit + 1;
     while (at < end) {
@@ -251,12 +283,12 @@ void ReadCodes(std::string_view codeText, std::uint32_t limit, Take&& take) {
             ++at;
             continue;
         }
-        const char* const start = at;
+        const CharT* const start = at;
         // Two hexadecimal digits and a space: what the program writes for a
         // byte, so nearly every code of a hexadecimal code text.
         if (Radix == 16 && end - at > 2 && at[2] == ' ') {
-            const std::uint32_t high = kDigits[static_cast<unsigned char>(at[0])];
-            const std::uint32_t low = kDigits[static_cast<unsigned char>(at[1])];
+            const std::uint32_t high = DigitOf<Radix>(at[0]);
+            const std::uint32_t low = DigitOf<Radix>(at[1]);
             if ((high | low) < 16 && high * 16 + low <= limit) {
                 at += 3;
                 take(high * 16 + low, start, start + 2);
@@ -266,17 +298,17 @@ void ReadCodes(std::string_view codeText, std::uint32_t limit, Take&& take) {
         std::uint32_t value = 0;
         unsigned bad = 0;
         for (; at < end && *at != ' '; ++at) {
-            const std::uint8_t digit = kDigits[static_cast<unsigned char>(*at)];
+            const std::uint32_t digit = DigitOf<Radix>(*at);
             bad |= static_cast<unsigned>(digit >= Radix);
             value = std::min(value * Radix + (digit & 0x0Fu), over);
         }
-        if (bad != 0 || value == over) throw ConversionError(std::string(start, at));
+        if (bad != 0 || value == over) throw ConversionError(Piece(start, at));
         take(value, start, at);
     }
 }
 
-template <class Take>
-void ReadCodes(std::string_view codeText, Notation notation, std::uint32_t limit, Take&& take) {
+template <class CharT, class Take>
+void ReadCodes(std::basic_string_view<CharT> codeText, Notation notation, std::uint32_t limit, Take&& take) {
     switch (notation) {
     case Notation::Decimal: return ReadCodes<10>(codeText, limit, take);
     case Notation::Hexadecimal: return ReadCodes<16>(codeText, limit, take);
@@ -304,21 +336,24 @@ void Fit(std::u16string& text, std::size_t length) {
     if (made - length > made / 8) text.shrink_to_fit();
 }
 
-std::u16string ReadBytes(std::string_view codeText, const CodeTable& table) {
+template <class CharT>
+std::u16string ReadBytes(std::basic_string_view<CharT> codeText, const CodeTable& table) {
     std::u16string text(PieceCount(codeText), u'\0');
     char16_t* out = text.data();
     const CodePage& page = *table.page;
-    ReadCodes(codeText, table.notation, 0xFF,
-              [&](std::uint32_t value, const char*, const char*) { *out++ = page.Character(static_cast<unsigned char>(value)); });
+    ReadCodes(codeText, table.notation, 0xFF, [&](std::uint32_t value, const CharT*, const CharT*) {
+        *out++ = page.Character(static_cast<unsigned char>(value));
+    });
     return text;
 }
 
-std::u16string ReadCodePoints(std::string_view codeText, const CodeTable& table) {
+template <class CharT>
+std::u16string ReadCodePoints(std::basic_string_view<CharT> codeText, const CodeTable& table) {
     std::u16string text(PieceCount(codeText), u'\0');
     std::size_t n = 0;
     ReadCodes(codeText, table.notation, utf8::kLastCodePoint,
-              [&](std::uint32_t value, const char* start, const char* end) {
-                  if (utf8::IsSurrogate(value)) throw ConversionError(std::string(start, end));
+              [&](std::uint32_t value, const CharT* start, const CharT* end) {
+                  if (utf8::IsSurrogate(value)) throw ConversionError(Piece(start, end));
                   Put(text, n, value);
               });
     return text;
@@ -326,7 +361,8 @@ std::u16string ReadCodePoints(std::string_view codeText, const CodeTable& table)
 
 // The part of a code text from the start of its code number `first` to the
 // end of its code number `last`, counted from 0.
-std::string Codes(std::string_view codeText, std::size_t first, std::size_t last) {
+template <class CharT>
+std::string Codes(std::basic_string_view<CharT> codeText, std::size_t first, std::size_t last) {
     std::size_t piece = 0;
     std::size_t from = 0;
     bool inPiece = false;
@@ -336,22 +372,23 @@ std::string Codes(std::string_view codeText, std::size_t first, std::size_t last
             if (piece == first) from = i;
             ++piece;
         }
-        if (space && inPiece && piece == last + 1) return std::string(codeText.substr(from, i - from));
+        if (space && inPiece && piece == last + 1) return Piece(codeText.data() + from, codeText.data() + i);
         inPiece = !space;
     }
-    return std::string(codeText.substr(from));
+    return Piece(codeText.data() + from, codeText.data() + codeText.size());
 }
 
 // The codes are read into their bytes first, which are then read as UTF-8:
 // two simple passes are quicker than one that does both. A character needs
 // one code at least, so the codes are room enough for the text.
-std::u16string ReadUtf8(std::string_view codeText, const CodeTable& table) {
+template <class CharT>
+std::u16string ReadUtf8(std::basic_string_view<CharT> codeText, const CodeTable& table) {
     std::string bytes(PieceCount(codeText), '\0');
     char* out = bytes.data();
     std::optional<ConversionError> badCode;
     try {
         ReadCodes(codeText, table.notation, 0xFF,
-                  [&](std::uint32_t value, const char*, const char*) { *out++ = static_cast<char>(value); });
+                  [&](std::uint32_t value, const CharT*, const CharT*) { *out++ = static_cast<char>(value); });
     } catch (const ConversionError& e) {
         // The codes before it may already break a character.
         badCode = e;
@@ -401,16 +438,24 @@ std::string CodeOfCharacter(char32_t ch, const CodeTable& table) {
 
 std::string TextToCode(std::u16string_view text, const CodeTable& table) {
     std::size_t length = 0;
-    return Code(text, table, false, length);
+    return MakeCode<std::string>(text, table, false, length);
+}
+
+std::u16string TextToCodeChars(std::u16string_view text, const CodeTable& table) {
+    std::size_t length = 0;
+    return MakeCode<std::u16string>(text, table, false, length);
 }
 
 std::size_t CodeTextLength(std::u16string_view text, const CodeTable& table) {
     std::size_t length = 0;
-    Code(text, table, true, length);
+    MakeCode<std::string>(text, table, true, length);
     return length;
 }
 
-std::u16string CodeToText(std::string_view codeText, const CodeTable& table) {
+namespace {
+
+template <class CharT>
+std::u16string Read(std::basic_string_view<CharT> codeText, const CodeTable& table) {
     if (table.integerCodes) {
         const std::string bytes = poisk(codeText);
         std::u16string text(bytes.size(), u'\0');
@@ -424,6 +469,11 @@ std::u16string CodeToText(std::string_view codeText, const CodeTable& table) {
     }
     return {};
 }
+
+} // namespace
+
+std::u16string CodeToText(std::string_view codeText, const CodeTable& table) { return Read(codeText, table); }
+std::u16string CodeToText(std::u16string_view codeText, const CodeTable& table) { return Read(codeText, table); }
 
 bool IsDigitOfNotation(char32_t key, Notation notation) {
     switch (notation) {

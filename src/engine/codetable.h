@@ -51,6 +51,8 @@ std::string CodeOfCharacter(char32_t ch, const CodeTable& table);
 // zeros. A surrogate pair of the text is one character.
 // Throws CharacterNotInTableError for the first character the table lacks.
 std::string TextToCode(std::u16string_view text, const CodeTable& table);
+// The same, as the characters of a text area.
+std::u16string TextToCodeChars(std::u16string_view text, const CodeTable& table);
 
 // The length of TextToCode(text, table), found without making it; throws as
 // TextToCode does.
@@ -64,6 +66,9 @@ std::size_t CodeTextLength(std::u16string_view text, const CodeTable& table);
 // whole code; UTF-8 codes that form no character throw Utf8CodeError.
 // The first table reads as poisk does.
 std::u16string CodeToText(std::string_view codeText, const CodeTable& table);
+// The same, read from the characters of a text area; the code an error
+// carries is in Windows-1251, "?" for a character the code page lacks.
+std::u16string CodeToText(std::u16string_view codeText, const CodeTable& table);
 
 // Whether a typed key is a digit of the notation: 0 to 9; also A to F and a
 // to f in hexadecimal; only 0 and 1 in binary.

@@ -16,7 +16,6 @@
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/codetext.h"
-#include "engine/cp1251.h"
 #include "engine/keys.h"
 #include "ui/Unit13.h"
 #include "ui/Unit2.h"
@@ -44,7 +43,7 @@ app::Memo* MakeLine(QWidget* parent, const char* name, QRect geometry) {
 // A result short enough to be read out is announced as it appears.
 void AnnounceLine(app::Memo* line) {
     constexpr std::size_t kReadable = 200;
-    if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromBytes(line->Bytes()));
+    if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromChars(line->Chars()));
 }
 
 // Empties the code field and both lines, chooses the first code table and
@@ -180,9 +179,11 @@ void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
 
 // Another code table: the grid shows its characters, the code field the
 // chosen cell's code in it; both lines keep their text, so a code line
-// read back now is read in the new table.
+// read back now is read in the new table. What is typed into the source
+// line from now on keeps the characters of the new table.
 void TForm7::ComboBox1Change() {
     FillGrid();
+    Memo1->SetCharacterSet(app::CharactersOf(Table()));
     if (!Edit1->text().isEmpty()) {
         const QModelIndex current = StringGrid1->currentIndex();
         bool canSelect = true;
@@ -193,8 +194,7 @@ void TForm7::ComboBox1Change() {
 }
 
 void TForm7::ShowVolume() {
-    const std::u16string text = engine::cp1251::Decode(Memo1->Bytes());
-    Label6->setText(app::VolumeText(engine::InformationVolume(text, Table().table)));
+    Label6->setText(app::VolumeText(engine::InformationVolume(Memo1->Chars(), Table().table)));
     Label6->setAccessibleName(QStringLiteral("Информационный объём: %1").arg(Label6->text()));
 }
 
@@ -206,10 +206,10 @@ void TForm7::Memo1KeyPress(char& key) {
     if (RadioGroup1->ItemIndex() == kCodeToText) key = 0;
 }
 
-// The code line takes digits and single spaces between codes, and only while
-// code is turned into text.
+// The code line takes the digits of the chosen notation and single spaces
+// between codes, and only while code is turned into text.
 void TForm7::Memo2KeyPress(char& key) {
-    const bool digit = key >= '0' && key <= '9';
+    const bool digit = engine::IsDigitOfNotation(static_cast<unsigned char>(key), Table().table.notation);
     if (!digit && key != ' ' && key != engine::kBackspace) key = 0;
     if (key == ' ' && Memo2->Length() == 0) key = 0;
     if (RadioGroup1->ItemIndex() == kTextToCode) key = 0;
@@ -228,14 +228,18 @@ void TForm7::RadioGroup1Click() {
     }
 }
 
-// The arrow: converts the line of the chosen direction into the other one.
-// A bad code leaves the source line as it was.
+// The arrow: converts the line of the chosen direction into the other one,
+// in the chosen code table. A bad code, or a character the table lacks,
+// leaves the other line as it was.
 void TForm7::BitBtn1Click() {
+    const app::CodeTableItem& table = Table();
     if (RadioGroup1->ItemIndex() == kTextToCode) {
-        Memo2->SetText(engine::TextToCode(Memo1->Bytes()));
+        Memo2->SetText(app::Converting(table, app::TextPlace::Position,
+                                       [&] { return engine::TextToCodeChars(Memo1->Chars(), table.table); }));
         AnnounceLine(Memo2);
     } else {
-        Memo1->SetText(engine::poisk(Memo2->Bytes()));
+        Memo1->SetText(app::Converting(table, app::TextPlace::Position,
+                                       [&] { return engine::CodeToText(Memo2->Chars(), table.table); }));
         AnnounceLine(Memo1);
     }
 }
@@ -256,7 +260,6 @@ void TForm7::BitBtn2Click() {
 // "Выход": back to the topics, the work left as it is.
 void TForm7::BitBtn4Click() { ui::ReturnToTopics(this); }
 
-// "Работа с текстом"
 // "Работа с текстом", in the code table chosen here.
 void TForm7::BitBtn5Click() {
     TForm8* work = app::CreateInto(ui::Windows().Form8);

@@ -176,13 +176,18 @@ const WordCase kWords[] = {
     {"empty", kUtf8Hex, u"", ""},
 };
 
+// A code text as the characters of a text area: the same ASCII.
+std::u16string Widened(std::string_view code) { return std::u16string(code.begin(), code.end()); }
+
 class Words : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(Words, CodeAndComeBack) {
     const WordCase& c = GetParam();
     EXPECT_EQ(engine::TextToCode(c.text, c.table), c.code);
+    EXPECT_EQ(engine::TextToCodeChars(c.text, c.table), Widened(c.code));
     EXPECT_EQ(engine::CodeTextLength(c.text, c.table), c.code.size());
     EXPECT_EQ(engine::CodeToText(c.code, c.table), c.text);
+    EXPECT_EQ(engine::CodeToText(Widened(c.code), c.table), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(CodeTables, Words, ::testing::ValuesIn(kWords),
@@ -252,21 +257,46 @@ const ReadCase kReads[] = {
 
 class Reading : public ::testing::TestWithParam<ReadCase> {};
 
+// The code text as bytes and as the characters of a text area, the same.
 TEST_P(Reading, GivesTheTextOrNamesTheBadPart) {
     const ReadCase& c = GetParam();
-    if (c.text) {
-        EXPECT_EQ(engine::CodeToText(c.code, c.table), *c.text);
-        return;
+    for (const bool chars : {false, true}) {
+        const auto read = [&] {
+            return chars ? engine::CodeToText(Widened(c.code), c.table) : engine::CodeToText(c.code, c.table);
+        };
+        if (c.text) {
+            EXPECT_EQ(read(), *c.text);
+            continue;
+        }
+        try {
+            read();
+            ADD_FAILURE() << "accepted " << c.code;
+        } catch (const engine::ConversionError& e) {
+            EXPECT_FALSE(c.utf8);
+            EXPECT_EQ(e.text, c.piece);
+        } catch (const engine::Utf8CodeError& e) {
+            EXPECT_TRUE(c.utf8);
+            EXPECT_EQ(e.text, c.piece);
+        }
+    }
+}
+
+// A code with a character outside Windows-1251, pasted into a text area, is
+// named with "?" in its place.
+TEST(CodeTables, ACodeOfOtherCharactersIsNamedInWindows1251) {
+    for (const CodeTable& table : {kKoi8RHex, kUtf8Hex, kUnicodeDec, engine::kFirstTable}) {
+        try {
+            engine::CodeToText(u"41 4Ω1 42", table);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::ConversionError& e) {
+            EXPECT_EQ(e.text, "4?1");
+        }
     }
     try {
-        engine::CodeToText(c.code, c.table);
-        FAIL() << "accepted " << c.code;
+        engine::CodeToText(u"D0 Ж", kUtf8Hex);
+        ADD_FAILURE() << "accepted";
     } catch (const engine::ConversionError& e) {
-        EXPECT_FALSE(c.utf8);
-        EXPECT_EQ(e.text, c.piece);
-    } catch (const engine::Utf8CodeError& e) {
-        EXPECT_TRUE(c.utf8);
-        EXPECT_EQ(e.text, c.piece);
+        EXPECT_EQ(e.text, "\xC6");
     }
 }
 
