@@ -64,4 +64,6 @@ private:
     void ComboBox1Change();
 
     const app::CodeTableItem& Table() const;
+    void OpenInto(app::Memo* memo);
+    void SaveFrom(const app::Memo* memo);
 };
