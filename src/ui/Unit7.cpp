@@ -127,6 +127,7 @@ TForm7::TForm7()
     Label6->setGeometry(16, 80, 154, 44);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label6->setAccessibleDescription(QStringLiteral("Информационный объём исходной строки"));
     // In the free row above the grid, its right end under the grid's.
     Label5 = app::MakeLinkLabel(Panel1, "Label5", {0, 28}, QStringLiteral("Справка"));
     Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
@@ -195,7 +196,6 @@ void TForm7::ComboBox1Change() {
 
 void TForm7::ShowVolume() {
     Label6->setText(app::VolumeText(engine::InformationVolume(Memo1->Chars(), Table().table)));
-    Label6->setAccessibleName(QStringLiteral("Информационный объём: %1").arg(Label6->text()));
 }
 
 // The code field only shows codes.

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -106,6 +107,7 @@ QList<QWidget*> EveryWindow() {
     app::CreateInto(w.Form8);
     app::CreateInto(w.Form9);
     app::CreateInto(w.Form10);
+    app::CreateInto(w.Form13);
     QList<QWidget*> windows;
     for (app::Form* form : app::AllForms()) windows << form;
     return windows;
@@ -139,7 +141,7 @@ private slots:
 
     void everyWindowIsReadable() {
         const QList<QWidget*> windows = EveryWindow();
-        QCOMPARE(windows.size(), 11);
+        QCOMPARE(windows.size(), 12);
         QStringList faults;
         for (QWidget* window : windows) faults << Faults(window);
         if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));
