@@ -169,12 +169,12 @@ void TForm7::FillGrid() {
 
 // The code of the cell's character in the chosen table and notation; a cell
 // without a character empties the field. A control code's cell shows no
-// character, but its code all the same.
+// character, but its code all the same. A binary code, wider than the field,
+// is shown condensed.
 void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
     const char32_t ch = characters_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     Edit1->setText(ch == 0 ? QString() : app::FromBytes(engine::CodeOfCharacter(ch, Table().table)));
-    Edit1->setCursorPosition(0);
-    Edit1->setToolTip(Edit1->text());
+    app::CondenseToFit(Edit1);
     if (!Edit1->text().isEmpty()) app::Announce(StringGrid1, QStringLiteral("Код символа: %1").arg(Edit1->text()));
 }
 

@@ -107,7 +107,7 @@ TForm8::TForm8()
     app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
     Label3 = app::MakeLabel(Panel1, "Label3", {8, 30},
                             QStringLiteral("Похоже на UTF-8: «") + app::CodeTableItems().back().caption + u'»',
-                            app::Font(11, true));
+                            app::Font(11));
     app::SetFontColor(Label3, app::clMaroon);
     Label3->setAccessibleDescription(QStringLiteral("Файл, похоже, записан в UTF-8: выберите «%1» и откройте его снова")
                                          .arg(app::CodeTableItems().back().caption));

@@ -578,9 +578,13 @@ private slots:
         ClickCell(f, 1, 2); // C
         ChooseTable(f, kWin1251Bin);
         QCOMPARE(f->Edit1->text(), u"01000011"_s);
-        QCOMPARE(f->Edit1->toolTip(), u"01000011"_s);
+        // Shown whole in the designed field, condensed.
+        QCOMPARE(f->Edit1->geometry(), QRect(208, 192, 41, 21));
+        QVERIFY(f->Edit1->font().stretch() < 100);
+        QVERIFY(QFontMetrics(f->Edit1->font()).horizontalAdvance(f->Edit1->text()) <= f->Edit1->contentsRect().width() - 4);
         ChooseTable(f, kUnicodeHex);
         QCOMPARE(f->Edit1->text(), u"0043"_s);
+        QCOMPARE(f->Edit1->font().stretch(), int(QFont::Unstretched));
         QCOMPARE(f->StringGrid1->geometry(), QRect(12, 48, 461, 133));
         QCOMPARE(f->StringGrid1->font().pixelSize(), 13);
         QCOMPARE(app::FontColor(f->StringGrid1), app::clMaroon);
