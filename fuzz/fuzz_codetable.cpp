@@ -192,7 +192,8 @@ Outcome PlainReading(std::string_view code, const CodeTable& table) {
     return {ToUtf16(characters)};
 }
 
-Outcome Reading(std::string_view code, const CodeTable& table) {
+template <class CharT>
+Outcome Reading(std::basic_string_view<CharT> code, const CodeTable& table) {
     try {
         return {engine::CodeToText(code, table)};
     } catch (const engine::ConversionError& e) {
@@ -336,6 +337,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Check(read == PlainReading(bytes, table));
     }
+    // The same code text as the characters of a text area (each byte its
+    // Windows-1251 character, which gives that byte back): the same outcome.
+    const std::u16string chars = engine::cp1251::Decode(bytes);
+    Check(Reading(std::u16string_view(chars), table) == read);
 
     // The bytes as UTF-16 units: a text, coded and read back.
     std::u16string text(bytes.size() / 2, u'\0');

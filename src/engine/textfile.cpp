@@ -53,10 +53,6 @@ std::string TextOfFileBytes(std::string_view bytes) {
     return text;
 }
 
-} // namespace engine
-
-namespace engine {
-
 TextFileReader::TextFileReader(const CodeTable& table)
     : page_(table.unit == CodeUnit::Byte ? table.page : nullptr) {}
 

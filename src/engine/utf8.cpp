@@ -70,17 +70,4 @@ std::size_t DecodeToUtf16(std::string_view bytes, char16_t* out, Break* broken) 
     return static_cast<std::size_t>(out - start);
 }
 
-bool IsValid(std::string_view bytes, bool* nonAscii) {
-    bool wide = false;
-    Sequence sequence;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80 && !sequence.Open()) continue;
-        wide = true;
-        if (sequence.Add(byte) == Sequence::Step::Invalid) return false;
-    }
-    if (nonAscii) *nonAscii = wide;
-    return !sequence.Open();
-}
-
 } // namespace engine::utf8

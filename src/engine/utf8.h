@@ -95,8 +95,4 @@ struct Break {
 // and tells where in `broken`.
 std::size_t DecodeToUtf16(std::string_view bytes, char16_t* out, Break* broken);
 
-// Whether `bytes` are valid UTF-8 throughout; `nonAscii` tells whether any
-// character of them is outside ASCII.
-bool IsValid(std::string_view bytes, bool* nonAscii = nullptr);
-
 } // namespace engine::utf8
