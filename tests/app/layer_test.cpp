@@ -330,8 +330,11 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
-        QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(form.font().pixelSize(), 11);
+        // The icon comes with the first paint of the first window shown.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.windowIcon().isNull());
     }
 
     // Activation runs on each showing, not when a box or modal child closes.
