@@ -2,9 +2,10 @@
 # Sets up, builds and then either starts the program or runs every test.
 #   tools/setup.sh run    install what is missing, build, start the program
 #   tools/setup.sh test   install what is missing, build, run all tests
-#                         (once plainly with warnings as errors, once under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer),
-#                         then a short run of every fuzz target
+#                         (once with warnings as errors, once with every
+#                         optional part left out, once under AddressSanitizer
+#                         and UndefinedBehaviorSanitizer), then a short run of
+#                         every fuzz target
 #   tools/setup.sh bench  build in Release and print the table of figures
 #   tools/setup.sh screenshots [folder] [scale]
 #                         a screenshot of every window, at a scale of 1 or 2
@@ -34,7 +35,8 @@ jobs=$(nproc)
 
 build() { # dir, extra cmake options...
   local dir=$1; shift
-  cmake -G Ninja -S . -B "$dir" "$@" >/dev/null
+  # Only the line naming the optional parts left out, if any.
+  cmake -G Ninja -S . -B "$dir" "$@" | { grep -E '^-- Optional parts' || true; }
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -47,6 +49,10 @@ case "$mode" in
   test)
     build build -DZELA_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs")
+    # As on a machine with only the program's own dependencies: every
+    # optional part left out, the program and its tests still build and pass.
+    build build-plain -DZELA_WERROR=ON -DZELA_PLAIN=ON
+    (cd build-plain && ctest --output-on-failure -j "$jobs")
     build build-sanitize -DZELA_WERROR=ON -DZELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$jobs")

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -285,6 +286,8 @@ private slots:
     // Qt's own texts are Russian: the file dialogs' buttons and labels, and
     // the standard buttons; only the boxes' button keeps "OK" (above).
     void qtTextsInRussian() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n): its texts stay English");
         QFileDialog dialog(nullptr, QString(), QDir::currentPath(), QStringLiteral("*.txt"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
