@@ -6,6 +6,9 @@
 #                         optional part left out, once under AddressSanitizer
 #                         and UndefinedBehaviorSanitizer), then a short run of
 #                         every fuzz target
+#   tools/setup.sh package
+#                         build the Debian package zela_<version>_<arch>.deb
+#                         into build-package and check it with lintian
 #   tools/setup.sh bench  build in Release and print the table of figures
 #   tools/setup.sh screenshots [folder] [scale]
 #                         a screenshot of every window, at a scale of 1 or 2
@@ -16,7 +19,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
-          qt6-translations-l10n desktop-file-utils appstream libx11-dev libxdamage-dev clang libclang-rt-14-dev)
+          qt6-translations-l10n desktop-file-utils appstream libx11-dev libxdamage-dev clang libclang-rt-14-dev
+          dpkg-dev debhelper lintian)
 case "$mode" in screenshots|bench) packages+=(xvfb openbox x11-utils) ;; esac
 
 missing=()
@@ -60,6 +64,10 @@ case "$mode" in
     build build-fuzz -DZELA_FUZZ=ON -DZELA_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
     (cd build-fuzz && ctest --output-on-failure -j "$jobs")
     ;;
+  package)
+    "$root/tools/package.sh" "$root/build-package"
+    lintian --fail-on error --info "$root"/build-package/zela_*.changes
+    ;;
   bench)
     build build-release -DCMAKE_BUILD_TYPE=Release
     exec "$root/tools/bench.sh" "$root/build-release"
@@ -69,7 +77,7 @@ case "$mode" in
     exec "$root/tools/screenshots.sh" "${2:-$root/build/screenshots}" "${3:-1}"
     ;;
   *)
-    echo "usage: tools/setup.sh run|test|bench|screenshots [folder] [scale]" >&2
+    echo "usage: tools/setup.sh run|test|package|bench|screenshots [folder] [scale]" >&2
     exit 2
     ;;
 esac
