@@ -59,8 +59,8 @@ void Type(std::string_view keys, int baseIndex) {
         } else if (effect.key != 0 && field.size() < engine::kExpansionSlots) {
             field += effect.key;
         }
-        for (std::size_t slot = 0; slot < row.size(); ++slot)
-            Check(row[slot] == (slot < field.size() ? field[slot] : 0));
+        // Keys at the end: the key rule's row is the row of the field's text.
+        Check(row == engine::ExpansionSlots(field));
     }
 }
 

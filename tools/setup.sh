@@ -20,7 +20,7 @@ cd "$root"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
           qt6-translations-l10n desktop-file-utils appstream libx11-dev libxdamage-dev clang libclang-rt-14-dev
-          dpkg-dev debhelper lintian)
+          poppler-utils dpkg-dev debhelper lintian)
 case "$mode" in screenshots|bench) packages+=(xvfb openbox x11-utils) ;; esac
 
 missing=()

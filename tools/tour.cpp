@@ -20,6 +20,9 @@
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
+#include "ui/Unit12.h"
+#include "app/practice.h"
+#include "app/pictures.h"
 #include "app/memo.h"
 #include "app/radiogroup.h"
 #include "app/stringgrid.h"
@@ -144,6 +147,17 @@ void TourForm3AndForm9(ui::WindowRegistry& w) {
         Click(f->BitBtn5);
         Shoot(f, QStringLiteral("%1-form3-base%2").arg(shot++).arg(f->ComboBox1->currentText()));
     }
+    // A digit changed in the middle of the number, then Enter in the field:
+    // the row shows the field's digits and their sum.
+    Click(f->BitBtn4);
+    f->Edit1->setFocus();
+    QTest::keyClicks(f->Edit1, QStringLiteral("101101"));
+    QTest::keyClick(f->Edit1, Qt::Key_Left);
+    QTest::keyClick(f->Edit1, Qt::Key_Left);
+    QTest::keyClick(f->Edit1, Qt::Key_Backspace);
+    QTest::keyClicks(f->Edit1, QStringLiteral("0"));
+    QTest::keyClick(f->Edit1, Qt::Key_Return);
+    Shoot(f, QStringLiteral("14a-form3-edited-in-the-middle"));
     {
         BoxShooter boxes(QStringLiteral("15-form3-incomplete"));
         QTest::keyClick(f->Edit1, Qt::Key_Backspace);
@@ -223,15 +237,17 @@ void Type(QWidget* w, const QString& text) {
     }
 }
 
-// While the next file dialog is up: shows it in `folder`, shoots it, then
-// confirms `name` in it as a user types a name and presses Enter.
-void AnswerNextDialog(const QString& shot, const QString& folder, const QString& name) {
+// While the next file dialog is up: shoots it as it comes up when `first`
+// names a shot, shows it in `folder`, shoots it, then confirms `name` in it
+// as a user types a name and presses Enter.
+void AnswerNextDialog(const QString& shot, const QString& folder, const QString& name, const QString& first = {}) {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, shot, folder, name] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, shot, folder, name, first] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         poll->stop();
         poll->deleteLater();
+        if (!first.isEmpty()) Shoot(dialog, first);
         dialog->setDirectory(folder);
         Shoot(dialog, shot);
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -253,7 +269,8 @@ void TourForm8(TForm8* f, const QTemporaryDir& files) {
         text.write(bytes.data(), static_cast<qint64>(bytes.size()));
         text.close();
     }
-    AnswerNextDialog(QStringLiteral("46a-form8-open-dialog"), files.path(), text.fileName());
+    AnswerNextDialog(QStringLiteral("46a-form8-open-dialog"), files.path(), text.fileName(),
+                     QStringLiteral("46a0-form8-open-dialog-first"));
     Click(f->BitBtn1);
     Shoot(f, QStringLiteral("46b-form8-opened"));
     Click(f->BitBtn7);
@@ -279,6 +296,12 @@ void TourForm7(ui::WindowRegistry& w) {
     Click(w.Form2->Label4);
     TForm7* f = w.Form7;
     const QRect cell = f->StringGrid1->visualRect(f->StringGrid1->model()->index(2, 1));
+    QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    // The table walked with the keys: it scrolls with the current cell.
+    for (int i = 0; i < 7; ++i) QTest::keyClick(f->StringGrid1, Qt::Key_Down);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(f->StringGrid1, Qt::Key_Right);
+    Shoot(f, QStringLiteral("40a-form7-table-by-keys"));
+    QTest::keyClick(f->StringGrid1, Qt::Key_Home, Qt::ControlModifier);
     QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
     f->Memo1->setFocus();
     Type(f->Memo1, QStringLiteral("Привет"));
@@ -350,9 +373,56 @@ void TourHelp(ui::WindowRegistry& w) {
     Click(w.Form6->BitBtn4);
 }
 
+// Form12: the start, a task, a wrong answer with its solution, a right one,
+// the result, and the worksheet written as a PDF beside the screenshots.
+void TourForm12(ui::WindowRegistry& w) {
+    Click(w.Form2->Label5);
+    TForm12* f = w.Form12;
+    Type(f->Edit1, QStringLiteral("Иванова Мария"));
+    Type(f->Edit2, QStringLiteral("7Б"));
+    f->ComboBox1->setCurrentIndex(3);
+    Shoot(f, QStringLiteral("60-form12-start"));
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("61-form12-task"));
+    for (std::size_t i = 0; i < f->Tasks().size(); ++i) {
+        const auto& task = f->Tasks()[i];
+        // Every other answer wrong: a digit changed, or another letter.
+        QString answer = QString::fromStdU16String(task.answer);
+        if (i % 2 == 1) answer.back() = answer.back() == u'0' ? u'1' : answer.back() == u'А' ? u'Б' : u'0';
+        f->Edit6->setFocus();
+        Type(f->Edit6, answer);
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        if (i == 1 || i == 2 || i == 3 || i == 4 || i == 5) {
+            Click(f->BitBtn6);
+            Shoot(f, QStringLiteral("62-form12-solution-%1").arg(i + 1));
+        }
+        if (i == 0) Shoot(f, QStringLiteral("62-form12-right"));
+        Click(f->BitBtn7);
+    }
+    Shoot(f, QStringLiteral("63-form12-result"));
+    const QString pdf = QDir(g_out).filePath(QStringLiteral("worksheet.pdf"));
+    AnswerNextDialog(QStringLiteral("64-form12-pdf-dialog"), g_out, pdf);
+    Click(f->BitBtn11);
+    Click(f->BitBtn2);
+    Click(f->BitBtn4);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A home of its own: the file dialogs show its documents, and Qt's
+    // settings of earlier tours (or of the user) play no part.
+    const QString cache = QDir::home().filePath(QStringLiteral(".cache"));
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("Documents/Уроки"));
+    for (const char* name : {"Documents/урок 1.txt", "Documents/задание.txt"}) {
+        QFile file(home.filePath(QString::fromUtf8(name)));
+        if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(1500, 'a'));
+    }
+    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME")) qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZELA"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -397,6 +467,7 @@ int main(int argc, char** argv) {
     TourForm5AndForm6(w);
     TourForm7(w);
     TourHelp(w);
+    TourForm12(w);
 
     app::DestroyAllWindows();
     return 0;

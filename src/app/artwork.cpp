@@ -69,7 +69,7 @@ struct Glyph {
 };
 
 // clang-format off
-const std::array<Glyph, 10> kGlyphs = {{
+const std::array<Glyph, 15> kGlyphs = {{
     {u"Начать", {
         "................",
         ".kkkkkkkkkkkkk..",
@@ -240,10 +240,97 @@ const std::array<Glyph, 10> kGlyphs = {{
         ".kbbbksskKskbbbk",
         ".kkkkkkkkkkkkkkk",
         "................"}},
+    {u"Проверить", {
+        "................",
+        "................",
+        "..............k.",
+        ".............kgk",
+        "............kggk",
+        "...........kggk.",
+        "..k.......kggk..",
+        ".kgk.....kggk...",
+        ".kggk...kggk....",
+        "..kggk.kggk.....",
+        "...kggkggk......",
+        "....kgggk.......",
+        ".....kgk........",
+        "......k.........",
+        "................",
+        "................"}},
+    {u"Дальше", {
+        "................",
+        "................",
+        ".........k......",
+        ".........kk.....",
+        ".........kBk....",
+        ".kkkkkkkkkBBk...",
+        ".kBBBBBBBBBBBk..",
+        ".kBBBBBBBBBBBBk.",
+        ".kBBBBBBBBBBBBk.",
+        ".kBBBBBBBBBBBk..",
+        ".kkkkkkkkkBBk...",
+        ".........kBk....",
+        ".........kk.....",
+        ".........k......",
+        "................",
+        "................"}},
+    {u"Решение", {
+        "................",
+        "...........kk...",
+        "..........kppk..",
+        ".........kYkpk..",
+        "........kYYYk...",
+        ".......kYYYk....",
+        "......kYYYk.....",
+        ".....kYYYk......",
+        "....kYYYk.......",
+        "...kYYYk........",
+        "..kwYYk.........",
+        "..kwwk..........",
+        "..kkk...........",
+        "................",
+        ".kkkkkkkkkkkkkk.",
+        "................"}},
+    {u"Печать", {
+        "................",
+        "....kkkkkkkk....",
+        "....kwwwwwwk....",
+        "....kwKKKKwk....",
+        "....kwwwwwwk....",
+        ".kkkkkkkkkkkkkk.",
+        "ksssssssssssssKk",
+        "ksssssssssssGsKk",
+        "ksssssssssssssKk",
+        "kKKKKKKKKKKKKKKk",
+        "kKKkwwwwwwwwkKKk",
+        ".kkkwKKKKKKwkkk.",
+        "....kwwwwwwk....",
+        "....kwKKKKwk....",
+        "....kkkkkkkk....",
+        "................"}},
+    {u"Варианты для печати", {
+        "................",
+        "......kkkkkkkk..",
+        "......kwwwwwwk..",
+        "....kkkkkkkkwk..",
+        "....kwwwwwwkwk..",
+        "..kkkkkkkkwkwk..",
+        "..kwwwwwwkwkwk..",
+        "..kwBBBBwkwkwk..",
+        "..kwwwwwwkwkkk..",
+        "..kwKKKKwkwk....",
+        "..kwwwwwwkkk....",
+        "..kwKKKKwk......",
+        "..kwwwwwwk......",
+        "..kwKKKwwk......",
+        "..kkkkkkkk......",
+        "................"}},
 }};
 // clang-format on
 
-const Glyph* FindGlyph(const QString& caption) {
+const Glyph* FindGlyph(QString caption) {
+    // Saving a result is saving: the same floppy disk.
+    if (caption == QStringLiteral("Сохранить результат")) caption = QStringLiteral("Сохранить");
     for (const Glyph& glyph : kGlyphs) {
         if (QStringView(glyph.caption) == caption) return &glyph;
     }

@@ -16,9 +16,11 @@ namespace app::artwork {
 
 // The 16x16 glyph of a button, chosen by its caption ("Начать", "Назад",
 // "Выход", "Справка", "Очистить", "Выполнить", "Работа с числами",
-// "Работа с текстом", "Открыть", "Сохранить"); `greyed` gives the picture
-// of a disabled button. An unknown caption gives a transparent image. The
-// glyphs are pixel art: at a whole `scale` each pixel becomes a square.
+// "Работа с текстом", "Открыть", "Сохранить", "Сохранить результат",
+// "Проверить", "Дальше", "Решение", "Печать", "Варианты для печати");
+// `greyed` gives the picture of a disabled button. An unknown caption gives
+// a transparent image. The glyphs are pixel art: at a whole `scale` each
+// pixel becomes a square.
 QImage ButtonGlyph(const QString& caption, bool greyed, int scale = 1);
 
 // Both states of a glyph, the greyed one as the icon's Disabled mode, for

@@ -3,8 +3,10 @@
 #include "app/access.h"
 #include "app/artwork.h"
 #include "app/look.h"
+#include "engine/keys.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QValidator>
 
 namespace app {
@@ -27,6 +29,23 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+};
+
+// Whether the key now being typed into a field is a held key's repeat; a
+// key handler sees only the character.
+class HeldKeyWatch : public QObject {
+public:
+    explicit HeldKeyWatch(QObject* field) : QObject(field) {}
+    bool Repeating() const { return repeating_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) repeating_ = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        return false;
+    }
+
+private:
+    bool repeating_ = false;
 };
 
 class UpperCase : public QValidator {
@@ -91,6 +110,18 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLe
     edit->setGeometry(geometry);
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+void OnKeyPressWithEnter(QWidget* field, QAbstractButton* button, KeyPressHandler handler) {
+    auto* watch = new HeldKeyWatch(field);
+    OnKeyPress(field, [watch = QPointer<HeldKeyWatch>(watch), button, handler = std::move(handler)](char& key) {
+        const bool enter = key == engine::kEnter;
+        handler(key);
+        // A disabled button ignores the click.
+        if (enter && watch && !watch->Repeating()) button->click();
+    });
+    // Installed after the key handler's filter, so it sees each key first.
+    field->installEventFilter(watch);
 }
 
 void ForceUpperCase(QLineEdit* edit) { edit->setValidator(new UpperCase(edit)); }

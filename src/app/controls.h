@@ -2,6 +2,8 @@
 // The designed controls, placed at their designed client positions and
 // named after them, so a window's constructor reads like its table.
 
+#include "app/keypress.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -27,6 +29,12 @@ QLabel* MakeHeading(QWidget* parent, const char* name, QRect geometry, const QSt
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767);
+
+// Installs `handler` on `field` as OnKeyPress does; Enter typed into the
+// field then presses `button`, when it is enabled. The handler has Enter
+// first, as a typed character (13) like any other, and what it does with it
+// is done before the press; a held Enter presses the button once.
+void OnKeyPressWithEnter(QWidget* field, QAbstractButton* button, KeyPressHandler handler);
 
 // The field shows every letter in upper case, typed or pasted.
 void ForceUpperCase(QLineEdit* edit);

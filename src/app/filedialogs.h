@@ -1,9 +1,13 @@
 #pragma once
 // The open and save dialogs of a window that works with text files. Each
 // dialog object remembers the name last confirmed in it and starts from it
-// the next time; a new window starts afresh in the current directory.
+// the next time. A dialog with no name of its own yet starts in the folder
+// of the name last confirmed in any dialog of this run, and before the first
+// in the user's documents folder (the home folder where there is none): the
+// program's own folder may be read-only, and nothing is kept between runs.
 // Neither dialog changes the current directory, so the pictures of img keep
-// loading after a file was chosen in another folder.
+// loading after a file was chosen in another folder. The dialogs speak
+// Russian whatever the desktop's language: sizes, types and dates too.
 
 #include <QObject>
 #include <QString>
@@ -18,6 +22,12 @@ namespace app {
 // Qt's name filters for a filter written as description|patterns pairs,
 // patterns separated by ';': "*.txt|*.txt" gives "*.txt (*.txt)".
 QStringList NameFilters(const QString& filter);
+
+// Where a dialog with no name of its own starts (see above).
+QString StartFolder();
+
+// A file's size as the dialogs show it: "0 байт", "3 байта", "1,5 КБ".
+QString SizeText(qint64 bytes);
 
 class FileDialog : public QObject {
     Q_OBJECT
@@ -53,7 +63,8 @@ private:
 struct FileDialogRequest {
     QString dialog; // its objectName ("OpenDialog1")
     FileDialog::Kind kind;
-    QString startName; // the name it starts from, empty the first time
+    QString startName;   // the name it starts from, empty the first time
+    QString startFolder; // the folder it opens in
     QStringList nameFilters;
 };
 

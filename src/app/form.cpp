@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -83,6 +84,13 @@ Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style) {
     setFixedSize(style.client);
     setFont(Font(style.fontPixels));
     SetBackground(this, style.color.isValid() ? style.color : clBtnFace());
+    if (style.escapeCloses) {
+        // A shortcut, so it is Escape wherever the focus is in the window,
+        // before any field's key handler could refuse it as a character.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape->setContext(Qt::WindowShortcut);
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
+    }
 
     if (Registry().isEmpty()) {
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, &FollowApplicationState);

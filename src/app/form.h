@@ -27,6 +27,7 @@ struct FormStyle {
     Placement placement = Placement::DesktopCentre;
     QPoint designedPosition;  // with Placement::Designed
     bool maximiseButton = false;
+    bool escapeCloses = false; // Escape closes it as its close box does
 };
 
 class Form : public QWidget {

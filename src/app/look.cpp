@@ -92,9 +92,12 @@ private:
 };
 
 // Qt's own texts (the file dialogs, standard buttons, a field's context
-// menu) in Russian, from the translations that come with Qt. Without them
-// those few texts stay in English; nothing else changes.
+// menu) in Russian, from the translations that come with Qt, and what Qt
+// words by the locale (the kinds of file in the file dialogs) by the
+// Russian one, whatever the desktop's. Without the translations those few
+// texts stay in English; nothing else changes.
 void LoadQtTranslations(QApplication& application) {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(&application);
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -54,6 +54,8 @@ StringGrid::StringGrid(QWidget* parent, const char* name, QRect geometry, const 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::NoSelection);
+    // No scrolling while the mouse is held near an edge; the current cell is
+    // kept in view by currentChanged.
     setAutoScroll(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(style_.verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -112,6 +114,19 @@ bool StringGrid::CanSelect(int column, int row) const {
         return false;
     }
     return canSelect;
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    if (next.isValid() && next.row() < style_.fixedRows && rowCount() > style_.fixedRows) {
+        next = model()->index(style_.fixedRows, next.column());
+    }
+    return next;
+}
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    if (current.isValid() && isVisible()) scrollTo(current);
 }
 
 void StringGrid::DrawCell(QPainter& painter, int column, int row, const QRect& cell) const {

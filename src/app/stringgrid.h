@@ -3,8 +3,9 @@
 // fixed number of pixels apart, lines of their own colour in the gaps, an
 // optional header row in the button face, texts that only the program writes
 // (nothing is edited in place), a current cell that a window may refuse to
-// move to, and, where the window asks for it, that current cell drawn in the
-// highlight colours while the grid does not have the keyboard focus.
+// move to and that the grid keeps in view wherever the mouse, the keys or the
+// program move it, and, where the window asks for it, that current cell drawn
+// in the highlight colours while the grid does not have the keyboard focus.
 
 #include <QColor>
 #include <QStringList>
@@ -55,6 +56,10 @@ public:
     bool CanSelect(int column, int row) const;
 
 protected:
+    // The keys move as in any grid; one that would go into the header rows
+    // stops at the first row below them.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/textbook.h"
 
+#include "app/page.h"
 #include "app/access.h"
 #include "app/look.h"
 #include "app/pictures.h"
@@ -19,255 +20,6 @@
 namespace app::artwork {
 
 namespace {
-
-// The pages lie on the button face of their windows; worked examples stand
-// on silver boards, as the topic windows show their numbers.
-const QColor kPaper(240, 240, 240);
-const QColor kInk = clBlack;
-const QColor kShadow(128, 128, 128);
-const QColor kLight(255, 255, 255);
-
-// --- Rich lines: text with italics, subscripts and superscripts -------------
-
-enum class Script { Normal, Sub, Super };
-
-struct Fragment {
-    QString text;
-    QColor color;
-    Script script = Script::Normal;
-    bool italic = false;
-    bool bold = false;
-};
-
-using Line = std::vector<Fragment>;
-
-Line operator+(Line a, const Line& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// A line from a small markup: *...* is italic (the letters of formulas),
-// _{...} a subscript, ^{...} a superscript.
-Line Rich(QStringView markup, const QColor& color = kInk, bool bold = false) {
-    Line line;
-    Fragment current{.color = color, .bold = bold};
-    const auto flush = [&] {
-        if (!current.text.isEmpty()) line.push_back(current);
-        current.text.clear();
-    };
-    for (qsizetype i = 0; i < markup.size(); ++i) {
-        const QChar ch = markup[i];
-        const bool opens = i + 1 < markup.size() && markup[i + 1] == QLatin1Char('{');
-        if (ch == QLatin1Char('*')) {
-            flush();
-            current.italic = !current.italic;
-        } else if ((ch == QLatin1Char('_') || ch == QLatin1Char('^')) && opens) {
-            flush();
-            current.script = ch == QLatin1Char('_') ? Script::Sub : Script::Super;
-            ++i;
-        } else if (ch == QLatin1Char('}') && current.script != Script::Normal) {
-            flush();
-            current.script = Script::Normal;
-        } else {
-            current.text += ch;
-        }
-    }
-    flush();
-    return line;
-}
-
-// Plain text in one colour, without markup.
-Line Plain(const QString& text, const QColor& color = kInk, bool bold = false) {
-    return {Fragment{.text = text, .color = color, .bold = bold}};
-}
-
-// Indices and exponents stay readable from the back of a classroom: never
-// below 13 px.
-int ScriptSize(int size) { return std::max(13, qRound(size * 0.72)); }
-
-QFont FontOf(const Fragment& f, int size) {
-    QFont font = Font(f.script == Script::Normal ? size : ScriptSize(size), f.bold);
-    font.setItalic(f.italic);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-qreal Width(const Line& line, int size) {
-    qreal width = 0;
-    for (const Fragment& f : line) width += QFontMetricsF(FontOf(f, size)).horizontalAdvance(f.text);
-    return width;
-}
-
-qreal Shift(Script script, int size) {
-    switch (script) {
-    case Script::Super: return -0.42 * size;
-    case Script::Sub: return 0.24 * size;
-    case Script::Normal: break;
-    }
-    return 0;
-}
-
-qreal Ascent(int size) { return QFontMetricsF(Font(size)).ascent(); }
-
-// Splits a line into words at its spaces; a no-break space keeps its
-// neighbours together.
-std::vector<Line> Words(const Line& line) {
-    std::vector<Line> words(1);
-    for (const Fragment& f : line) {
-        const QStringList parts = f.text.split(QLatin1Char(' '));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) words.emplace_back();
-            if (parts[i].isEmpty()) continue;
-            Fragment piece = f;
-            piece.text = parts[i];
-            words.back().push_back(piece);
-        }
-    }
-    std::erase_if(words, [](const Line& word) { return word.empty(); });
-    return words;
-}
-
-// Breaks a line into lines no wider than `width`.
-std::vector<Line> Wrap(const Line& text, int size, qreal width) {
-    std::vector<Line> lines;
-    Line current;
-    qreal used = 0;
-    const qreal space = QFontMetricsF(Font(size)).horizontalAdvance(QLatin1Char(' '));
-    for (const Line& word : Words(text)) {
-        const qreal w = Width(word, size);
-        if (!current.empty() && used + space + w > width) {
-            lines.push_back(current);
-            current.clear();
-            used = 0;
-        }
-        if (!current.empty()) {
-            current.push_back(Fragment{.text = QStringLiteral(" "), .color = word.front().color});
-            used += space;
-        }
-        current = current + word;
-        used += w;
-    }
-    if (!current.empty()) lines.push_back(current);
-    return lines;
-}
-
-// --- The page ---------------------------------------------------------------
-
-class Page {
-public:
-    explicit Page(QSize size) : image_(size, QImage::Format_RGB32) {
-        image_.fill(kPaper);
-        painter_.begin(&image_);
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.setRenderHint(QPainter::TextAntialiasing);
-    }
-
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-
-    QImage Finish() {
-        painter_.end();
-        return image_;
-    }
-
-    // A line at its baseline; `align` says whether x is its left end, its
-    // centre or its right end.
-    void Write(qreal x, qreal baseline, const Line& line, int size, Qt::Alignment align = Qt::AlignLeft) {
-        if (align & Qt::AlignHCenter) x -= Width(line, size) / 2;
-        else if (align & Qt::AlignRight) x -= Width(line, size);
-        for (const Fragment& f : line) {
-            const QFont font = FontOf(f, size);
-            painter_.setFont(font);
-            painter_.setPen(f.color);
-            painter_.drawText(QPointF(x, baseline + Shift(f.script, size)), f.text);
-            x += QFontMetricsF(font).horizontalAdvance(f.text);
-        }
-    }
-
-    // The page's heading, centred, with a rule under it; returns the top of
-    // what follows.
-    qreal Title(const QString& text) {
-        constexpr int kSize = 17;
-        const qreal baseline = 6 + Ascent(kSize);
-        Write(width() / 2.0, baseline, Plain(text, HeadingColor, true), kSize, Qt::AlignHCenter);
-        const qreal rule = baseline + 7;
-        painter_.fillRect(QRectF(10, rule, width() - 20, 1), HeadingColor);
-        return rule + 6;
-    }
-
-    // A paragraph wrapped to `width`; returns the top of what follows.
-    qreal Paragraph(qreal left, qreal top, qreal width, const Line& text, int size,
-                    Qt::Alignment align = Qt::AlignLeft) {
-        const qreal leading = LineSpacing(size);
-        qreal baseline = top + Ascent(size);
-        for (const Line& line : Wrap(text, size, width)) {
-            const qreal x = align & Qt::AlignHCenter ? left + width / 2 : left;
-            Write(x, baseline, line, size, align);
-            baseline += leading;
-        }
-        return baseline - Ascent(size);
-    }
-
-    static qreal LineSpacing(int size) { return std::round(size * 1.3); }
-
-    // A silver board with the raised one-pixel bevel of the program's panels.
-    void Board(const QRectF& r) {
-        painter_.save();
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.fillRect(r, clSilver);
-        painter_.fillRect(QRectF(r.left(), r.top(), r.width(), 1), kLight);
-        painter_.fillRect(QRectF(r.left(), r.top(), 1, r.height()), kLight);
-        painter_.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), kShadow);
-        painter_.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), kShadow);
-        painter_.restore();
-    }
-
-    // A line or a band: `thickness` is its height.
-    void Rule(qreal left, qreal top, qreal width, qreal thickness, const QColor& color) {
-        painter_.fillRect(QRectF(left, top, width, thickness), color);
-    }
-
-    void Dot(QPointF centre, qreal radius, const QColor& color) {
-        painter_.save();
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(color);
-        painter_.drawEllipse(centre, radius, radius);
-        painter_.restore();
-    }
-
-    // An arrow from `from` to `to`, its head at `to`.
-    void Arrow(QPointF from, QPointF to, const QColor& color) {
-        painter_.save();
-        painter_.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
-        painter_.drawLine(from, to);
-        const QLineF shaft(to, from);
-        QLineF side = shaft;
-        side.setLength(10);
-        QPainterPath head;
-        head.moveTo(to);
-        side.setAngle(shaft.angle() + 25);
-        head.lineTo(side.p2());
-        side.setAngle(shaft.angle() - 25);
-        head.lineTo(side.p2());
-        head.closeSubpath();
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(color);
-        painter_.drawPath(head);
-        painter_.restore();
-    }
-
-private:
-    QImage image_;
-    QPainter painter_;
-};
-
-QString Text(const std::string& bytes) { return FromBytes(bytes); }
-QString Number(std::int64_t value) { return FromBytes(engine::IntToStr(value)); }
-
-// A number with its base as a subscript: 101011₂.
-Line WithBase(const QString& digits, const QString& base, const QColor& color, bool bold = true) {
-    return Plain(digits, color, bold) + Line{Fragment{.text = base, .color = color, .script = Script::Sub}};
-}
 
 const char* const kExampleNumbers[] = {"101011", "703125", "1A2B3C"};
 
@@ -337,28 +89,37 @@ QStringList DigitsOfBase(int baseIndex) {
     return digits;
 }
 
-ConversionExample ToDecimalExample(int baseIndex) {
-    const std::string number = kExampleNumbers[baseIndex];
+ConversionExample ToDecimalExample(int baseIndex) { return ToDecimalExample(kExampleNumbers[baseIndex], baseIndex); }
+
+ConversionExample ToDecimalExample(const std::string& number, int baseIndex) {
     ConversionExample example;
     example.number = Text(number);
     example.base = engine::BaseOfIndex(baseIndex);
-    const auto terms = engine::PositionalTerms(number, baseIndex);
-    for (std::size_t k = 0; k < terms.size(); ++k) {
+    // The engine expands six places; a shorter number's missing high places
+    // are zeros, and only its own places are shown.
+    const std::string six = std::string(engine::kExpansionSlots - std::min<std::size_t>(number.size(), 6), '0') + number;
+    const auto terms = engine::PositionalTerms(six, baseIndex);
+    for (std::size_t k = six.size() - number.size(); k < terms.size(); ++k) {
         const engine::PositionalTerm& t = terms[k];
-        example.terms[k] = {QString(QLatin1Char(t.digit)), Number(t.value), t.power, Number(t.weight),
-                            Number(t.term)};
+        example.terms.push_back({QString(QLatin1Char(t.digit)), Number(t.value), t.power, Number(t.weight),
+                                 Number(t.term)});
     }
-    example.sum = Text(engine::PositionalToDecimal(number, baseIndex));
+    example.sum = Text(engine::PositionalToDecimal(six, baseIndex));
     return example;
 }
 
-LadderExample HalvingExample() {
-    const std::string number = "37";
+LadderExample HalvingExample() { return DivisionExample("37", 2); }
+
+LadderExample DivisionExample(const std::string& number, int base) {
     LadderExample example;
     example.number = Text(number);
-    for (const engine::LadderStep& step : engine::HalvingLadder(number))
+    example.divisor = Number(base);
+    std::string digits;
+    for (const engine::LadderStep& step : engine::DivisionLadder(number, base)) {
         example.steps.push_back({Text(step.dividend), Text(step.product), Text(step.remainder), Text(step.quotient)});
-    example.binary = Text(engine::HalveToBinary(number).result);
+        digits.insert(digits.begin(), engine::DigitCharacter(engine::StrToInt(step.remainder)));
+    }
+    example.binary = Text(digits);
     return example;
 }
 
@@ -382,25 +143,157 @@ std::vector<TableLine> SubtractionTable() {
     return table;
 }
 
-ColumnExample AdditionExample() {
-    engine::ArithmeticGrid grid = Typed("101101", "100111");
+ColumnExample AdditionExample() { return AdditionExample("101101", "100111"); }
+ColumnExample SubtractionExample() { return SubtractionExample("110010", "1011"); }
+
+ColumnExample AdditionExample(const std::string& first, const std::string& second) {
+    engine::ArithmeticGrid grid = Typed(first, second);
     engine::AddBinary(grid);
     return Worked(grid);
 }
 
-ColumnExample SubtractionExample() {
-    engine::ArithmeticGrid grid = Typed("110010", "1011");
+ColumnExample SubtractionExample(const std::string& first, const std::string& second) {
+    engine::ArithmeticGrid grid = Typed(first, second);
     engine::SubtractBinary(grid);
     engine::BorrowMarks(grid);
     return Worked(grid);
+}
+
+// --- The worked examples, drawn ------------------------------------------------
+
+QPointF DrawPlaces(Page& page, QPointF topLeft, const ConversionExample& example) {
+    constexpr int kNumber = 22;
+    constexpr qreal kPitch = 19;
+    const QString base = Number(example.base);
+    const qreal numberLeft = topLeft.x();
+    const qreal placeBaseline = topLeft.y() + 6 + Ascent(13);
+    const qreal digitBaseline = placeBaseline + 3 + Ascent(kNumber);
+    for (std::size_t k = 0; k < example.terms.size(); ++k) {
+        const qreal centre = numberLeft + kPitch * (static_cast<qreal>(k) + 0.5);
+        page.Write(centre, placeBaseline, Plain(QString::number(example.terms[k].power), clOlive, true), 13,
+                   Qt::AlignHCenter);
+        page.Write(centre, digitBaseline, Plain(example.terms[k].digit, clBlue, true), kNumber, Qt::AlignHCenter);
+    }
+    const qreal end = numberLeft + kPitch * static_cast<qreal>(example.terms.size());
+    const Line subscript{Fragment{.text = base, .color = clBlue, .script = Script::Sub}};
+    page.Write(end, digitBaseline, subscript, kNumber);
+    return {end, digitBaseline};
+}
+
+qreal DrawTerms(Page& page, qreal roomLeft, qreal roomRight, qreal top, const ConversionExample& example) {
+    constexpr int kRow = 16;
+    constexpr qreal kRowPitch = 24;
+    const QString base = Number(example.base);
+    // One row a place: digit · base^power = value · weight = term.
+    struct Cells {
+        Line digit, power, value, weight, term;
+    };
+    std::vector<Cells> rows;
+    for (const ConversionTerm& t : example.terms) {
+        rows.push_back({Plain(t.digit, clBlue, true),
+                        Plain(QStringLiteral(" · ") + base) +
+                            Line{Fragment{.text = QString::number(t.power), .color = kInk, .script = Script::Super}},
+                        Plain(t.digitValue), Plain(t.weight), Plain(t.value, kInk, true)});
+    }
+    const auto widest = [&](Line Cells::*cell) {
+        qreal w = 0;
+        for (const Cells& row : rows) w = std::max(w, Width(row.*cell, kRow));
+        return w;
+    };
+    const Line equals = Plain(QStringLiteral(" = "));
+    const Line times = Plain(QStringLiteral(" · "));
+    // Room on the right for the base of the answer under the terms.
+    constexpr int kAnswer = 18;
+    const Line decimalBase{Fragment{.text = QStringLiteral("10"), .color = clBlue, .script = Script::Sub}};
+    const qreal sumWidth = Width(Plain(example.sum, clBlue, true), kAnswer);
+    const qreal termWidth = std::max(widest(&Cells::term), sumWidth);
+    const qreal blockWidth = widest(&Cells::digit) + widest(&Cells::power) + widest(&Cells::value) +
+                             widest(&Cells::weight) + termWidth + 2 * Width(equals, kRow) + Width(times, kRow) +
+                             Width(decimalBase, kAnswer);
+    const qreal blockLeft = roomLeft + std::max<qreal>(0, (roomRight - roomLeft - blockWidth) / 2);
+    const qreal powerLeft = blockLeft + widest(&Cells::digit);
+    const qreal equalsLeft = powerLeft + widest(&Cells::power);
+    const qreal valueRight = equalsLeft + Width(equals, kRow) + widest(&Cells::value);
+    const qreal weightRight = valueRight + Width(times, kRow) + widest(&Cells::weight);
+    const qreal termLeft = weightRight + Width(equals, kRow);
+    const qreal termRight = termLeft + termWidth;
+    qreal baseline = top + 8 + Ascent(kRow);
+    for (const Cells& row : rows) {
+        page.Write(powerLeft, baseline, row.digit, kRow, Qt::AlignRight);
+        page.Write(powerLeft, baseline, row.power, kRow);
+        page.Write(equalsLeft, baseline, equals, kRow);
+        page.Write(valueRight, baseline, row.value, kRow, Qt::AlignRight);
+        page.Write(valueRight, baseline, times, kRow);
+        page.Write(weightRight, baseline, row.weight, kRow, Qt::AlignRight);
+        page.Write(weightRight, baseline, equals, kRow);
+        page.Write(termRight, baseline, row.term, kRow, Qt::AlignRight);
+        baseline += kRowPitch;
+    }
+
+    // The terms add up in a column, as on paper, and their sum is the answer.
+    const qreal rule = baseline - kRowPitch + 7;
+    page.Rule(termRight - termWidth - 6, rule, termWidth + 6, 2, kInk);
+    baseline = rule + 6 + Ascent(kAnswer);
+    page.Write(termRight, baseline, Plain(example.sum, clBlue, true), kAnswer, Qt::AlignRight);
+    const qreal sumLeft = termRight - sumWidth;
+    page.Write(termRight, baseline, decimalBase, kAnswer);
+    page.Write(sumLeft, baseline, WithBase(example.number, base, clBlue) + Plain(QStringLiteral(" = ")), kAnswer,
+               Qt::AlignRight);
+    return baseline + 8;
+}
+
+QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example) {
+    constexpr int kLadder = 18;
+    constexpr qreal kRowPitch = 27;
+    // The ladder: each quotient is written under the divisor and divided in
+    // its turn, one row lower and further right.
+    const QFontMetricsF metrics(Font(kLadder));
+    const auto textWidth = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    constexpr qreal kBarGap = 5;      // dividend to the corner's bar
+    constexpr qreal kDivisorGap = 14; // bar to the divisor and the quotient under it
+    qreal right = topLeft.x() + 24 + textWidth(example.number);
+    qreal widest = right;
+    qreal baseline = topLeft.y() + 10 + Ascent(kLadder);
+    std::vector<QPointF> remainders;
+    for (const LadderExample::Step& step : example.steps) {
+        const qreal rowTop = baseline - Ascent(kLadder) - 3;
+        page.Write(right, baseline, Plain(step.dividend), kLadder, Qt::AlignRight);
+        // The corner: a bar after the dividend, the divisor, a line under it.
+        const qreal bar = right + kBarGap;
+        page.Rule(bar, rowTop, 1.5, kRowPitch, kInk);
+        page.Write(bar + kDivisorGap, baseline, Plain(example.divisor), kLadder);
+        const qreal underline = std::max(textWidth(step.quotient), textWidth(example.divisor)) + kDivisorGap + 2;
+        widest = std::max(widest, bar + underline);
+        page.Rule(bar, rowTop + kRowPitch, underline, 1.5, kInk);
+        // What is subtracted, under the dividend, and the remainder under it.
+        const qreal productLeft = right - textWidth(step.product);
+        page.Write(right, baseline + kRowPitch, Plain(step.product), kLadder, Qt::AlignRight);
+        page.Write(productLeft - 2, baseline + kRowPitch, Plain(QStringLiteral("−")), kLadder, Qt::AlignRight);
+        page.Rule(productLeft - 2, baseline + kRowPitch + 5, textWidth(step.product) + 2, 1.5, kInk);
+        page.Write(right, baseline + 2 * kRowPitch, Plain(step.remainder, clRed, true), kLadder, Qt::AlignRight);
+        remainders.push_back({right - textWidth(step.remainder) / 2, baseline + 2 * kRowPitch - Ascent(kLadder) / 2});
+        right = bar + kDivisorGap + textWidth(step.quotient);
+        baseline += kRowPitch;
+    }
+    // The last quotient, 0, ends the ladder.
+    page.Write(right, baseline, Plain(example.steps.back().quotient), kLadder, Qt::AlignRight);
+
+    // Reading the remainders from the bottom up, along their diagonal; a
+    // single remainder is read as it stands.
+    if (remainders.size() > 1) {
+        const QPointF offset(-16, 12);
+        const QLineF diagonal(remainders.back(), remainders.front());
+        page.Arrow(diagonal.pointAt(-10 / diagonal.length()) + offset,
+                   diagonal.pointAt(1 + 6 / diagonal.length()) + offset, clRed);
+    }
+    return {widest, baseline + 2 * kRowPitch};
 }
 
 namespace {
 
 // --- The pages ------------------------------------------------------------------
 
-QImage PositionalSystemsPage() {
-    Page page(kConversionHelpArea);
+void PositionalSystemsPage(Page& page) {
     constexpr int kText = 14;
     constexpr qreal kLeft = 10;
     const qreal width = page.width() - 2 * kLeft;
@@ -452,16 +345,13 @@ QImage PositionalSystemsPage() {
                    Rich(u"*a*_{*k*} — цифра *k*-го разряда, *n* — номер старшего разряда, "
                         u"*N* — значение числа в десятичной системе."),
                    kText);
-    return page.Finish();
 }
 
-QImage ToDecimalPage(int baseIndex) {
+void ToDecimalPage(Page& page, int baseIndex) {
     const ConversionExample example = ToDecimalExample(baseIndex);
     const QString base = Number(example.base);
     const HelpPage pages[] = {HelpPage::FromBinary, HelpPage::FromOctal, HelpPage::FromHexadecimal};
-    Page page(kConversionHelpArea);
     constexpr int kText = 14;
-    constexpr int kRow = 16;
     constexpr qreal kLeft = 10;
     const qreal width = page.width() - 2 * kLeft;
     qreal y = page.Title(HelpPageTitle(pages[baseIndex]));
@@ -470,24 +360,12 @@ QImage ToDecimalPage(int baseIndex) {
                              QStringLiteral(" в степени, равной номеру её разряда, и складываем произведения.")),
                        kText);
 
-    constexpr qreal kRowPitch = 24;
     const QRectF board(kLeft - 4, y + 5, width + 8, page.height() - y - 9);
     page.Board(board);
 
-    // The number, each digit under the number of its place.
-    constexpr int kNumber = 22;
-    constexpr qreal kPitch = 19;
     const qreal numberLeft = board.left() + 10;
-    const qreal placeBaseline = board.top() + 6 + Ascent(13);
-    const qreal digitBaseline = placeBaseline + 3 + Ascent(kNumber);
-    for (std::size_t k = 0; k < example.terms.size(); ++k) {
-        const qreal centre = numberLeft + kPitch * (static_cast<qreal>(k) + 0.5);
-        page.Write(centre, placeBaseline, Plain(QString::number(example.terms[k].power), clOlive, true), 13,
-                   Qt::AlignHCenter);
-        page.Write(centre, digitBaseline, Plain(example.terms[k].digit, clBlue, true), kNumber, Qt::AlignHCenter);
-    }
-    page.Write(numberLeft + kPitch * 6, digitBaseline,
-               Line{Fragment{.text = base, .color = clBlue, .script = Script::Sub}}, kNumber);
+    const QPointF numberEnd = DrawPlaces(page, {numberLeft, board.top()}, example);
+    const qreal digitBaseline = numberEnd.y();
     const qreal noteBottom = page.Paragraph(numberLeft, digitBaseline + 12, 140,
                                             Plain(QStringLiteral("Номер разряда — показатель степени."), clOlive,
                                                   true),
@@ -514,72 +392,12 @@ QImage ToDecimalPage(int baseIndex) {
         }
     }
 
-    // One row a place: digit · base^power = value · weight = term.
-    struct Cells {
-        Line digit, power, value, weight, term;
-    };
-    std::vector<Cells> rows;
-    for (const ConversionTerm& t : example.terms) {
-        rows.push_back({Plain(t.digit, clBlue, true),
-                        Plain(QStringLiteral(" · ") + base) +
-                            Line{Fragment{.text = QString::number(t.power), .color = kInk, .script = Script::Super}},
-                        Plain(t.digitValue), Plain(t.weight), Plain(t.value, kInk, true)});
-    }
-    const auto widest = [&](Line Cells::*cell) {
-        qreal w = 0;
-        for (const Cells& row : rows) w = std::max(w, Width(row.*cell, kRow));
-        return w;
-    };
-    const Line equals = Plain(QStringLiteral(" = "));
-    const Line times = Plain(QStringLiteral(" · "));
-    // Room on the right for the base of the answer under the terms.
-    constexpr int kAnswer = 18;
-    const Line decimalBase{Fragment{.text = QStringLiteral("10"), .color = clBlue, .script = Script::Sub}};
-    const qreal sumWidth = Width(Plain(example.sum, clBlue, true), kAnswer);
-    const qreal termWidth = std::max(widest(&Cells::term), sumWidth);
-    const qreal blockWidth = widest(&Cells::digit) + widest(&Cells::power) + widest(&Cells::value) +
-                             widest(&Cells::weight) + termWidth + 2 * Width(equals, kRow) + Width(times, kRow) +
-                             Width(decimalBase, kAnswer);
-    // The rows stand in the middle of the room right of the number.
-    const qreal roomLeft = numberLeft + kPitch * 6 + 24;
-    const qreal roomRight = board.right() - 8;
-    const qreal blockLeft = roomLeft + std::max<qreal>(0, (roomRight - roomLeft - blockWidth) / 2);
-    const qreal powerLeft = blockLeft + widest(&Cells::digit);
-    const qreal equalsLeft = powerLeft + widest(&Cells::power);
-    const qreal valueRight = equalsLeft + Width(equals, kRow) + widest(&Cells::value);
-    const qreal weightRight = valueRight + Width(times, kRow) + widest(&Cells::weight);
-    const qreal termLeft = weightRight + Width(equals, kRow);
-    const qreal termRight = termLeft + termWidth;
-    baseline = board.top() + 8 + Ascent(kRow);
-    for (const Cells& row : rows) {
-        page.Write(powerLeft, baseline, row.digit, kRow, Qt::AlignRight);
-        page.Write(powerLeft, baseline, row.power, kRow);
-        page.Write(equalsLeft, baseline, equals, kRow);
-        page.Write(valueRight, baseline, row.value, kRow, Qt::AlignRight);
-        page.Write(valueRight, baseline, times, kRow);
-        page.Write(weightRight, baseline, row.weight, kRow, Qt::AlignRight);
-        page.Write(weightRight, baseline, equals, kRow);
-        page.Write(termRight, baseline, row.term, kRow, Qt::AlignRight);
-        baseline += kRowPitch;
-    }
-
-    // The terms add up in a column, as on paper, and their sum is the answer.
-    const qreal rule = baseline - kRowPitch + 7;
-    page.Rule(termRight - termWidth - 6, rule, termWidth + 6, 2, kInk);
-    baseline = rule + 6 + Ascent(kAnswer);
-    page.Write(termRight, baseline, Plain(example.sum, clBlue, true), kAnswer, Qt::AlignRight);
-    const qreal sumLeft = termRight - sumWidth;
-    page.Write(termRight, baseline, decimalBase, kAnswer);
-    page.Write(sumLeft, baseline, WithBase(example.number, base, clBlue) + Plain(QStringLiteral(" = ")), kAnswer,
-               Qt::AlignRight);
-    return page.Finish();
+    DrawTerms(page, numberEnd.x() + 24, board.right() - 8, board.top(), example);
 }
 
-QImage HalvingPage() {
+void HalvingPage(Page& page) {
     const LadderExample example = HalvingExample();
-    Page page(kHalvingHelpArea);
     constexpr int kText = 14;
-    constexpr int kLadder = 18;
     constexpr qreal kLeft = 12;
     const qreal width = page.width() - 2 * kLeft;
     qreal y = page.Title(HelpPageTitle(HelpPage::Halving));
@@ -588,46 +406,10 @@ QImage HalvingPage() {
                             u"не станет равным\u00A00."),
                        kText);
 
-    constexpr qreal kRowPitch = 27;
     const QRectF board(kLeft - 4, y + 6, width + 8, page.height() - y - 12);
     page.Board(board);
 
-    // The ladder: each quotient is written under the divisor and divided in
-    // its turn, one row lower and further right.
-    const QFontMetricsF metrics(Font(kLadder));
-    const auto textWidth = [&](const QString& text) { return metrics.horizontalAdvance(text); };
-    constexpr qreal kBarGap = 5;      // dividend to the corner's bar
-    constexpr qreal kDivisorGap = 14; // bar to the divisor and the quotient under it
-    qreal right = board.left() + 24 + textWidth(example.number);
-    qreal baseline = board.top() + 10 + Ascent(kLadder);
-    std::vector<QPointF> remainders;
-    for (const LadderExample::Step& step : example.steps) {
-        const qreal rowTop = baseline - Ascent(kLadder) - 3;
-        page.Write(right, baseline, Plain(step.dividend), kLadder, Qt::AlignRight);
-        // The corner: a bar after the dividend, the divisor, a line under it.
-        const qreal bar = right + kBarGap;
-        page.Rule(bar, rowTop, 1.5, kRowPitch, kInk);
-        page.Write(bar + kDivisorGap, baseline, Plain(QStringLiteral("2")), kLadder);
-        const qreal underline = std::max(textWidth(step.quotient), textWidth(QStringLiteral("2"))) + kDivisorGap + 2;
-        page.Rule(bar, rowTop + kRowPitch, underline, 1.5, kInk);
-        // What is subtracted, under the dividend, and the remainder under it.
-        const qreal productLeft = right - textWidth(step.product);
-        page.Write(right, baseline + kRowPitch, Plain(step.product), kLadder, Qt::AlignRight);
-        page.Write(productLeft - 2, baseline + kRowPitch, Plain(QStringLiteral("−")), kLadder, Qt::AlignRight);
-        page.Rule(productLeft - 2, baseline + kRowPitch + 5, textWidth(step.product) + 2, 1.5, kInk);
-        page.Write(right, baseline + 2 * kRowPitch, Plain(step.remainder, clRed, true), kLadder, Qt::AlignRight);
-        remainders.push_back({right - textWidth(step.remainder) / 2, baseline + 2 * kRowPitch - Ascent(kLadder) / 2});
-        right = bar + kDivisorGap + textWidth(step.quotient);
-        baseline += kRowPitch;
-    }
-    // The last quotient, 0, ends the ladder.
-    page.Write(right, baseline, Plain(example.steps.back().quotient), kLadder, Qt::AlignRight);
-
-    // Reading the remainders from the bottom up, along their diagonal.
-    const QPointF offset(-16, 12);
-    const QLineF diagonal(remainders.back(), remainders.front());
-    page.Arrow(diagonal.pointAt(-10 / diagonal.length()) + offset, diagonal.pointAt(1 + 6 / diagonal.length()) + offset,
-               clRed);
+    DrawLadder(page, board.topLeft(), example);
 
     // The answer and the rule of reading, in the empty corner of the ladder.
     constexpr int kAnswer = 22;
@@ -644,11 +426,9 @@ QImage HalvingPage() {
                    Rich(u"В окне программы каждое деление\u00A0— строка таблицы: делимое, делитель и остаток.",
                         HeadingColor),
                    kText);
-    return page.Finish();
 }
 
-QImage BinaryTablesPage() {
-    Page page(kArithmeticHelpArea);
+void BinaryTablesPage(Page& page) {
     constexpr int kText = 14;
     constexpr int kTable = 26;
     constexpr qreal kLeft = 12;
@@ -708,8 +488,9 @@ QImage BinaryTablesPage() {
                    Plain(QStringLiteral("Сложение и вычитание столбиком — по ссылкам над рисунком."), HeadingColor,
                          true),
                    kText, Qt::AlignHCenter);
-    return page.Finish();
 }
+
+} // namespace
 
 // A column operation as the arithmetic window lays it out: marks above the
 // columns, the two operands, a line, the result; the sign on the left.
@@ -769,6 +550,8 @@ void DrawCheck(Page& page, qreal top, const ColumnExample& example, const QStrin
     page.Write(page.width() / 2.0, baseline + 28, check, 16, Qt::AlignHCenter);
 }
 
+namespace {
+
 // Paragraphs one under another, a little apart; returns the bottom.
 qreal Notes(Page& page, qreal left, qreal top, qreal width, const std::vector<Line>& paragraphs) {
     constexpr int kText = 14;
@@ -783,9 +566,8 @@ QString Sum(const std::string& first, const std::string& second) {
     return WithoutLeadingZeros(grid.resultText);
 }
 
-QImage AdditionPage() {
+void AdditionPage(Page& page) {
     const ColumnExample example = AdditionExample();
-    Page page(kArithmeticHelpArea);
     constexpr qreal kLeft = 12;
     const qreal y = page.Title(HelpPageTitle(HelpPage::Addition));
     const qreal boardBottom = DrawColumns(page, {kLeft - 4, y + 6}, example, QStringLiteral("+"), false);
@@ -801,12 +583,10 @@ QImage AdditionPage() {
                Plain(QStringLiteral("1 + 1 + 1 = ") + three + QStringLiteral(": пишем 1 и 1 переносим.")),
                Plain(QStringLiteral("Перенесённые единицы записаны над разрядами."), clOlive, true)});
     DrawCheck(page, std::max(boardBottom, notesBottom) + 14, example, QStringLiteral("+"));
-    return page.Finish();
 }
 
-QImage SubtractionPage() {
+void SubtractionPage(Page& page) {
     const ColumnExample example = SubtractionExample();
-    Page page(kArithmeticHelpArea);
     constexpr qreal kLeft = 12;
     const qreal y = page.Title(HelpPageTitle(HelpPage::Subtraction));
     const qreal boardBottom = DrawColumns(page, {kLeft - 4, y + 6}, example, QStringLiteral("−"), true);
@@ -824,7 +604,6 @@ QImage SubtractionPage() {
                SubtractionTable().back().left + QStringLiteral("\u00A0−\u00A01\u00A0=\u00A0") +
                SubtractionTable().back().result + u'.')});
     DrawCheck(page, std::max(boardBottom, notesBottom) + 14, example, QStringLiteral("−"));
-    return page.Finish();
 }
 
 
@@ -858,18 +637,41 @@ QString HelpPageFile(HelpPage page) {
     return {};
 }
 
-QImage DrawHelpPage(HelpPage page) {
+QSize HelpPageSize(HelpPage page) {
     switch (page) {
-    case HelpPage::PositionalSystems: return PositionalSystemsPage();
-    case HelpPage::FromBinary: return ToDecimalPage(0);
-    case HelpPage::FromOctal: return ToDecimalPage(1);
-    case HelpPage::FromHexadecimal: return ToDecimalPage(2);
-    case HelpPage::Halving: return HalvingPage();
-    case HelpPage::Tables: return BinaryTablesPage();
-    case HelpPage::Addition: return AdditionPage();
-    case HelpPage::Subtraction: return SubtractionPage();
+    case HelpPage::PositionalSystems:
+    case HelpPage::FromBinary:
+    case HelpPage::FromOctal:
+    case HelpPage::FromHexadecimal: return kConversionHelpArea;
+    case HelpPage::Halving: return kHalvingHelpArea;
+    case HelpPage::Tables:
+    case HelpPage::Addition:
+    case HelpPage::Subtraction: return kArithmeticHelpArea;
     }
     return {};
+}
+
+void DrawHelpPage(HelpPage which, Page& page) {
+    switch (which) {
+    case HelpPage::PositionalSystems: return PositionalSystemsPage(page);
+    case HelpPage::FromBinary: return ToDecimalPage(page, 0);
+    case HelpPage::FromOctal: return ToDecimalPage(page, 1);
+    case HelpPage::FromHexadecimal: return ToDecimalPage(page, 2);
+    case HelpPage::Halving: return HalvingPage(page);
+    case HelpPage::Tables: return BinaryTablesPage(page);
+    case HelpPage::Addition: return AdditionPage(page);
+    case HelpPage::Subtraction: return SubtractionPage(page);
+    }
+}
+
+QImage DrawHelpPage(HelpPage which) {
+    QImage image(HelpPageSize(which), QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter painter(&image);
+    Page page(painter, image.size());
+    DrawHelpPage(which, page);
+    painter.end();
+    return image;
 }
 
 } // namespace app::artwork

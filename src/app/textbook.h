@@ -6,14 +6,20 @@
 // are given below as the pages write them, so they can be checked.
 
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <string>
 #include <vector>
 
+class QPainter;
+
 namespace app::artwork {
+
+class Page;
 
 // The picture areas of the three help windows.
 inline constexpr QSize kConversionHelpArea{431, 269}; // conversion to decimal
@@ -37,6 +43,9 @@ inline constexpr HelpPage kHelpPages[] = {HelpPage::PositionalSystems, HelpPage:
 
 // The page, at the size of its window's picture area.
 QImage DrawHelpPage(HelpPage page);
+QSize HelpPageSize(HelpPage page);
+// The page drawn onto a page of that size.
+void DrawHelpPage(HelpPage which, Page& page);
 
 // The file of the picture folder the page is written to and loaded from.
 QString HelpPageFile(HelpPage page);
@@ -58,13 +67,16 @@ struct ConversionTerm {
 };
 
 struct ConversionExample {
-    QString number; // six digits
+    QString number; // the digits, up to six
     int base = 0;
-    std::array<ConversionTerm, 6> terms; // the highest place first
-    QString sum;                         // the decimal value
+    std::vector<ConversionTerm> terms; // one a digit, the highest place first
+    QString sum;                       // the decimal value
 };
 
+// The page's example of the base of a list index (0, 1, 2: base 2, 8, 16).
 ConversionExample ToDecimalExample(int baseIndex);
+// Any number of up to six digits of that base.
+ConversionExample ToDecimalExample(const std::string& number, int baseIndex);
 
 struct LadderExample {
     struct Step {
@@ -74,11 +86,14 @@ struct LadderExample {
         QString quotient;
     };
     QString number;
+    QString divisor; // the base
     std::vector<Step> steps;
-    QString binary; // the remainders from the bottom up
+    QString binary; // the remainders from the bottom up, as digits of the base
 };
 
 LadderExample HalvingExample();
+// A decimal number divided again and again by a base from 2 to 16.
+LadderExample DivisionExample(const std::string& number, int base);
 
 // One line of a table: "1 + 1 = 10".
 struct TableLine {
@@ -106,6 +121,39 @@ struct ColumnExample {
 
 ColumnExample AdditionExample();
 ColumnExample SubtractionExample();
+// Two binary operands of up to six digits, the first of a subtraction not
+// smaller than the second; the marks are carries or borrows.
+ColumnExample AdditionExample(const std::string& first, const std::string& second);
+ColumnExample SubtractionExample(const std::string& first, const std::string& second);
+
+// --- The worked examples, drawn from their numbers ---------------------------
+// The help pages, the practice window's solutions and the worksheets draw
+// their worked examples with these, onto whatever the page is drawn on.
+
+// The number with the number of each place over its digit, and its base as
+// a subscript; `topLeft` is the top-left corner of the board it stands on.
+// Returns the point after the base on the digits' baseline.
+QPointF DrawPlaces(Page& page, QPointF topLeft, const ConversionExample& example);
+
+// One row a place, digit · base^power = value · weight = term, in the middle
+// of the room between `roomLeft` and `roomRight`, the terms added in a
+// column under them and the sum as the answer. Returns the bottom.
+qreal DrawTerms(Page& page, qreal roomLeft, qreal roomRight, qreal top, const ConversionExample& example);
+
+// The division ladder: each quotient written under the divisor and divided
+// in its turn, the remainders in red and an arrow reading them from the
+// bottom up. Returns the right and bottom ends of what it drew.
+QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example);
+
+// A column operation as the arithmetic window lays it out on its board:
+// marks above the columns (as digits, or as the dots of borrows when
+// `dots`), the operands, a line, the result and the sign on the left.
+// Returns the board's bottom.
+qreal DrawColumns(Page& page, QPointF topLeft, const ColumnExample& example, const QString& sign, bool dots);
+
+// The operation once more on one line, and its check in decimal, centred in
+// the room left under `top`.
+void DrawCheck(Page& page, qreal top, const ColumnExample& example, const QString& sign);
 
 } // namespace app::artwork
 

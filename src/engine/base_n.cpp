@@ -57,23 +57,32 @@ std::string DecimalToBase(std::string_view baseText, std::string_view numberText
     while (count > 0) digits += FormatBaseDigit(integerDigits[--count]);
 
     if (hasFraction) {
-        // The fraction is 0.d1d2...dn exactly. Multiplying it by the base, one
-        // decimal digit at a time from the last, leaves the fraction in place
-        // and carries the next digit of the base out of the decimal point.
-        std::vector<int> fraction;
-        for (const char c : fractionText) fraction.push_back(c - '0');
         digits += digits.empty() ? "0," : ",";
-        for (std::size_t step = 0; step < fraction.size(); ++step) {
-            int carry = 0;
-            for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
-                const int product = *it * base + carry;
-                *it = product % 10;
-                carry = product / 10;
-            }
-            digits += FormatBaseDigit(carry);
-        }
+        for (const FractionStep& step : FractionSteps(fractionText, base)) digits += FormatBaseDigit(step.digit);
     }
     return digits.empty() ? "0" : digits;
+}
+
+std::vector<FractionStep> FractionSteps(std::string_view fractionDigits, int base) {
+    // The fraction is 0.d1d2...dn exactly. Multiplying it by the base, one
+    // decimal digit at a time from the last, leaves the fraction in place
+    // and carries the next digit of the base out of the decimal point.
+    std::string fraction(fractionDigits);
+    std::vector<FractionStep> steps;
+    steps.reserve(fraction.size());
+    for (std::size_t step = 0; step < fractionDigits.size(); ++step) {
+        FractionStep next{.fraction = fraction};
+        int carry = 0;
+        for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
+            const int product = (*it - '0') * base + carry;
+            *it = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        next.digit = carry;
+        next.rest = fraction;
+        steps.push_back(std::move(next));
+    }
+    return steps;
 }
 
 } // namespace engine

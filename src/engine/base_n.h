@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,25 @@ inline constexpr int kMaxBase = 256;
 
 // "0" to "9" for d up to 9; "(" d ")" above, e.g. "(10)", "(255)".
 std::string FormatBaseDigit(int d);
+
+// One multiplication of a fractional part by the base, as it is written by
+// hand: the fraction's decimal digits after the comma before the step
+// ("25" for 0,25), the whole part of the product, which is the next digit
+// in the base, and the digits of the product's fractional part, as many as
+// before ("50" for 0,25 · 2 = 0,50).
+struct FractionStep {
+    std::string fraction;
+    int digit = 0;
+    std::string rest;
+
+    bool operator==(const FractionStep&) const = default;
+};
+
+// The multiplications that give as many digits in `base` (2 to 256) as the
+// decimal fraction 0,`fractionDigits` has places: exact, so the digits are
+// those of the typed fraction, truncated. `fractionDigits` holds decimal
+// digits only (the caller has checked them).
+std::vector<FractionStep> FractionSteps(std::string_view fractionDigits, int base);
 
 // `numberText` in base `baseText`: "10,25" in base "2" is "1010,01".
 //

@@ -3,6 +3,8 @@
 #include "engine/errors.h"
 #include "engine/integer.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 HalvingTable HalveToBinary(std::string_view numberText) {
@@ -26,16 +28,23 @@ HalvingTable HalveToBinary(std::string_view numberText) {
     return table;
 }
 
-std::vector<LadderStep> HalvingLadder(std::string_view numberText) {
-    const HalvingTable table = HalveToBinary(numberText);
+std::vector<LadderStep> DivisionLadder(std::string_view numberText, int base) {
+    if (base < 2 || base > 36) throw std::out_of_range("base " + std::to_string(base));
+    std::int32_t v = StrToInt(numberText);
+    if (v < 0) throw ConversionError(std::string(numberText));
+
     std::vector<LadderStep> steps;
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        const HalvingRow& row = table.rows[i];
-        std::string quotient = i + 1 < table.rows.size() ? table.rows[i + 1].dividend : table.finalQuotient;
-        const std::int64_t divisor = StrToInt(row.divisor);
-        steps.push_back({row.dividend, IntToStr(StrToInt(quotient) * divisor), row.remainder, std::move(quotient)});
-    }
+    std::string dividend(numberText);
+    do {
+        const std::int32_t quotient = v / base;
+        std::string quotientText = IntToStr(quotient);
+        steps.push_back({std::move(dividend), IntToStr(std::int64_t{quotient} * base), IntToStr(v % base), quotientText});
+        dividend = std::move(quotientText);
+        v = quotient;
+    } while (v > 0);
     return steps;
 }
+
+std::vector<LadderStep> HalvingLadder(std::string_view numberText) { return DivisionLadder(numberText, 2); }
 
 } // namespace engine

@@ -58,6 +58,13 @@ struct LadderStep {
     bool operator==(const LadderStep&) const = default;
 };
 
+// The divisions by `base` (2 to 36) that write the number in that base, as
+// they are written by hand, until the quotient is 0: the remainders from the
+// last step up are its digits. The text is read as HalveToBinary reads it,
+// and the first dividend is written as typed; throws as HalveToBinary does,
+// and std::out_of_range for a base outside 2 to 36.
+std::vector<LadderStep> DivisionLadder(std::string_view numberText, int base);
+
 // The divisions of HalveToBinary, one step per row of its table, for the
 // same text; throws as it does.
 std::vector<LadderStep> HalvingLadder(std::string_view numberText);

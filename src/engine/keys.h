@@ -5,5 +5,7 @@ namespace engine {
 
 // Backspace, which the key rules let through where they say so.
 inline constexpr char kBackspace = 8;
+// Enter, which presses the button of a window that says so.
+inline constexpr char kEnter = 13;
 
 } // namespace engine

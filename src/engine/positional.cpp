@@ -23,6 +23,12 @@ int DigitValue(char ch) {
     return -1;
 }
 
+char DigitCharacter(int value) {
+    if (value >= 0 && value <= 9) return static_cast<char>('0' + value);
+    if (value >= 10 && value <= 35) return static_cast<char>('A' + value - 10);
+    return 0;
+}
+
 bool IsDigitOfBase(int baseIndex, char ch) {
     if (baseIndex < 0 || baseIndex > 2) return false;
     const int value = DigitValue(ch);
@@ -43,6 +49,12 @@ ExpansionKey ApplyExpansionKey(int baseIndex, char key, int length) {
         if (length >= 0 && length < kExpansionSlots) effect.fillSlot = length;
     }
     return effect;
+}
+
+std::array<char, kExpansionSlots> ExpansionSlots(std::string_view fieldText) {
+    std::array<char, kExpansionSlots> slots{};
+    for (std::size_t k = 0; k < slots.size() && k < fieldText.size(); ++k) slots[k] = fieldText[k];
+    return slots;
 }
 
 std::array<PositionalTerm, kExpansionSlots> PositionalTerms(std::string_view text, int baseIndex) {

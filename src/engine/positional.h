@@ -4,7 +4,7 @@
 //   a5·b⁵ + a4·b⁴ + a3·b³ + a2·b² + a1·b¹ + a0·b⁰ = N
 // and the decimal value of the whole number. The window owns the expansion
 // row (its digit labels, placeholders and result label); the engine only says
-// what a key does to it.
+// what a key and the field's text make of it.
 
 #include "engine/keys.h"
 
@@ -29,6 +29,10 @@ bool IsDigitOfBase(int baseIndex, char ch);
 // 0 to 9 for "0" to "9", 10 to 15 for "A" to "F", -1 for anything else.
 int DigitValue(char ch);
 
+// The digit written for a value: "0" to "9", then "A" to "Z" for 10 to 35;
+// 0 for any other value.
+char DigitCharacter(int value);
+
 // What one key typed into the number field does, before the field changes.
 struct ExpansionKey {
     char key = 0;          // what the field receives: 0 if refused, else the
@@ -45,6 +49,15 @@ struct ExpansionKey {
 // when there is one, and always empties the result. Everything else is
 // refused and changes nothing.
 ExpansionKey ApplyExpansionKey(int baseIndex, char key, int length);
+
+// The digit slots of the row for the field's text, after any change of the
+// field wherever the caret stood (a key in the middle, Delete, a paste, a
+// cut, an undo): slot k shows the text's k-th character as it stands, and a
+// slot past the end of the text is empty (0), showing its placeholder. For
+// keys typed at the end of the field this is, slot by slot, what the key
+// rule above does; elsewhere it keeps the row from showing a number other
+// than the field's.
+std::array<char, kExpansionSlots> ExpansionSlots(std::string_view fieldText);
 
 // One term a(k)·b^k of the expansion: the digit as written, its value, the
 // place's power k and weight b^k, and the term's value.

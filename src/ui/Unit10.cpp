@@ -9,7 +9,8 @@ TForm10::TForm10()
                  .client = {463, 331},
                  .placement = app::Placement::Designed,
                  .designedPosition = {343, 264},
-                 .maximiseButton = true}) {
+                 .maximiseButton = true,
+                 .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form10"));
     Image1 = new app::Image(this, 0, 0, 463, 331);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -9,7 +9,7 @@
 
 using app::artwork::HelpPage;
 
-TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .client = {527, 412}}) {
+TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .client = {527, 412}, .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form11"));
 }
 

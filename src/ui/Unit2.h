@@ -1,6 +1,6 @@
 #pragma once
-// The topics window: the menu of the four topics. Every topic window
-// returns here, and closing it ends the program.
+// The topics window: the menu of the four topics and of self-check. Every
+// topic window returns here, and closing it ends the program.
 
 #include "app/form.h"
 
@@ -19,14 +19,17 @@ public:
     QFrame* Panel2;
     QFrame* Panel3;
     QFrame* Panel4;
+    QFrame* Panel5;
     app::Image* Image1;
     app::Image* Image3;
     app::Image* Image2;
     app::Image* Image4;
+    app::Image* Image5;
     app::LinkLabel* Label1;
     app::LinkLabel* Label2;
     app::LinkLabel* Label3;
     app::LinkLabel* Label4;
+    app::LinkLabel* Label5;
 
 protected:
     void FormActivate() override;
@@ -37,4 +40,5 @@ private:
     void Label2Click();
     void Label3Click();
     void Label4Click();
+    void Label5Click();
 };

@@ -137,7 +137,8 @@ TForm3::TForm3()
     BitBtn6 = app::MakeButton(Panel3, "BitBtn6", {472, 8, 119, 25}, QStringLiteral("Работа с числами"));
     BitBtn3 = app::MakeButton(Panel3, "BitBtn3", {600, 8, 83, 25}, QStringLiteral("Справка"));
 
-    app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit1, BitBtn5, [this](char& key) { Edit1KeyPress(key); });
+    connect(Edit1, &QLineEdit::textChanged, this, app::Handler(this, &TForm3::Edit1Change));
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm3::ComboBox1Change));
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm3::BitBtn1Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm3::BitBtn4Click));
@@ -153,22 +154,32 @@ void TForm3::FormActivate() {
 
 void TForm3::FormClose() { ui::ReturnToTopics(this); }
 
+// The key rule: which keys the field takes, and Backspace empties the
+// result wherever the caret stands. Where the digits land is the field's
+// own text, drawn by Edit1Change once the key has changed it.
 void TForm3::Edit1KeyPress(char& key) {
     const int length = static_cast<int>(app::ToBytes(Edit1->text()).size());
     const engine::ExpansionKey effect = engine::ApplyExpansionKey(ComboBox1->currentIndex(), key, length);
     key = effect.key;
-    if (effect.fillSlot >= 0) {
-        const auto slot = static_cast<std::size_t>(effect.fillSlot);
-        digits_[slot]->setText(app::FromBytes(std::string(1, effect.key)));
-        app::FitToText(digits_[slot]);
-        placeholders_[slot]->hide();
-    }
-    if (effect.emptySlot >= 0) {
-        const auto slot = static_cast<std::size_t>(effect.emptySlot);
-        digits_[slot]->clear();
-        placeholders_[slot]->show();
-    }
     if (effect.clearResult) Label8->clear();
+}
+
+// Any change of the field, by a key or not: the row shows its characters
+// place by place, and a result worked out from another number goes.
+void TForm3::Edit1Change() {
+    const std::string text = app::ToBytes(Edit1->text());
+    const std::array<char, engine::kExpansionSlots> places = engine::ExpansionSlots(text);
+    for (std::size_t slot = 0; slot < places.size(); ++slot) {
+        if (places[slot] == 0) {
+            digits_[slot]->clear();
+            placeholders_[slot]->show();
+        } else {
+            digits_[slot]->setText(app::FromBytes(std::string(1, places[slot])));
+            app::FitToText(digits_[slot]);
+            placeholders_[slot]->hide();
+        }
+    }
+    if (Edit1->text() != resultOf_) Label8->clear();
 }
 
 void TForm3::ComboBox1Change() {
@@ -182,6 +193,7 @@ void TForm3::BitBtn5Click() {
     try {
         Label8->setText(
             app::FromBytes(engine::PositionalToDecimal(app::ToBytes(Edit1->text()), ComboBox1->currentIndex())));
+        resultOf_ = Edit1->text();
         app::FitToText(Label8);
         app::AnnounceResult(Label8, Label8->text());
     } catch (const engine::IncompleteNumberError&) {

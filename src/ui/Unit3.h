@@ -6,6 +6,8 @@
 
 #include "app/form.h"
 
+#include <QString>
+
 #include <array>
 
 class QComboBox;
@@ -64,6 +66,7 @@ protected:
 
 private:
     void Edit1KeyPress(char& key);
+    void Edit1Change();
     void ComboBox1Change();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -76,4 +79,6 @@ private:
     std::array<QLabel*, 6> digits_;
     std::array<app::Image*, 6> placeholders_;
     std::array<app::Image*, 6> weights_;
+    // The number the result label was worked out from.
+    QString resultOf_;
 };

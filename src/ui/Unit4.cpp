@@ -9,7 +9,7 @@
 
 using app::artwork::HelpPage;
 
-TForm4::TForm4() : app::Form({.caption = QStringLiteral("Справка"), .client = {433, 348}}) {
+TForm4::TForm4() : app::Form({.caption = QStringLiteral("Справка"), .client = {433, 348}, .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form4"));
 
     Panel1 = app::MakePanel(this, "Panel1", {0, 0, 433, 25});

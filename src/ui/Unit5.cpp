@@ -79,7 +79,7 @@ TForm5::TForm5()
     BitBtn3 = app::MakeButton(Panel3, "BitBtn3", {9, 79, 97, 25}, QStringLiteral("Выход"));
     BitBtn6 = app::MakeButton(Panel3, "BitBtn6", {130, 80, 95, 25}, QStringLiteral("Справка"));
 
-    app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit1, BitBtn1, [this](char& key) { Edit1KeyPress(key); });
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm5::BitBtn1Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm5::BitBtn4Click));
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm5::BitBtn2Click));

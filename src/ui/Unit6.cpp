@@ -100,8 +100,8 @@ TForm6::TForm6()
     BitBtn4 = app::MakeButton(Panel3, "BitBtn4", {360, 8, 75, 25}, QStringLiteral("Выход"));
     BitBtn5 = app::MakeButton(Panel3, "BitBtn5", {448, 8, 75, 25}, QStringLiteral("Справка"));
 
-    app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
-    app::OnKeyPress(Edit2, [this](char& key) { Edit2KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit1, BitBtn1, [this](char& key) { Edit1KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit2, BitBtn1, [this](char& key) { Edit2KeyPress(key); });
     connect(ComboBox1, &app::EditableComboBox::clicked, this, app::Handler(this, &TForm6::ComboBox1Click));
     connect(ComboBox1, &app::EditableComboBox::changed, this, app::Handler(this, &TForm6::ComboBox1Change));
     StringGrid2->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });

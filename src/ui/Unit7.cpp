@@ -113,8 +113,9 @@ TForm7::TForm7()
 
     StringGrid1->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
     app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
-    app::OnKeyPress(Memo1, [this](char& key) { Memo1KeyPress(key); });
-    app::OnKeyPress(Memo2, [this](char& key) { Memo2KeyPress(key); });
+    // Enter in either line, which takes no line break, turns it as the arrow does.
+    app::OnKeyPressWithEnter(Memo1, BitBtn1, [this](char& key) { Memo1KeyPress(key); });
+    app::OnKeyPressWithEnter(Memo2, BitBtn1, [this](char& key) { Memo2KeyPress(key); });
     RadioGroup1->OnClick([this] { RadioGroup1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn2Click));

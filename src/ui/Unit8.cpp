@@ -69,7 +69,10 @@ void AnnounceText(app::Memo* text) {
 } // namespace
 
 TForm8::TForm8()
-    : app::Form({.caption = QStringLiteral("Работа с текстом"), .client = {461, 492}, .maximiseButton = true}) {
+    : app::Form({.caption = QStringLiteral("Работа с текстом"),
+                 .client = {461, 492},
+                 .maximiseButton = true,
+                 .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form8"));
 
     Panel1 = app::MakePanel(this, "Panel1", {0, 0, 461, 217});

@@ -47,7 +47,9 @@ TForm9::TForm9() : app::Form({.caption = QStringLiteral("Работа с чис�
     BitBtn1 = app::MakeButton(Panel3, "BitBtn1", {175, 6, 90, 24}, QStringLiteral("Выполнить"));
     BitBtn4 = app::MakeButton(Panel3, "BitBtn4", {280, 6, 97, 24}, QStringLiteral("Очистить"));
 
-    app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit1, BitBtn1, [this](char& key) { Edit1KeyPress(key); });
+    // The base field takes every key.
+    app::OnKeyPressWithEnter(Edit2, BitBtn1, [](char&) {});
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm9::BitBtn2Click));
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm9::BitBtn1Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm9::BitBtn4Click));

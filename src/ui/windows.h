@@ -16,6 +16,7 @@ class TForm8;
 class TForm9;
 class TForm10;
 class TForm11;
+class TForm12;
 
 namespace ui {
 
@@ -31,6 +32,7 @@ struct WindowRegistry {
     QPointer<TForm9> Form9;
     QPointer<TForm10> Form10;
     QPointer<TForm11> Form11;
+    QPointer<TForm12> Form12;
 };
 
 WindowRegistry& Windows();

@@ -39,7 +39,9 @@ private slots:
     void buttonGlyph_data() {
         QTest::addColumn<QString>("caption");
         for (const char16_t* caption : {u"Начать", u"Назад", u"Выход", u"Справка", u"Очистить", u"Выполнить",
-                                        u"Работа с числами", u"Работа с текстом", u"Открыть", u"Сохранить"}) {
+                                        u"Работа с числами", u"Работа с текстом", u"Открыть", u"Сохранить",
+                                        u"Сохранить результат", u"Проверить", u"Дальше", u"Решение", u"Печать",
+                                        u"Варианты для печати"}) {
             const QString text = QString::fromUtf16(caption);
             QTest::newRow(text.toUtf8().constData()) << text;
         }
@@ -69,7 +71,7 @@ private slots:
     }
 
     void unknownCaptionHasNoGlyph() {
-        QVERIFY(!HasInk(ButtonGlyph(QStringLiteral("Печать"), false)));
+        QVERIFY(!HasInk(ButtonGlyph(QStringLiteral("Отмена"), false)));
         QVERIFY(!HasInk(ButtonGlyph(QString(), true)));
     }
 

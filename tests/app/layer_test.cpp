@@ -1,6 +1,7 @@
 // The window layer: key filtering, boxes, the error boundary, pictures,
 // link labels and the window base.
 
+#include "app/controls.h"
 #include "app/errors.h"
 #include "app/form.h"
 #include "app/keypress.h"
@@ -16,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -75,7 +77,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 class CountingForm : public app::Form {
 public:
-    CountingForm() : app::Form({.caption = QStringLiteral("Проба"), .client = {200, 100}}) {}
+    explicit CountingForm(bool escapeCloses = false)
+        : app::Form({.caption = QStringLiteral("Проба"), .client = {200, 100}, .escapeCloses = escapeCloses}) {}
     int activations = 0;
     int closes = 0;
 
@@ -144,6 +147,46 @@ private slots:
         QTest::keyClick(&memo, Qt::Key_Left);
         QTest::keyClick(&memo, Qt::Key_Tab);
         QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 1}));
+    }
+
+    // Enter presses the button after the handler has had it, only an
+    // enabled button, and once for a held Enter; other keys press nothing.
+    void enterPressesTheButtonAfterTheHandler() {
+        QLineEdit field;
+        QPushButton button;
+        QStringList seen;
+        QObject::connect(&button, &QPushButton::clicked, [&] { seen << QStringLiteral("click"); });
+        app::OnKeyPressWithEnter(&field, &button, [&](char& key) {
+            seen << QString::number(key);
+            DigitsOnly(key);
+        });
+        testsupport::TypeText(&field, QStringLiteral("5"));
+        QTest::keyClick(&field, Qt::Key_Return);
+        QTest::keyClick(&field, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::sendKeyEvent(QTest::Press, &field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(&field, &held);
+        QTest::sendKeyEvent(QTest::Release, &field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        button.setEnabled(false);
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCOMPARE(seen, (QStringList{"53", "13", "click", "13", "click", "13", "click", "13", "13"}));
+        QCOMPARE(field.text(), QStringLiteral("5"));
+    }
+
+    // Escape closes a window that asks for it as the close box does, even
+    // from a field whose key handler refuses every key; others stay open.
+    void escapeClosesAsTheCloseBox() {
+        for (const bool escapeCloses : {true, false}) {
+            CountingForm form(escapeCloses);
+            auto* field = new QLineEdit(&form);
+            app::OnKeyPress(field, [](char& key) { key = 0; });
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Escape);
+            QCOMPARE(form.isVisible(), !escapeCloses);
+            QCOMPARE(form.closes, escapeCloses ? 1 : 0);
+        }
     }
 
     void errorInKeyHandlerIsShownAndRefusesTheKey() {

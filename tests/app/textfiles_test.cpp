@@ -347,14 +347,17 @@ private slots:
         const QString existing = elsewhere.filePath(QStringLiteral("old.txt"));
         WriteFile(existing, "old");
 
-        // The first opening starts in the current directory; a name that
-        // does not exist, in another folder, is accepted.
+        // The first opening starts where a dialog with no name of its own
+        // does, never merely in the current directory; a name that does not
+        // exist, in another folder, is accepted.
         const QString missing = elsewhere.filePath(QStringLiteral("missing.txt"));
+        const QString start = QDir(app::StartFolder()).canonicalPath();
+        QVERIFY(start != QDir(current).canonicalPath());
         Shown seen = RunRealDialog(open, missing);
         QVERIFY(seen.result);
         QCOMPARE(seen.title, QStringLiteral("Открыть"));
         QCOMPARE(seen.filter, QStringLiteral("*.txt (*.txt)"));
-        QCOMPARE(seen.folder, QDir(current).canonicalPath());
+        QCOMPARE(seen.folder, start);
         QCOMPARE(seen.name, QString());
         QCOMPARE(open.FileName(), missing);
         QCOMPARE(QDir::currentPath(), current);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,3 +180,18 @@ TEST(BaseN, IntegerDigitsReadBackInEveryBase) {
 }
 
 } // namespace
+
+// The multiplications behind the fractional digits, as they are written by
+// hand: each product's whole part is the next digit, its fraction the next
+// step's, with as many places as were typed.
+TEST(BaseN, FractionSteps) {
+    using engine::FractionStep;
+    EXPECT_EQ(engine::FractionSteps("25", 2), (std::vector<FractionStep>{{"25", 0, "50"}, {"50", 1, "00"}}));
+    EXPECT_EQ(engine::FractionSteps("75", 16), (std::vector<FractionStep>{{"75", 12, "00"}, {"00", 0, "00"}}));
+    EXPECT_EQ(engine::FractionSteps("1", 2), (std::vector<FractionStep>{{"1", 0, "2"}}));
+    EXPECT_TRUE(engine::FractionSteps("", 2).empty());
+    // The digits are those DecimalToBase writes.
+    std::string digits = "0,";
+    for (const FractionStep& step : engine::FractionSteps("375", 8)) digits += engine::FormatBaseDigit(step.digit);
+    EXPECT_EQ(digits, engine::DecimalToBase("8", "0,375"));
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -87,6 +89,29 @@ TEST(Halving, LadderStepsFollowTheTable) {
     EXPECT_EQ(engine::HalvingLadder("0"), (std::vector<LadderStep>{{"0", "0", "0", "0"}}));
     EXPECT_EQ(engine::HalvingLadder("05").front(), (LadderStep{"05", "4", "1", "2"}));
     EXPECT_THROW(engine::HalvingLadder("1,5"), engine::ConversionError);
+    // Every step of the ladder is a row of the window's table.
+    for (int n = 0; n <= 1000; ++n) {
+        const engine::HalvingTable table = engine::HalveToBinary(std::to_string(n));
+        const std::vector<LadderStep> ladder = engine::HalvingLadder(std::to_string(n));
+        ASSERT_EQ(ladder.size(), table.rows.size()) << n;
+        for (std::size_t i = 0; i < ladder.size(); ++i) {
+            EXPECT_EQ(ladder[i].dividend, table.rows[i].dividend);
+            EXPECT_EQ(ladder[i].remainder, table.rows[i].remainder);
+        }
+    }
+}
+
+TEST(Halving, DivisionLadderOfOtherBases) {
+    using engine::LadderStep;
+    EXPECT_EQ(engine::DivisionLadder("255", 16), (std::vector<LadderStep>{{"255", "240", "15", "15"},
+                                                                         {"15", "0", "15", "0"}}));
+    EXPECT_EQ(engine::DivisionLadder("100", 8), (std::vector<LadderStep>{{"100", "96", "4", "12"},
+                                                                        {"12", "8", "4", "1"},
+                                                                        {"1", "0", "1", "0"}}));
+    EXPECT_EQ(engine::DivisionLadder("0", 16), (std::vector<LadderStep>{{"0", "0", "0", "0"}}));
+    EXPECT_THROW(engine::DivisionLadder("10", 1), std::out_of_range);
+    EXPECT_THROW(engine::DivisionLadder("10", 37), std::out_of_range);
+    EXPECT_THROW(engine::DivisionLadder("-5", 8), engine::ConversionError);
 }
 
 // Only pasting puts such text into the field; nothing is produced, and the

@@ -1,10 +1,12 @@
 // Six-digit numbers of the first topic: the key rule of the number field, its
-// effect on the expansion row, and the decimal value.
+// effect on the expansion row, the row after any change of the field, and
+// the decimal value.
 #include "engine/errors.h"
 #include "engine/positional.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include <stdexcept>
@@ -215,22 +217,61 @@ TEST_P(ExpansionKeyRule, PassesFillsOrEmpties) {
 INSTANTIATE_TEST_SUITE_P(Positional, ExpansionKeyRule, ::testing::ValuesIn(kKeyCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// Typing a whole number key by key fills the row in order and the field's
-// text converts to what the row shows.
+// Typing a whole number key by key fills the row in order, the field's text
+// converts to what the row shows, and after each key at the end the row the
+// key rule builds is the row of the field's text.
 TEST(Positional, TypingFillsTheRowLeftToRight) {
-    const std::string typed = "1a2b3c";
+    const std::string typed = "1a2b3c\b\b3c";
     std::string field;
-    std::string row(engine::kExpansionSlots, ' ');
+    std::array<char, engine::kExpansionSlots> row{};
     for (const char key : typed) {
         const engine::ExpansionKey effect =
             engine::ApplyExpansionKey(kBase16, key, static_cast<int>(field.size()));
         ASSERT_NE(effect.key, 0);
-        ASSERT_GE(effect.fillSlot, 0);
-        row[static_cast<std::size_t>(effect.fillSlot)] = effect.key;
-        field += effect.key;
+        if (effect.fillSlot >= 0) row[static_cast<std::size_t>(effect.fillSlot)] = effect.key;
+        if (effect.emptySlot >= 0) row[static_cast<std::size_t>(effect.emptySlot)] = 0;
+        if (effect.key == '\b') field.pop_back();
+        else field += effect.key;
+        EXPECT_EQ(row, engine::ExpansionSlots(field)) << field;
     }
-    EXPECT_EQ(row, "1A2B3C");
+    EXPECT_EQ(std::string(row.begin(), row.end()), "1A2B3C");
     EXPECT_EQ(engine::PositionalToDecimal(field, kBase16), "1715004");
 }
+
+struct SlotsCase {
+    const char* name;
+    const char* field;
+    const char* slots; // six characters, '_' for an empty slot
+};
+
+// What the row shows after edits anywhere in the field: exactly the field's
+// characters, whichever way they got there, digits of the base or not.
+const SlotsCase kSlotsCases[] = {
+    {"empty_field", "", "______"},
+    {"one_digit", "1", "1_____"},
+    {"digit_deleted_in_the_middle", "10101", "10101_"},
+    {"digit_replaced_in_the_middle", "101001", "101001"},
+    {"typed_over_a_selection", "1", "1_____"},
+    {"pasted_letters", "1A2B3C", "1A2B3C"},
+    {"pasted_foreign_digit", "101201", "101201"},
+    {"pasted_space", " FFFFF", " FFFFF"},
+    {"pasted_cyrillic", "10\xEE", "10\xEE___"},
+    {"longer_than_the_row", "1234567", "123456"},
+};
+
+class ExpansionSlotsOfField : public ::testing::TestWithParam<SlotsCase> {};
+
+TEST_P(ExpansionSlotsOfField, ShowTheFieldSlotBySlot) {
+    const SlotsCase& c = GetParam();
+    std::string expected = c.slots;
+    for (char& ch : expected) {
+        if (ch == '_') ch = 0;
+    }
+    const std::array<char, engine::kExpansionSlots> slots = engine::ExpansionSlots(c.field);
+    EXPECT_EQ(std::string(slots.begin(), slots.end()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positional, ExpansionSlotsOfField, ::testing::ValuesIn(kSlotsCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

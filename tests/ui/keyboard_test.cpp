@@ -1,22 +1,34 @@
 // The windows used with the keyboard alone: Tab walks the controls in the
 // order of the designed layout, Enter and Space press the focused button and
-// follow the focused link, arrow keys move in the grids, and the focused
-// control shows it, however the focus got there.
+// follow the focused link, Enter in a field presses its window's
+// "Выполнить", Escape closes the help and the text work window, arrow keys
+// move in the grids, and the focused control shows it, however the focus got
+// there.
 
 #include "app/labels.h"
+#include "app/memo.h"
+#include "app/radiogroup.h"
 #include "app/stringgrid.h"
+#include "app/text.h"
 #include "testsupport.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -49,9 +61,66 @@ QStringList TabWalk(QWidget* first) {
 
 using Opener = std::function<QWidget*()>;
 
+// A grid's current cell as (column, row).
+QPoint Current(const app::StringGrid* grid) { return {grid->currentIndex().column(), grid->currentIndex().row()}; }
+
+// The current cell lies whole inside the grid's visible part.
+bool CurrentInView(const app::StringGrid* grid) {
+    return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+}
+
+// Keys as "Down*6 PageDown Ctrl+End": a key name, a count after a star.
+void PressKeys(QWidget* widget, const QString& keys) {
+    const QList<std::pair<QString, Qt::Key>> names = {
+        {QStringLiteral("Down"), Qt::Key_Down},         {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Left"), Qt::Key_Left},         {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("PageDown"), Qt::Key_PageDown}, {QStringLiteral("PageUp"), Qt::Key_PageUp},
+        {QStringLiteral("Home"), Qt::Key_Home},         {QStringLiteral("End"), Qt::Key_End},
+    };
+    for (const QString& word : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString name = word.section(QLatin1Char('*'), 0, 0);
+        const int times = word.contains(QLatin1Char('*')) ? word.section(QLatin1Char('*'), 1).toInt() : 1;
+        Qt::KeyboardModifiers modifiers;
+        if (name.startsWith(QStringLiteral("Ctrl+"))) {
+            modifiers = Qt::ControlModifier;
+            name = name.mid(5);
+        }
+        const auto key = std::find_if(names.begin(), names.end(), [&name](const auto& n) { return n.first == name; });
+        QVERIFY2(key != names.end(), qPrintable(word));
+        for (int i = 0; i < times; ++i) QTest::keyClick(widget, key->second, modifiers);
+    }
+}
+
+// What a label, a field or a memo shows.
+QString TextOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) return field->text();
+    if (const auto* memo = qobject_cast<const app::Memo*>(widget)) return app::FromBytes(memo->Bytes());
+    return QStringLiteral("<no text>");
+}
+
+// A topic window shown and active, as its link opens it.
+template <class T>
+Opener Topic(QPointer<T> ui::WindowRegistry::*slot) {
+    return [slot] {
+        T* window = app::CreateInto(W().*slot);
+        Activate(window, window);
+        return static_cast<QWidget*>(window);
+    };
+}
+
+// A help or text work window as its opener's button shows it, modally.
+struct ModalCase {
+    std::function<QWidget*()> opener; // shows the window with the button
+    const char* button;
+    std::function<app::Form*()> shown;
+    const char* focus; // the control the user works in before Escape
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(ModalCase)
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -66,7 +135,7 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("start") << Opener([] { return W().Start.data(); }) << QStringList{"BitBtn1"};
         QTest::newRow("topics") << Opener([] { return app::CreateInto(W().Form2); })
-                                << QStringList{"Label1", "Label2", "Label3", "Label4"};
+                                << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"};
         QTest::newRow("conversion to decimal")
             << Opener([] { return app::CreateInto(W().Form3); }) //
             << QStringList{"Edit1", "ComboBox1", "BitBtn1", "BitBtn4", "BitBtn2", "BitBtn5", "BitBtn6", "BitBtn3"};
@@ -124,6 +193,136 @@ private slots:
         QCOMPARE(boxes.messages.size(), 1);
     }
 
+    void enterInAFieldPressesExecute_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<QStringList>("typed"); // field name, then its keys; in turn
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shows"); // the control holding the result
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("messages");
+
+        const auto form3 = Topic(&ui::WindowRegistry::Form3);
+        const auto form5 = Topic(&ui::WindowRegistry::Form5);
+        const auto form6 = Topic(&ui::WindowRegistry::Form6);
+        const auto form7 = Topic(&ui::WindowRegistry::Form7);
+        const auto form9 = Topic(&ui::WindowRegistry::Form9);
+        const int enter = Qt::Key_Return;
+        const QStringList none;
+        QTest::newRow("conversion to decimal") << form3 << QStringList{"Edit1", "101101"} << enter << "Label8" << "45" << none;
+        QTest::newRow("conversion to decimal, keypad Enter")
+            << form3 << QStringList{"Edit1", "101101"} << int(Qt::Key_Enter) << "Label8" << "45" << none;
+        QTest::newRow("conversion to decimal, incomplete")
+            << form3 << QStringList{"Edit1", "101"} << enter << "Edit1" << "101"
+            << QStringList{QStringLiteral("Число введено не полностью!!!")};
+        QTest::newRow("decimal to binary") << form5 << QStringList{"Edit1", "13"} << enter << "Edit2" << "1101" << none;
+        // Enter is a refused key, and a refused key enables "Выполнить"
+        // before Enter presses it.
+        QTest::newRow("decimal to binary, button disabled by Backspace")
+            << form5 << QStringList{"Edit1", "5\b"} << enter << "Edit2" << ""
+            << QStringList{QStringLiteral("Введите число!!!")};
+        QTest::newRow("binary arithmetic, second operand")
+            << form6 << QStringList{"Edit1", "101", "Edit2", "11"} << enter << "Edit3" << "0001000" << none;
+        QTest::newRow("binary arithmetic, first operand")
+            << form6 << QStringList{"Edit2", "11", "Edit1", "101"} << enter << "Edit3" << "0001000" << none;
+        QTest::newRow("binary arithmetic, an empty operand")
+            << form6 << QStringList{"Edit1", "1"} << enter << "Edit3" << ""
+            << QStringList{QStringLiteral("Не все поля заполнены!!!")};
+        QTest::newRow("base N") << form9 << QStringList{"Edit1", "10,25"} << enter << "Label1" << "1010,01" << none;
+        QTest::newRow("base N, the base field")
+            << form9 << QStringList{"Edit1", "255", "Edit2", "\b16"} << enter << "Label1" << "(15)(15)" << none;
+        // The text coding window has no "Выполнить": Enter in a line turns
+        // it as the arrow does.
+        QTest::newRow("text coding, source line") << form7 << QStringList{"Memo1", "Hi"} << enter << "Memo2" << "72 105 " << none;
+        QTest::newRow("text coding, code line")
+            << form7 << QStringList{"RadioGroup1Item1", "", "Memo2", "72 105"} << enter << "Memo1" << "Hi" << none;
+    }
+
+    // Enter in a field presses the window's button as a click would, after
+    // the field's key handler has had the key: the field keeps its text.
+    void enterInAFieldPressesExecute() {
+        QFETCH(Opener, open);
+        QFETCH(QStringList, typed);
+        QFETCH(int, key);
+        QFETCH(QString, shows);
+        QFETCH(QString, result);
+        QFETCH(QStringList, messages);
+        testsupport::RecordedBoxes boxes;
+        QWidget* window = open();
+        QWidget* field = nullptr;
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
+            field = window->findChild<QWidget*>(typed[i]);
+            QVERIFY2(field, qPrintable(typed[i]));
+            if (qobject_cast<QRadioButton*>(field)) QTest::mouseClick(field, Qt::LeftButton);
+            field->setFocus();
+            testsupport::TypeKeys(field, typed[i + 1]);
+        }
+        const QString before = TextOf(field);
+        const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(field, static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(TextOf(window->findChild<QWidget*>(shows)), result);
+        QCOMPARE(boxes.messages, messages);
+        QVERIFY(boxes.errors.isEmpty());
+        QCOMPARE(TextOf(field), before);
+        QCOMPARE(Focused(), field);
+    }
+
+    void escapeClosesAsTheCloseBox_data() {
+        QTest::addColumn<ModalCase>("modal");
+        QTest::addColumn<bool>("escape"); // false: the close box
+
+        const ModalCase cases[] = {
+            {[] { return static_cast<QWidget*>(app::CreateInto(W().Form3)); }, "BitBtn3",
+             [] { return static_cast<app::Form*>(W().Form4.data()); }, "Label2"},
+            {[] { return static_cast<QWidget*>(app::CreateInto(W().Form5)); }, "BitBtn6",
+             [] { return static_cast<app::Form*>(W().Form10.data()); }, ""},
+            {[] { return static_cast<QWidget*>(app::CreateInto(W().Form6)); }, "BitBtn5",
+             [] { return static_cast<app::Form*>(W().Form11.data()); }, "Label1"},
+            {[] { return static_cast<QWidget*>(app::CreateInto(W().Form7)); }, "BitBtn5",
+             [] { return static_cast<app::Form*>(W().Form8.data()); }, "Memo1"},
+        };
+        const char* names[] = {"help of the first topic", "help of the second topic", "arithmetic help",
+                               "text work"};
+        for (int i = 0; i < 4; ++i) {
+            QTest::addRow("%s, Escape", names[i]) << cases[i] << true;
+            QTest::addRow("%s, close box", names[i]) << cases[i] << false;
+        }
+    }
+
+    // Escape ends the modal window wherever the focus is in it, as its close
+    // box does: the opener is active again with the focus on the button
+    // that opened it.
+    void escapeClosesAsTheCloseBox() {
+        QFETCH(ModalCase, modal);
+        QFETCH(bool, escape);
+        testsupport::RecordedBoxes boxes;
+        QWidget* opener = modal.opener();
+        auto* button = opener->findChild<QPushButton*>(QLatin1String(modal.button));
+        QVERIFY(Activate(opener, button));
+        bool closed = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            app::Form* shown = modal.shown();
+            if (!shown || !shown->IsShowingModally() || !QTest::qWaitForWindowActive(shown)) return;
+            poll.stop();
+            QWidget* focus = *modal.focus ? shown->findChild<QWidget*>(QLatin1String(modal.focus)) : shown;
+            focus->setFocus(Qt::TabFocusReason);
+            if (qobject_cast<app::Memo*>(focus)) testsupport::TypeText(focus, QStringLiteral("Да"));
+            if (escape) QTest::keyClick(Focused() ? Focused() : shown, Qt::Key_Escape);
+            else shown->close();
+            closed = !shown->isVisible();
+            if (!closed) shown->close(); // the test must not hang
+        });
+        poll.start(10);
+        QTest::keyClick(button, Qt::Key_Return);
+        poll.stop();
+        QVERIFY(closed);
+        QVERIFY(!modal.shown()->IsShowingModally());
+        QVERIFY(opener->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), opener);
+        QCOMPARE(Focused(), button);
+        QVERIFY(boxes.messages.isEmpty() && boxes.errors.isEmpty());
+    }
+
     void startAndTopicsFromTheKeyboard() {
         TStart* start = W().Start;
         QVERIFY(Activate(start, start->BitBtn1));
@@ -147,27 +346,72 @@ private slots:
         QVERIFY(topics->isVisible());
     }
 
-    // The current cell follows the arrow keys and stops at refused cells.
-    void arrowsMoveInTheGrids() {
-        TForm6* f = app::CreateInto(W().Form6);
-        QVERIFY(Activate(f, f->StringGrid1));
-        const auto current = [](const app::StringGrid* grid) {
-            return QPoint(grid->currentIndex().column(), grid->currentIndex().row());
-        };
-        QCOMPARE(current(f->StringGrid1), QPoint(0, 0));
-        QTest::keyClick(f->StringGrid1, Qt::Key_Right);
-        QTest::keyClick(f->StringGrid1, Qt::Key_Down);
-        QCOMPARE(current(f->StringGrid1), QPoint(1, 1));
-        QTest::keyClick(f->StringGrid1, Qt::Key_Down); // the result row is refused
-        QCOMPARE(current(f->StringGrid1), QPoint(1, 1));
-        for (int i = 0; i < 8; ++i) QTest::keyClick(f->StringGrid1, Qt::Key_Right);
-        QCOMPARE(current(f->StringGrid1), QPoint(5, 1)); // and so is the lowest column
-        QTest::keyClick(f->StringGrid1, Qt::Key_Home);
-        QCOMPARE(current(f->StringGrid1), QPoint(0, 1));
+    void keysMoveInTheCharacterTable_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QPoint>("current");
+        QTest::addColumn<QString>("code");
 
-        QVERIFY(Activate(f, f->StringGrid2));
-        for (int i = 0; i < 8; ++i) QTest::keyClick(f->StringGrid2, Qt::Key_Right);
-        QCOMPARE(current(f->StringGrid2), QPoint(5, 0));
+        QTest::newRow("Down past the visible rows") << "Down*7" << QPoint(0, 7) << "151";
+        QTest::newRow("and back up") << "Down*13 Up*12" << QPoint(0, 1) << "49";
+        QTest::newRow("Right along the row") << "Right*3" << QPoint(3, 0) << "35";
+        QTest::newRow("End of the row") << "Down*7 End" << QPoint(16, 7) << "167";
+        QTest::newRow("Home of the row") << "Down*7 End Home" << QPoint(0, 7) << "151";
+        QTest::newRow("Page Down") << "PageDown" << QPoint(0, 5) << "117";
+        QTest::newRow("Page Down twice") << "PageDown*2" << QPoint(0, 10) << "202";
+        QTest::newRow("Page Down to the last row") << "PageDown*9" << QPoint(0, 13) << "253";
+        QTest::newRow("Page Up") << "Down*13 PageUp" << QPoint(0, 8) << "168";
+        QTest::newRow("Page Up to the first row") << "Down*13 PageUp*9" << QPoint(0, 0) << "32";
+        QTest::newRow("the last character") << "Down*13 Right*2" << QPoint(2, 13) << QString::fromUtf8("255");
+        QTest::newRow("an empty cell") << "Ctrl+End" << QPoint(16, 13) << "";
+        QTest::newRow("back to the top") << "Ctrl+End Ctrl+Home" << QPoint(0, 0) << "32";
+    }
+
+    // The keys move the current cell of the character table, show its code
+    // as a click does, and keep the cell in view.
+    void keysMoveInTheCharacterTable() {
+        QFETCH(QString, keys);
+        QFETCH(QPoint, current);
+        QFETCH(QString, code);
+        TForm7* f = app::CreateInto(W().Form7);
+        QVERIFY(Activate(f, f->StringGrid1));
+        QCOMPARE(Current(f->StringGrid1), QPoint(0, 0));
+        PressKeys(f->StringGrid1, keys);
+        QCOMPARE(Current(f->StringGrid1), current);
+        QCOMPARE(f->Edit1->text(), code);
+        QVERIFY(CurrentInView(f->StringGrid1));
+        QCOMPARE(Focused(), f->StringGrid1);
+    }
+
+    void keysStopAtRefusedCells_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QPoint>("current");
+
+        QTest::newRow("arrows") << "StringGrid1" << "Right Down" << QPoint(1, 1);
+        QTest::newRow("the result row") << "StringGrid1" << "Right Down*2" << QPoint(1, 1);
+        QTest::newRow("the lowest column") << "StringGrid1" << "Right*8" << QPoint(5, 0);
+        QTest::newRow("Home") << "StringGrid1" << "Down Right*8 Home" << QPoint(0, 1);
+        // End, Page Down and Ctrl+End would land on a refused cell: no move.
+        QTest::newRow("End") << "StringGrid1" << "Down Right End" << QPoint(1, 1);
+        QTest::newRow("Page Down") << "StringGrid1" << "Right PageDown" << QPoint(1, 0);
+        QTest::newRow("Ctrl+End") << "StringGrid1" << "Right Ctrl+End" << QPoint(1, 0);
+        QTest::newRow("Page Up") << "StringGrid1" << "Down Right PageUp" << QPoint(1, 0);
+        QTest::newRow("carry row") << "StringGrid2" << "Right*8" << QPoint(5, 0);
+        QTest::newRow("carry row, End") << "StringGrid2" << "Right End" << QPoint(1, 0);
+    }
+
+    // The current cell of the arithmetic grids follows the keys and never
+    // lands on a cell the window refuses.
+    void keysStopAtRefusedCells() {
+        QFETCH(QString, grid);
+        QFETCH(QString, keys);
+        QFETCH(QPoint, current);
+        TForm6* f = app::CreateInto(W().Form6);
+        auto* g = f->findChild<app::StringGrid*>(grid);
+        QVERIFY(Activate(f, g));
+        QCOMPARE(Current(g), QPoint(0, 0));
+        PressKeys(g, keys);
+        QCOMPARE(Current(g), current);
     }
 
     // A button clicked with the mouse keeps the focus (Enter presses it

@@ -10,6 +10,7 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit11.h"
+#include "ui/Unit12.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,14 +64,20 @@ private slots:
         TForm2* topics = W().Form2;
         QVERIFY(topics && topics->isVisible());
         QCOMPARE(topics->windowTitle(), QStringLiteral("Темы"));
-        QCOMPARE(topics->size(), QSize(523, 132));
-        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4};
-        for (int i = 0; i < 4; ++i) {
+        // Four topics and self-check, each a row of 33 px.
+        QCOMPARE(topics->size(), QSize(523, 165));
+        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
+                                           topics->Label5};
+        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2, topics->Image4, topics->Image5};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(links[i]->parentWidget()->geometry(), QRect(0, 33 * i, 523, 33));
             QCOMPARE(links[i]->pos(), QPoint(40, 12));
             QVERIFY(links[i]->geometry().right() < 523); // the caption fits its row
             QCOMPARE(app::FontColor(links[i]), app::HeadingColor);
+            QCOMPARE(arrows[i]->parentWidget(), links[i]->parentWidget());
+            QCOMPARE(arrows[i]->geometry(), QRect(19, 8, 17, 17));
         }
+        QCOMPARE(topics->Label5->text(), QStringLiteral("Проверь себя"));
         QCOMPARE(topics->Image1->pixmap().size(), QSize(16, 16));
     }
 
@@ -83,6 +90,7 @@ private slots:
         QTest::newRow("2") << 2 << "Перевод из десятичной системы счисления в двоичную систему счисления";
         QTest::newRow("3") << 3 << "Сложение и вычитание двоичных чисел";
         QTest::newRow("4") << 4 << "Кодирование текстовой информации";
+        QTest::newRow("5") << 5 << "Проверь себя";
     }
 
     void topicLinks() {
@@ -90,14 +98,16 @@ private slots:
         QFETCH(QString, caption);
         QTest::mouseClick(W().Start->BitBtn1, Qt::LeftButton);
         TForm2* topics = W().Form2;
-        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4};
+        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
+                                           topics->Label5};
         app::LinkLabel* link = links[row - 1];
         const auto current = [row]() -> app::Form* {
             switch (row) {
             case 1: return W().Form3;
             case 2: return W().Form5;
             case 3: return W().Form6;
-            default: return W().Form7;
+            case 4: return W().Form7;
+            default: return W().Form12;
             }
         };
 

@@ -1,6 +1,7 @@
 // The conversion to decimal window as a user types into it: digits landing in
-// their places of the expansion, the base list and its pictures, the buttons
-// and their messages, and a picture folder that is missing pictures.
+// their places of the expansion, the row following every other change of the
+// field, the base list and its pictures, the buttons and their messages, and
+// a picture folder that is missing pictures.
 #include "ui/Unit1.h"
 
 #include "testsupport.h"
@@ -21,10 +22,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -167,9 +170,11 @@ private slots:
     void typedDigitsFillTheirPlaces_data();
     void typedDigitsFillTheirPlaces();
     void backspaceEmptiesTheLastPlaceAndTheResult();
-    void backspaceOnAnEmptyFieldOnlyEmptiesTheResult();
-    void placesFollowTheLengthNotTheCaret();
-    void typingOverTheWholeSelectionLeavesTheRow();
+    void backspaceAnywhereEmptiesTheResult();
+    void theRowFollowsEveryChangeOfTheField_data();
+    void theRowFollowsEveryChangeOfTheField();
+    void aResultStandsOnlyBesideItsNumber_data();
+    void aResultStandsOnlyBesideItsNumber();
     void pastedText_data();
     void pastedText();
     void changingTheBaseClearsAndLoadsItsPictures_data();
@@ -202,7 +207,7 @@ void Unit3Test::typedDigitsFillTheirPlaces_data() {
     QTest::newRow("base 16") << 2 << "00ff10" << "00FF10" << "65296";
     QTest::newRow("base 16 refuses g and Cyrillic") << 2 << QString::fromUtf8("FgFFаFFЖF") << "FFFFFF" << "16777215";
     QTest::newRow("five digits") << 2 << "1A2B3" << "1A2B3" << "";
-    QTest::newRow("Enter and Ctrl+V refused") << 0 << "1\r\x16" << "1" << "";
+    QTest::newRow("Ctrl+V refused") << 0 << "1\x16" << "1" << "";
 }
 
 void Unit3Test::typedDigitsFillTheirPlaces() {
@@ -251,50 +256,166 @@ void Unit3Test::backspaceEmptiesTheLastPlaceAndTheResult() {
     QVERIFY(boxes->messages.isEmpty());
 }
 
-void Unit3Test::backspaceOnAnEmptyFieldOnlyEmptiesTheResult() {
+// The key rule's Backspace empties the result wherever the caret stands,
+// even where it deletes nothing.
+void Unit3Test::backspaceAnywhereEmptiesTheResult() {
     TForm3* f = OpenForm3();
     QVERIFY(f);
     QTest::keyClicks(f->Edit1, QStringLiteral("111111"));
     Click(f->BitBtn5);
-    // Delete types no character: the field empties, the row stays.
-    QTest::keyClick(f->Edit1, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(f->Edit1, Qt::Key_Delete);
-    QCOMPARE(f->Edit1->text(), QString());
     QCOMPARE(f->Label8->text(), QStringLiteral("63"));
-
-    testsupport::TypeBackspace(f->Edit1);
-    QCOMPARE(f->Label8->text(), QString());
-    QCOMPARE(SlotTexts(f), QStringList(6, QStringLiteral("1")));
-    VerifyPlaceholders(f);
-}
-
-void Unit3Test::placesFollowTheLengthNotTheCaret() {
-    TForm3* f = OpenForm3();
-    QVERIFY(f);
-    QTest::keyClicks(f->Edit1, QStringLiteral("10"));
     QTest::keyClick(f->Edit1, Qt::Key_Home);
-    QTest::keyClicks(f->Edit1, QStringLiteral("1"));
-    QCOMPARE(f->Edit1->text(), QStringLiteral("110"));
-    QCOMPARE(SlotTexts(f), Places("1,0,1,,,"));
-
-    Click(f->BitBtn5);
-    QCOMPARE(boxes->messages, QStringList{kIncomplete});
+    testsupport::TypeBackspace(f->Edit1);
+    QCOMPARE(f->Edit1->text(), QStringLiteral("111111"));
+    QCOMPARE(SlotTexts(f), QStringList(6, QStringLiteral("1")));
     QCOMPARE(f->Label8->text(), QString());
+
+    // On an empty field it changes nothing at all.
+    QTest::keyClick(f->Edit1, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(f->Edit1, Qt::Key_Delete);
+    testsupport::TypeBackspace(f->Edit1);
+    QCOMPARE(f->Edit1->text(), QString());
+    QCOMPARE(SlotTexts(f), QStringList(6, QString()));
+    VerifyPlaceholders(f);
+    QVERIFY(boxes->messages.isEmpty() && boxes->errors.isEmpty());
 }
 
-void Unit3Test::typingOverTheWholeSelectionLeavesTheRow() {
+namespace {
+
+// Edits a field as a user does, step by step: "Left", "Home", "Shift+Home",
+// "Delete" and the like are keys, "paste" is Shift+Insert, "cut" is
+// Shift+Delete, "undo" the context menu's undo, "clip:<text>" puts text on
+// the clipboard, and anything else is typed key by key.
+void Edit(QLineEdit* field, const QStringList& steps) {
+    const QList<std::pair<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>>> keys = {
+        {QStringLiteral("Left"), {Qt::Key_Left, Qt::NoModifier}},
+        {QStringLiteral("Right"), {Qt::Key_Right, Qt::NoModifier}},
+        {QStringLiteral("Home"), {Qt::Key_Home, Qt::NoModifier}},
+        {QStringLiteral("End"), {Qt::Key_End, Qt::NoModifier}},
+        {QStringLiteral("Delete"), {Qt::Key_Delete, Qt::NoModifier}},
+        {QStringLiteral("Shift+Left"), {Qt::Key_Left, Qt::ShiftModifier}},
+        {QStringLiteral("Shift+Home"), {Qt::Key_Home, Qt::ShiftModifier}},
+        {QStringLiteral("paste"), {Qt::Key_Insert, Qt::ShiftModifier}},
+        {QStringLiteral("cut"), {Qt::Key_Delete, Qt::ShiftModifier}},
+    };
+    for (const QString& step : steps) {
+        const auto key = std::find_if(keys.begin(), keys.end(), [&step](const auto& k) { return k.first == step; });
+        if (key != keys.end()) {
+            QTest::keyClick(field, key->second.first, key->second.second);
+        } else if (step == QStringLiteral("Backspace")) {
+            testsupport::TypeBackspace(field);
+        } else if (step == QStringLiteral("undo")) {
+            // The menu's first item, shown with its shortcut Ctrl+Z.
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            QAction* undo = menu->actions().value(0);
+            QVERIFY(undo && undo->text().endsWith(QStringLiteral("\tCtrl+Z")) && undo->isEnabled());
+            undo->trigger();
+        } else if (step.startsWith(QStringLiteral("clip:"))) {
+            QGuiApplication::clipboard()->setText(step.mid(5));
+        } else {
+            testsupport::TypeText(field, step);
+        }
+    }
+}
+
+} // namespace
+
+void Unit3Test::theRowFollowsEveryChangeOfTheField_data() {
+    QTest::addColumn<int>("baseIndex");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("result");  // after "Выполнить"; empty: a message
+    QTest::addColumn<QString>("message");
+
+    const QString none;
+    QTest::newRow("a digit replaced in the middle")
+        << 0 << QStringList{"101101", "Left", "Left", "Backspace", "0"} << "101001" << "1,0,1,0,0,1" << "41" << none;
+    QTest::newRow("a digit typed at the front")
+        << 0 << QStringList{"10", "Home", "1"} << "110" << "1,1,0,,," << none << kIncomplete;
+    QTest::newRow("Delete in the middle")
+        << 1 << QStringList{"123456", "Home", "Right", "Delete"} << "13456" << "1,3,4,5,6," << none << kIncomplete;
+    QTest::newRow("Backspace at the front deletes nothing")
+        << 0 << QStringList{"101", "Home", "Backspace"} << "101" << "1,0,1,,," << none << kIncomplete;
+    QTest::newRow("a pasted number")
+        << 0 << QStringList{"clip:101101", "paste"} << "101101" << "1,0,1,1,0,1" << "45" << none;
+    QTest::newRow("pasted into the middle")
+        << 2 << QStringList{"ab", "Left", "clip:12", "paste"} << "A12B" << "A,1,2,B,," << none << kIncomplete;
+    QTest::newRow("pasted digits of another base")
+        << 0 << QStringList{"clip:101201", "paste"} << "101201" << "1,0,1,2,0,1" << none << kForeignDigits;
+    QTest::newRow("cut") << 0 << QStringList{"101101", "Shift+Left", "Shift+Left", "cut"} << "1011" << "1,0,1,1,,"
+                         << none << kIncomplete;
+    QTest::newRow("undo") << 0 << QStringList{"101101", "Home", "Delete", "undo"} << "101101" << "1,0,1,1,0,1"
+                          << "45" << none;
+    QTest::newRow("the whole field selected and typed over")
+        << 0 << QStringList{"101011", "Shift+Home", "1"} << "1" << "1,,,,," << none << kIncomplete;
+    QTest::newRow("a selection in the middle typed over")
+        << 2 << QStringList{"1a2b3c", "Left", "Shift+Left", "f"} << "1A2BFC" << "1,A,2,B,F,C" << "1715196" << none;
+}
+
+// After any change of the field the row shows exactly its characters, so
+// the sum on the screen is the number "Выполнить" converts.
+void Unit3Test::theRowFollowsEveryChangeOfTheField() {
+    QFETCH(int, baseIndex);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, field);
+    QFETCH(QString, row);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
     TForm3* f = OpenForm3();
     QVERIFY(f);
-    QTest::keyClicks(f->Edit1, QStringLiteral("101011"));
-    QTest::keyClick(f->Edit1, Qt::Key_Home, Qt::ShiftModifier);
-    QCOMPARE(f->Edit1->selectedText(), QStringLiteral("101011"));
-    QTest::keyClicks(f->Edit1, QStringLiteral("1"));
-    QCOMPARE(f->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(SlotTexts(f), Places("1,0,1,0,1,1"));
+    PickBase(f, baseIndex);
+    f->Edit1->setFocus();
+
+    Edit(f->Edit1, steps);
+    QCOMPARE(f->Edit1->text(), field);
+    QCOMPARE(SlotTexts(f), Places(qPrintable(row)));
+    VerifyPlaceholders(f);
 
     Click(f->BitBtn5);
-    QCOMPARE(boxes->messages, QStringList{kIncomplete});
-    QCOMPARE(f->Label8->text(), QString());
+    QCOMPARE(f->Label8->text(), result);
+    QCOMPARE(boxes->messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(boxes->errors.isEmpty());
+}
+
+void Unit3Test::aResultStandsOnlyBesideItsNumber_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("a digit changed in the middle")
+        << QStringList{"Left", "Left", "Backspace", "0"} << "101001" << "1,0,1,0,0,1" << "";
+    QTest::newRow("Delete") << QStringList{"Home", "Delete"} << "01101" << "0,1,1,0,1," << "";
+    QTest::newRow("cut") << QStringList{"Shift+Left", "cut"} << "10110" << "1,0,1,1,0," << "";
+    QTest::newRow("another number pasted over it")
+        << QStringList{"Shift+Home", "clip:111111", "paste"} << "111111" << "1,1,1,1,1,1" << "";
+    // Still the number it was worked out from: the result stays.
+    QTest::newRow("the same number pasted over it")
+        << QStringList{"Shift+Home", "clip:101101", "paste"} << "101101" << "1,0,1,1,0,1" << "45";
+    // A full field refuses the key, and nothing changes.
+    QTest::newRow("a key at the end of the full field") << QStringList{"End", "1"} << "101101" << "1,0,1,1,0,1" << "45";
+    QTest::newRow("Backspace at the end") << QStringList{"Backspace"} << "10110" << "1,0,1,1,0," << "";
+}
+
+// The result of "Выполнить" goes as soon as the field holds another number.
+void Unit3Test::aResultStandsOnlyBesideItsNumber() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, field);
+    QFETCH(QString, row);
+    QFETCH(QString, result);
+    TForm3* f = OpenForm3();
+    QVERIFY(f);
+    QTest::keyClicks(f->Edit1, QStringLiteral("101101"));
+    Click(f->BitBtn5);
+    QCOMPARE(f->Label8->text(), QStringLiteral("45"));
+
+    Edit(f->Edit1, steps);
+    QCOMPARE(f->Edit1->text(), field);
+    QCOMPARE(SlotTexts(f), Places(qPrintable(row)));
+    VerifyPlaceholders(f);
+    QCOMPARE(f->Label8->text(), result);
+    QVERIFY(boxes->messages.isEmpty() && boxes->errors.isEmpty());
 }
 
 void Unit3Test::pastedText_data() {
@@ -327,9 +448,13 @@ void Unit3Test::pastedText() {
 
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(f->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(f->Edit1->text(), pasted.left(6).toUpper());
-    // Pasted text passes no key handler: the row stays empty.
-    QCOMPARE(SlotTexts(f), QStringList(6, QString()));
+    const QString shown = pasted.left(6).toUpper();
+    QCOMPARE(f->Edit1->text(), shown);
+    // Pasted text passes no key handler; the row shows it all the same.
+    QStringList places = shown.split(QString(), Qt::SkipEmptyParts);
+    while (places.size() < 6) places << QString();
+    QCOMPARE(SlotTexts(f), places);
+    VerifyPlaceholders(f);
 
     Click(f->BitBtn5);
     QCOMPARE(f->Label8->text(), result);

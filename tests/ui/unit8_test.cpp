@@ -360,7 +360,8 @@ private slots:
 
     // One open dialog for both "Открыть" and one save dialog for both
     // "Сохранить": each starts from the name last confirmed in it, a cancel
-    // keeps that name, and a new window starts afresh.
+    // keeps that name, and a new window's dialogs start with no name, in the
+    // folder where the last name was confirmed.
     void dialogsRememberTheirNames() {
         TForm8* f = OpenForm8();
         QVERIFY(f);
@@ -390,6 +391,8 @@ private slots:
         QCOMPARE(dialogs->requests.size(), 2);
         QCOMPARE(dialogs->requests[0].startName, QString());
         QCOMPARE(dialogs->requests[1].startName, QString());
+        QCOMPARE(dialogs->requests[0].startFolder, QFileInfo(c).absolutePath());
+        QCOMPARE(dialogs->requests[1].startFolder, QFileInfo(c).absolutePath());
     }
 
     // A cancelled dialog, or a name that does not exist, changes nothing.

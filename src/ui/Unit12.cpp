@@ -1,0 +1,464 @@
+#include "ui/Unit12.h"
+
+#include "app/access.h"
+#include "app/controls.h"
+#include "app/errors.h"
+#include "app/filedialogs.h"
+#include "app/keypress.h"
+#include "app/look.h"
+#include "app/messages.h"
+#include "app/pictures.h"
+#include "app/practice.h"
+#include "app/text.h"
+#include "app/textfiles.h"
+#include "app/updown.h"
+#include "app/waitcursor.h"
+#include "app/worksheet.h"
+#include "engine/cp1251.h"
+#include "ui/windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+
+#include <optional>
+
+namespace {
+
+namespace practice = app::practice;
+using engine::practice::Task;
+using engine::practice::Topic;
+using engine::practice::Verdict;
+
+constexpr int kVariants = 99;
+constexpr int kMostTasks = 30;
+const QColor kRight(0, 128, 0);
+
+QLabel* MakeFieldLabel(QWidget* parent, const char* name, QPoint at, const QString& text) {
+    return app::MakeLabel(parent, name, at, text, app::Font(13, true));
+}
+
+// A field for a whole number: digits only, as the number fields of the
+// topics take them.
+QLineEdit* MakeNumberField(QWidget* parent, const char* name, QRect geometry, int maxLength, const QString& text) {
+    QLineEdit* field = app::MakeEdit(parent, name, geometry, maxLength);
+    field->setText(text);
+    app::OnKeyPress(field, [](char& key) {
+        const auto code = static_cast<unsigned char>(key);
+        if (code >= ' ' && (key < '0' || key > '9')) key = 0;
+    });
+    return field;
+}
+
+// Whole number of a field within bounds; no value otherwise.
+std::optional<int> NumberIn(const QLineEdit* field, int low, int high) {
+    bool number = false;
+    const int value = field->text().toInt(&number);
+    if (!number || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// "4 мин 05 с", "35 с".
+QString Duration(qint64 seconds) {
+    if (seconds < 60) return QStringLiteral("%1 с").arg(seconds);
+    return QStringLiteral("%1 мин %2 с").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// A task in a text file of single-byte text, which has no subscript digits
+// and no minus sign: "101101(2) - 1011(2)".
+QString MarkupToFileText(QString markup) {
+    return markup.replace(QStringLiteral("_{"), QStringLiteral("("))
+        .replace(QLatin1Char('}'), QLatin1Char(')'))
+        .replace(QChar(0x2212), QLatin1Char('-'));
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+TForm12::TForm12()
+    : app::Form({.caption = QStringLiteral("Проверь себя"), .client = {640, 560}, .color = app::clSilver}) {
+    setObjectName(QStringLiteral("Form12"));
+    StaticText1 = app::MakeHeading(this, "StaticText1", {0, 0, 640, 24}, QStringLiteral("Проверь себя"),
+                                   app::Font(16, true));
+
+    // --- The start
+    Panel1 = app::MakePanel(this, "Panel1", {0, 24, 640, 496});
+    Label1 = MakeFieldLabel(Panel1, "Label1", {16, 16}, QStringLiteral("Фамилия и имя:"));
+    Edit1 = app::MakeEdit(Panel1, "Edit1", {150, 14, 300, 21}, 60);
+    Label2 = MakeFieldLabel(Panel1, "Label2", {16, 46}, QStringLiteral("Класс:"));
+    Edit2 = app::MakeEdit(Panel1, "Edit2", {150, 44, 80, 21}, 10);
+    Label3 = MakeFieldLabel(Panel1, "Label3", {16, 76}, QStringLiteral("Вариант:"));
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(150, 74, 120, 21);
+    ComboBox1->addItem(QStringLiteral("случайный"));
+    for (int v = 1; v <= kVariants; ++v) ComboBox1->addItem(QString::number(v));
+    ComboBox1->setCurrentIndex(1);
+    Label4 = MakeFieldLabel(Panel1, "Label4", {16, 106}, QStringLiteral("Число заданий:"));
+    Edit3 = MakeNumberField(Panel1, "Edit3", {150, 104, 40, 21}, 2, QStringLiteral("10"));
+    UpDown1 = new app::UpDown(Panel1, "UpDown1", {190, 104, 16, 21}, Edit3, 1, kMostTasks, 10);
+    app::SetAccessibleName(Edit1, QStringLiteral("Фамилия и имя"));
+    app::SetAccessibleName(Edit2, QStringLiteral("Класс"));
+    // A list is read on this desktop by its label and its chosen item.
+    app::SetAccessibleName(ComboBox1, QStringLiteral("Вариант"));
+    app::NameByLabel(ComboBox1, Label3);
+    app::SetAccessibleName(Edit3, QStringLiteral("Число заданий"));
+    app::SetAccessibleName(UpDown1, QStringLiteral("Число заданий"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Темы"), Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(16, 136, 608, 100);
+    GroupBox1->setFont(app::Font(11, true));
+    int index = 0;
+    for (const Topic topic : engine::practice::kTopics) {
+        auto* box = new QCheckBox(practice::TopicName(topic), GroupBox1);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
+        box->setFont(app::Font(11));
+        box->setChecked(true);
+        box->setGeometry(12 + (index % 2) * 300, 22 + (index / 2) * 24, 290, 20);
+        CheckBoxes.push_back(box);
+        ++index;
+    }
+    BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {16, 250, 90, 25}, QStringLiteral("Начать"));
+
+    Label5 = MakeFieldLabel(Panel1, "Label5", {16, 306}, QStringLiteral("Варианты с"));
+    Edit4 = MakeNumberField(Panel1, "Edit4", {110, 304, 36, 21}, 2, QStringLiteral("1"));
+    Label12 = MakeFieldLabel(Panel1, "Label12", {154, 306}, QStringLiteral("по"));
+    Edit5 = MakeNumberField(Panel1, "Edit5", {180, 304, 36, 21}, 2, QStringLiteral("4"));
+    app::SetAccessibleName(Edit4, QStringLiteral("Варианты с"));
+    app::SetAccessibleName(Edit5, QStringLiteral("Варианты по"));
+    BitBtn2 = app::MakeButton(Panel1, "BitBtn2", {232, 302, 160, 25}, QStringLiteral("Варианты для печати"));
+    BitBtn3 = app::MakeButton(Panel1, "BitBtn3", {400, 302, 90, 25}, QStringLiteral("Печать"));
+    BitBtn2->setAccessibleDescription(QStringLiteral("Файл PDF: по странице на вариант и ответы"));
+
+    // --- One task
+    Panel2 = app::MakePanel(this, "Panel2", {0, 24, 640, 496});
+    Label6 = MakeFieldLabel(Panel2, "Label6", {16, 10}, QString());
+    Label7 = new QLabel(Panel2);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setGeometry(16, 32, 608, 64);
+    Label7->setFont(app::Font(16));
+    Label7->setWordWrap(true);
+    Label7->setTextFormat(Qt::RichText);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label8 = MakeFieldLabel(Panel2, "Label8", {16, 110}, QStringLiteral("Ответ:"));
+    Edit6 = app::MakeEdit(Panel2, "Edit6", {84, 104, 220, 26}, 40);
+    Edit6->setFont(app::Font(16));
+    app::SetAccessibleName(Edit6, QStringLiteral("Ответ"));
+    BitBtn5 = app::MakeButton(Panel2, "BitBtn5", {316, 104, 100, 26}, QStringLiteral("Проверить"));
+    Label9 = new QLabel(Panel2);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    // Between "Решение" and "Дальше", which show once the answer is checked.
+    Label9->setGeometry(130, 140, 384, 28);
+    Label9->setFont(app::Font(16, true));
+    Label9->setTextFormat(Qt::RichText);
+    Image1 = new app::Image(Panel2, 16, 174, app::practice::kSolutionSize.width(),
+                            app::practice::kSolutionSize.height());
+    Image1->setObjectName(QStringLiteral("Image1"));
+    BitBtn6 = app::MakeButton(Panel2, "BitBtn6", {16, 140, 100, 25}, QStringLiteral("Решение"));
+    BitBtn7 = app::MakeButton(Panel2, "BitBtn7", {524, 140, 100, 25}, QStringLiteral("Дальше"));
+
+    // --- The result
+    Panel3 = app::MakePanel(this, "Panel3", {0, 24, 640, 496});
+    Label10 = app::MakeLabel(Panel3, "Label10", {16, 10}, QString(), app::Font(19, true));
+    Label11 = new QLabel(Panel3);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setGeometry(16, 40, 608, 20);
+    Label11->setFont(app::Font(13));
+    StringGrid1 = new QTableWidget(0, 5, Panel3);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(16, 66, 608, 380);
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Задание"), QStringLiteral("Ответ"),
+                                            QStringLiteral("Правильный ответ"), QString()});
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A task is read whole, on as many lines as it takes.
+    StringGrid1->setWordWrap(true);
+    StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (const auto& [column, width] : {std::pair{0, 30}, {1, 300}, {2, 100}, {3, 110}, {4, 60}})
+        StringGrid1->setColumnWidth(column, width);
+    StringGrid1->horizontalHeader()->setStretchLastSection(true);
+    app::SetAccessibleName(StringGrid1, QStringLiteral("Задания и ответы"));
+    BitBtn10 = app::MakeButton(Panel3, "BitBtn10", {16, 456, 170, 25}, QStringLiteral("Сохранить результат"));
+    BitBtn11 = app::MakeButton(Panel3, "BitBtn11", {196, 456, 90, 25}, QStringLiteral("Назад"));
+
+    Panel4 = app::MakePanel(this, "Panel4", {0, 520, 640, 40});
+    BitBtn4 = app::MakeButton(Panel4, "BitBtn4", {282, 8, 75, 25}, QStringLiteral("Выход"));
+
+    SaveDialog1 = new app::FileDialog(this, "SaveDialog1", app::FileDialog::Kind::Save, QStringLiteral("*.txt|*.txt"));
+    SaveDialog2 = new app::FileDialog(this, "SaveDialog2", app::FileDialog::Kind::Save, QStringLiteral("*.pdf|*.pdf"));
+
+    connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn2Click));
+    connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn4Click));
+    connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn5Click));
+    connect(Edit6, &QLineEdit::returnPressed, this, app::Handler(this, &TForm12::BitBtn5Click));
+    connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn6Click));
+    connect(BitBtn7, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn7Click));
+    connect(BitBtn10, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn10Click));
+    connect(BitBtn11, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn11Click));
+    app::OnKeyPress(Edit6, [this](char& key) { Edit6KeyPress(key); });
+
+    ShowPage(Panel1);
+}
+
+void TForm12::FormActivate() {
+    for (QWidget* heading : std::initializer_list<QWidget*>{StaticText1, Label1, Label2, Label3, Label4, Label5,
+                                                            Label12, GroupBox1, Label6, Label8, Label10})
+        app::SetFontColor(heading, app::HeadingColor);
+    if (Panel1->isVisible()) Edit1->setFocus();
+}
+
+void TForm12::FormClose() { ui::ReturnToTopics(this); }
+
+// Escape closes the window, as its close box does, from any page.
+void TForm12::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    app::Form::keyPressEvent(event);
+}
+
+void TForm12::ShowPage(QFrame* page) {
+    for (QFrame* panel : {Panel1, Panel2, Panel3}) panel->setVisible(panel == page);
+}
+
+bool TForm12::ReadChoice(std::vector<Topic>& topics, int& count) {
+    topics.clear();
+    for (std::size_t i = 0; i < CheckBoxes.size(); ++i)
+        if (CheckBoxes[i]->isChecked()) topics.push_back(engine::practice::kTopics[i]);
+    if (topics.empty()) {
+        app::ShowMessage(QStringLiteral("Выберите хотя бы одну тему!!!"));
+        return false;
+    }
+    const std::optional<int> tasks = NumberIn(Edit3, 1, kMostTasks);
+    if (!tasks) {
+        app::ShowMessage(QStringLiteral("Число заданий — от 1 до %1!!!").arg(kMostTasks));
+        return false;
+    }
+    count = *tasks;
+    return true;
+}
+
+bool TForm12::ReadVariants(int& first, int& last) {
+    const std::optional<int> from = NumberIn(Edit4, 1, kVariants);
+    const std::optional<int> to = NumberIn(Edit5, 1, kVariants);
+    if (!from || !to || *from > *to) {
+        app::ShowMessage(QStringLiteral("Номера вариантов — от 1 до %1, первый не больше последнего!!!").arg(kVariants));
+        return false;
+    }
+    first = *from;
+    last = *to;
+    return true;
+}
+
+// "Начать": the variant's tasks, from the first.
+void TForm12::BitBtn1Click() {
+    std::vector<Topic> topics;
+    int count = 0;
+    if (!ReadChoice(topics, count)) return;
+    // A random variant is one past those a teacher hands out, so it can be
+    // named and taken again.
+    variant_ = ComboBox1->currentIndex() == 0 ? QRandomGenerator::global()->bounded(100, 1000)
+                                              : ComboBox1->currentIndex();
+    tasks_ = engine::practice::MakeVariant(variant_, topics, count, engine::practice::Windows1251());
+    given_.assign(tasks_.size(), Given{});
+    current_ = 0;
+    clock_.start();
+    ShowPage(Panel2);
+    ShowTask();
+}
+
+void TForm12::ShowTask() {
+    const Task& task = tasks_[current_];
+    checked_ = false;
+    Label6->setText(QStringLiteral("Вариант %1. Задание %2 из %3").arg(variant_).arg(current_ + 1).arg(tasks_.size()));
+    app::FitToText(Label6);
+    const QString markup = practice::TaskMarkup(task);
+    Label7->setText(practice::MarkupToHtml(markup));
+    Label7->setAccessibleName(practice::MarkupToPlain(markup));
+    Edit6->clear();
+    Edit6->setReadOnly(false);
+    Edit6->setAccessibleDescription(practice::MarkupToPlain(markup));
+    Label9->clear();
+    Image1->hide();
+    BitBtn5->setEnabled(true);
+    BitBtn6->hide();
+    BitBtn7->hide();
+    Edit6->setFocus();
+    app::Announce(Label7, Label6->text() + QStringLiteral(". ") + practice::MarkupToPlain(markup));
+}
+
+// The answer field takes what the answer is made of: the digits of its base,
+// a comma in a fraction, a character of the code table. Control keys (Enter,
+// Backspace, Ctrl+V) pass.
+void TForm12::Edit6KeyPress(char& key) {
+    if (static_cast<unsigned char>(key) < ' ' || current_ >= tasks_.size()) return;
+    if (!engine::practice::MayType(tasks_[current_], engine::cp1251::ToUnicode(static_cast<unsigned char>(key))))
+        key = 0;
+}
+
+// "Проверить", and Enter in the answer field.
+void TForm12::BitBtn5Click() {
+    if (checked_ || current_ >= tasks_.size()) return;
+    const Task& task = tasks_[current_];
+    const QString typed = Edit6->text();
+    const Verdict verdict = engine::practice::Check(task, typed.toStdU16String());
+    if (verdict == Verdict::Empty) {
+        app::ShowMessage(QStringLiteral("Введите ответ!!!"));
+        return;
+    }
+    checked_ = true;
+    given_[current_] = {typed.trimmed(), verdict == Verdict::Right};
+    const QString answer = practice::AnswerMarkup(task);
+    if (verdict == Verdict::Right) {
+        Label9->setText(QStringLiteral("Верно"));
+        app::SetFontColor(Label9, kRight);
+    } else {
+        Label9->setText(QStringLiteral("Неверно. Правильный ответ: ") + practice::MarkupToHtml(answer));
+        app::SetFontColor(Label9, app::clRed);
+    }
+    const QString spoken = verdict == Verdict::Right
+                               ? QStringLiteral("Верно")
+                               : QStringLiteral("Неверно. Правильный ответ: ") + practice::MarkupToPlain(answer);
+    Label9->setAccessibleName(spoken);
+    Edit6->setReadOnly(true);
+    BitBtn5->setEnabled(false);
+    BitBtn6->show();
+    BitBtn7->show();
+    BitBtn7->setFocus();
+    app::Announce(Label9, spoken);
+}
+
+// "Решение": the worked solution of this task, drawn from its numbers.
+void TForm12::BitBtn6Click() {
+    if (current_ >= tasks_.size()) return;
+    const Task task = tasks_[current_];
+    Image1->Draw([task](qreal scale) { return practice::SolutionPicture(task, scale); });
+    const QString text = practice::SolutionText(task);
+    app::SetAccessibleName(Image1, QStringLiteral("Решение: ") + text);
+    Image1->show();
+    app::Announce(Image1, QStringLiteral("Решение: ") + text);
+}
+
+// "Дальше": the next task, or the result after the last.
+void TForm12::BitBtn7Click() {
+    if (!checked_) return;
+    if (++current_ < tasks_.size()) ShowTask();
+    else ShowResult();
+}
+
+void TForm12::ShowResult() {
+    seconds_ = clock_.elapsed() / 1000;
+    finishedAt_ = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    int right = 0;
+    for (const Given& g : given_) right += g.right ? 1 : 0;
+    Label10->setText(QStringLiteral("Верно %1 из %2").arg(right).arg(tasks_.size()));
+    app::FitToText(Label10);
+    const QString who = Edit1->text().trimmed().isEmpty() ? QStringLiteral("Без имени") : Edit1->text().trimmed();
+    const QString form = Edit2->text().trimmed();
+    Label11->setText(QStringLiteral("%1%2, вариант %3. Время: %4")
+                         .arg(who, form.isEmpty() ? QString() : QStringLiteral(", ") + form)
+                         .arg(variant_)
+                         .arg(Duration(seconds_)));
+    StringGrid1->setRowCount(static_cast<int>(tasks_.size()));
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const QString task = practice::MarkupToPlain(practice::TaskMarkup(tasks_[i]));
+        StringGrid1->setItem(row, 0, Cell(QString::number(i + 1)));
+        QTableWidgetItem* text = Cell(task);
+        text->setToolTip(task);
+        StringGrid1->setItem(row, 1, text);
+        StringGrid1->setItem(row, 2, Cell(given_[i].answer));
+        StringGrid1->setItem(row, 3, Cell(practice::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))));
+        QTableWidgetItem* verdict = Cell(given_[i].right ? QStringLiteral("верно") : QStringLiteral("неверно"));
+        verdict->setForeground(given_[i].right ? kRight : app::clRed);
+        StringGrid1->setItem(row, 4, verdict);
+    }
+    StringGrid1->resizeRowsToContents();
+    ShowPage(Panel3);
+    BitBtn10->setFocus();
+    app::Announce(Label10, Label10->text() + QStringLiteral(". ") + Label11->text());
+}
+
+QString TForm12::ResultText() const {
+    int right = 0;
+    for (const Given& g : given_) right += g.right ? 1 : 0;
+    QStringList lines{
+        QStringLiteral("Проверь себя"),
+        QStringLiteral("Фамилия и имя: ") + Edit1->text().trimmed(),
+        QStringLiteral("Класс: ") + Edit2->text().trimmed(),
+        QStringLiteral("Вариант: %1").arg(variant_),
+        QStringLiteral("Дата и время: ") + finishedAt_,
+        QStringLiteral("Время работы: ") + Duration(seconds_),
+        QString(),
+    };
+    for (std::size_t i = 0; i < tasks_.size() && i < given_.size(); ++i) {
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(MarkupToFileText(practice::TaskMarkup(tasks_[i])));
+        lines << QStringLiteral("   Ответ: ") + given_[i].answer;
+        lines << QStringLiteral("   Правильный ответ: ") + MarkupToFileText(practice::AnswerMarkup(tasks_[i]));
+        lines << (given_[i].right ? QStringLiteral("   Верно") : QStringLiteral("   Неверно"));
+    }
+    lines << QString() << QStringLiteral("Итого: верно %1 из %2").arg(right).arg(tasks_.size());
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// "Сохранить результат": a text file, through the save dialog and the safe
+// save, in the program's single-byte text.
+void TForm12::BitBtn10Click() {
+    if (!SaveDialog1->Execute()) return;
+    const app::WaitCursor wait(this);
+    app::WriteTextFile(SaveDialog1->FileName(), app::ToBytes(ResultText()));
+}
+
+// "Назад" on the result: the start again, with the same choice.
+void TForm12::BitBtn11Click() {
+    ShowPage(Panel1);
+    BitBtn1->setFocus();
+}
+
+// "Варианты для печати": the worksheet of the variants as a PDF file.
+void TForm12::BitBtn2Click() {
+    app::Worksheet sheet;
+    if (!ReadChoice(sheet.topics, sheet.count) || !ReadVariants(sheet.firstVariant, sheet.lastVariant)) return;
+    if (!SaveDialog2->Execute()) return;
+    QString name = SaveDialog2->FileName();
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    const app::WaitCursor wait(this);
+    app::WriteWorksheetPdf(name, sheet);
+}
+
+// "Печать": the same worksheet to a printer chosen in the print dialog.
+void TForm12::BitBtn3Click() {
+    app::Worksheet sheet;
+    if (!ReadChoice(sheet.topics, sheet.count) || !ReadVariants(sheet.firstVariant, sheet.lastVariant)) return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const app::WaitCursor wait(this);
+    app::PrintWorksheet(printer, sheet);
+}
+
+// "Выход": back to the topics.
+void TForm12::BitBtn4Click() { ui::ReturnToTopics(this); }

@@ -1,0 +1,128 @@
+#pragma once
+// Self-check: a variant of tasks on the chosen topics, one task at a time,
+// each answer checked and its worked solution shown on request, the result
+// at the end with the time taken, saved as a text file. The same variant is
+// the same list of tasks on every machine, and the teacher prints variants
+// with their answers from here.
+
+#include "app/form.h"
+#include "engine/practice.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+namespace app {
+class FileDialog;
+class Image;
+class UpDown;
+}
+
+class TForm12 : public app::Form {
+    Q_OBJECT
+public:
+    TForm12();
+
+    QLabel* StaticText1;
+
+    // The start: who, which variant, which topics, how many tasks.
+    QFrame* Panel1;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QLabel* Label2;
+    QLineEdit* Edit2;
+    QLabel* Label3;
+    QComboBox* ComboBox1;
+    QLabel* Label4;
+    QLineEdit* Edit3;
+    app::UpDown* UpDown1;
+    QGroupBox* GroupBox1;
+    std::vector<QCheckBox*> CheckBoxes; // one a topic, in the order of the topics
+    QPushButton* BitBtn1;
+    QLabel* Label5;
+    QLineEdit* Edit4;
+    QLabel* Label12;
+    QLineEdit* Edit5;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+    // One task.
+    QFrame* Panel2;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLineEdit* Edit6;
+    QPushButton* BitBtn5;
+    QLabel* Label9;
+    app::Image* Image1;
+    QPushButton* BitBtn6;
+    QPushButton* BitBtn7;
+
+    // The result.
+    QFrame* Panel3;
+    QLabel* Label10;
+    QLabel* Label11;
+    QTableWidget* StringGrid1;
+    QPushButton* BitBtn10;
+    QPushButton* BitBtn11;
+
+    QFrame* Panel4;
+    QPushButton* BitBtn4;
+
+    app::FileDialog* SaveDialog1;
+    app::FileDialog* SaveDialog2;
+
+    // The run under way: its variant and tasks, the answers given so far.
+    int Variant() const { return variant_; }
+    const std::vector<engine::practice::Task>& Tasks() const { return tasks_; }
+    // The result as the saved file holds it, before its encoding.
+    QString ResultText() const;
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void Edit6KeyPress(char& key);
+
+    // What the start page asks for, checked; a message and no value when
+    // something is missing.
+    bool ReadChoice(std::vector<engine::practice::Topic>& topics, int& count);
+    bool ReadVariants(int& first, int& last);
+    void ShowPage(QFrame* page);
+    void ShowTask();
+    void ShowResult();
+
+    struct Given {
+        QString answer;
+        bool right = false;
+    };
+
+    int variant_ = 0;
+    std::vector<engine::practice::Task> tasks_;
+    std::vector<Given> given_;
+    std::size_t current_ = 0;
+    bool checked_ = false;
+    QElapsedTimer clock_;
+    qint64 seconds_ = 0;
+    QString finishedAt_;
+};

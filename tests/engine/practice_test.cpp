@@ -1,0 +1,359 @@
+// Practice tasks: every kind's answer against arithmetic written out here,
+// the check's tolerances and refusals, and the tasks of variants 1 and 7
+// pinned, so that a change of the generator, which would give a class
+// different tasks on different machines, is noticed.
+
+#include "engine/practice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace engine::practice;
+
+const char kDigits[] = "0123456789ABCDEF";
+
+std::int64_t ValueIn(const std::string& digits, int base) {
+    std::int64_t value = 0;
+    for (const char c : digits) value = value * base + static_cast<std::int64_t>(std::string(kDigits).find(c));
+    return value;
+}
+
+std::string Written(std::int64_t value, int base) {
+    std::string out;
+    do {
+        out.insert(out.begin(), kDigits[value % base]);
+        value /= base;
+    } while (value > 0);
+    return out;
+}
+
+std::string A(const std::u16string& text) {
+    std::string out;
+    for (const char16_t c : text) out += static_cast<char>(c);
+    return out;
+}
+
+// The Windows-1251 letters А to я and the ASCII half, written out.
+char16_t Cp1251(int code) { return code >= 192 ? static_cast<char16_t>(0x0410 + code - 192) : static_cast<char16_t>(code); }
+
+// Every task of many variants, of every topic.
+std::vector<Task> ManyTasks(Topic topic) {
+    std::vector<Task> tasks;
+    for (int variant = 1; variant <= 300; ++variant)
+        for (int number = 1; number <= 5; ++number) tasks.push_back(MakeTask(variant, number, topic, Windows1251()));
+    return tasks;
+}
+
+} // namespace
+
+// The published first outputs of SplitMix64 from the seed 0.
+TEST(Practice, GeneratorIsSplitMix64) {
+    SplitMix64 random(0);
+    EXPECT_EQ(random.Next(), 0xE220A8397B1DCDAFu);
+    EXPECT_EQ(random.Next(), 0x6E789E6AA1B965F4u);
+    EXPECT_EQ(random.Next(), 0x06C45D188009454Fu);
+
+    SplitMix64 dice(42);
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const int value = dice.Between(-2, 3);
+        ASSERT_GE(value, -2);
+        ASSERT_LE(value, 3);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST(Practice, ToDecimalAnswers) {
+    std::set<int> bases;
+    for (const Task& t : ManyTasks(Topic::ToDecimal)) {
+        SCOPED_TRACE(t.given);
+        ASSERT_EQ(t.kind, Kind::ToDecimal);
+        bases.insert(t.base);
+        ASSERT_TRUE(t.base == 2 || t.base == 8 || t.base == 16);
+        ASSERT_GE(t.given.size(), 2u);
+        ASSERT_LE(t.given.size(), 6u);
+        ASSERT_NE(t.given[0], '0');
+        ASSERT_EQ(t.target, 10);
+        EXPECT_EQ(A(t.answer), std::to_string(ValueIn(t.given, t.base)));
+    }
+    EXPECT_EQ(bases.size(), 3u);
+}
+
+TEST(Practice, FromDecimalAnswers) {
+    std::set<int> targets;
+    for (const Task& t : ManyTasks(Topic::FromDecimal)) {
+        SCOPED_TRACE(t.given);
+        ASSERT_EQ(t.kind, Kind::ToBase);
+        targets.insert(t.target);
+        const int value = std::stoi(t.given);
+        ASSERT_GT(value, 0);
+        ASSERT_LE(value, 999999);
+        EXPECT_EQ(A(t.answer), Written(value, t.target));
+    }
+    EXPECT_EQ(targets, (std::set<int>{2, 8, 16}));
+}
+
+// The fraction by exact integers: 0,f of k places times the base, again
+// and again, its whole part each time the next digit.
+TEST(Practice, FractionAnswers) {
+    std::set<int> targets;
+    for (const Task& t : ManyTasks(Topic::Fraction)) {
+        SCOPED_TRACE(t.given + " to base " + std::to_string(t.target));
+        ASSERT_EQ(t.kind, Kind::Fraction);
+        ASSERT_NE(t.target, 10);
+        targets.insert(t.target);
+        const std::size_t comma = t.given.find(',');
+        ASSERT_NE(comma, std::string::npos);
+        const std::string fraction = t.given.substr(comma + 1);
+        ASSERT_EQ(static_cast<int>(fraction.size()), t.places);
+        std::int64_t f = std::stoll(fraction);
+        std::int64_t scale = 1;
+        for (int i = 0; i < t.places; ++i) scale *= 10;
+        std::string expected = Written(std::stoll(t.given.substr(0, comma)), t.target) + ",";
+        for (int i = 0; i < t.places; ++i) {
+            f *= t.target;
+            expected += kDigits[f / scale];
+            f %= scale;
+        }
+        EXPECT_EQ(A(t.answer), expected);
+    }
+    EXPECT_EQ(targets.size(), 14u);
+}
+
+TEST(Practice, ArithmeticAnswers) {
+    int sums = 0;
+    int differences = 0;
+    for (const Task& t : ManyTasks(Topic::Arithmetic)) {
+        SCOPED_TRACE(t.given + " and " + t.second);
+        ASSERT_LE(t.given.size(), 6u);
+        ASSERT_LE(t.second.size(), 6u);
+        ASSERT_EQ(t.given.find_first_not_of("01"), std::string::npos);
+        ASSERT_EQ(t.second.find_first_not_of("01"), std::string::npos);
+        const std::int64_t a = ValueIn(t.given, 2);
+        const std::int64_t b = ValueIn(t.second, 2);
+        if (t.kind == Kind::Addition) {
+            ++sums;
+            EXPECT_EQ(A(t.answer), Written(a + b, 2));
+        } else {
+            ASSERT_EQ(t.kind, Kind::Subtraction);
+            ++differences;
+            ASSERT_GE(a, b);
+            EXPECT_EQ(A(t.answer), Written(a - b, 2));
+        }
+    }
+    EXPECT_GT(sums, 0);
+    EXPECT_GT(differences, 0);
+}
+
+TEST(Practice, CodeAnswers) {
+    for (const Task& t : ManyTasks(Topic::Codes)) {
+        SCOPED_TRACE(t.given);
+        EXPECT_EQ(t.table.name, std::string("Windows-1251"));
+        ASSERT_TRUE((t.code >= 192 && t.code <= 255) || (t.code >= '0' && t.code <= '9') ||
+                    (t.code >= 'A' && t.code <= 'Z') || (t.code >= 'a' && t.code <= 'z'));
+        EXPECT_EQ(t.character, Cp1251(t.code));
+        if (t.kind == Kind::CodeOfCharacter) EXPECT_EQ(A(t.answer), std::to_string(t.code));
+        else EXPECT_EQ(t.answer, std::u16string(1, Cp1251(t.code)));
+    }
+}
+
+TEST(Practice, VolumeAnswers) {
+    std::set<std::pair<int, Unit>> seen;
+    for (const Task& t : ManyTasks(Topic::Volume)) {
+        ASSERT_TRUE(t.bitsPerCharacter == 8 || t.bitsPerCharacter == 16);
+        seen.insert({t.bitsPerCharacter, t.unit});
+        const int bits = t.characters * t.bitsPerCharacter;
+        EXPECT_EQ(A(t.answer), std::to_string(t.unit == Unit::Bits ? bits : bits / 8));
+    }
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+// Every answer the program gives passes its own check.
+TEST(Practice, EveryAnswerChecksRight) {
+    for (const Topic topic : kTopics) {
+        for (const Task& t : ManyTasks(topic)) {
+            ASSERT_EQ(Check(t, t.answer), Verdict::Right) << A(t.answer);
+            for (const char16_t ch : t.answer) ASSERT_TRUE(MayType(t, ch)) << A(t.answer);
+        }
+    }
+}
+
+// Task k is on the k-th chosen topic, round and round, in the order of the
+// topics whatever the order they were chosen in; and the same on each call.
+TEST(Practice, VariantTakesTheTopicsInTurn) {
+    const Topic chosen[] = {Topic::Codes, Topic::ToDecimal};
+    const std::vector<Task> tasks = MakeVariant(3, chosen, 5, Windows1251());
+    ASSERT_EQ(tasks.size(), 5u);
+    const Topic order[] = {Topic::ToDecimal, Topic::Codes, Topic::ToDecimal, Topic::Codes, Topic::ToDecimal};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(tasks[static_cast<std::size_t>(k)].number, k + 1);
+        EXPECT_EQ(tasks[static_cast<std::size_t>(k)], MakeTask(3, k + 1, order[k], Windows1251()));
+    }
+    const Topic reversed[] = {Topic::ToDecimal, Topic::Codes};
+    EXPECT_EQ(MakeVariant(3, reversed, 5, Windows1251()), tasks);
+    EXPECT_NE(MakeVariant(4, reversed, 5, Windows1251()), tasks);
+    EXPECT_TRUE(MakeVariant(3, {}, 5, Windows1251()).empty());
+}
+
+struct Pinned {
+    Kind kind;
+    const char* given;
+    const char* second;
+    int target;
+    const char16_t* answer;
+};
+
+// Variants 1 and 7 over every topic, as a class gets them. A change here is
+// a change of every worksheet already printed.
+TEST(Practice, PinnedVariants) {
+    const Pinned one[] = {
+        {Kind::ToDecimal, "12", "", 10, u"10"},          {Kind::ToBase, "1606", "", 8, u"3106"},
+        {Kind::Fraction, "10,16", "", 16, u"A,28"},      {Kind::Addition, "110110", "1000", 2, u"111110"},
+        {Kind::CodeOfCharacter, "192", "", 10, u"192"},  {Kind::Volume, "", "", 10, u"130"},
+        {Kind::ToDecimal, "1110", "", 10, u"14"},        {Kind::ToBase, "49", "", 2, u"110001"},
+        {Kind::Fraction, "48,4", "", 11, u"44,4"},       {Kind::Subtraction, "110011", "101100", 2, u"111"},
+        {Kind::CharacterOfCode, "118", "", 10, u"v"},    {Kind::Volume, "", "", 10, u"109"},
+    };
+    const Pinned seven[] = {
+        {Kind::ToDecimal, "FE2", "", 10, u"4066"},       {Kind::ToBase, "601", "", 16, u"259"},
+        {Kind::Fraction, "73,9", "", 6, u"201,5"},       {Kind::Addition, "11100", "111010", 2, u"1010110"},
+        {Kind::CharacterOfCode, "227", "", 10, u"г"},    {Kind::Volume, "", "", 10, u"40"},
+        {Kind::ToDecimal, "9CC", "", 10, u"2508"},       {Kind::ToBase, "43", "", 2, u"101011"},
+        {Kind::Fraction, "64,7", "", 3, u"2101,2"},      {Kind::Addition, "10110", "110101", 2, u"1001011"},
+        {Kind::CharacterOfCode, "205", "", 10, u"Н"},    {Kind::Volume, "", "", 10, u"560"},
+    };
+    for (const auto& [variant, pinned] : {std::pair{1, std::span<const Pinned>(one)}, {7, std::span<const Pinned>(seven)}}) {
+        const std::vector<Task> tasks = MakeVariant(variant, kTopics, 12, Windows1251());
+        ASSERT_EQ(tasks.size(), pinned.size());
+        for (std::size_t i = 0; i < pinned.size(); ++i) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + ", task " + std::to_string(i + 1));
+            EXPECT_EQ(tasks[i].kind, pinned[i].kind);
+            EXPECT_EQ(tasks[i].given, pinned[i].given);
+            EXPECT_EQ(tasks[i].second, pinned[i].second);
+            EXPECT_EQ(tasks[i].target, pinned[i].target);
+            EXPECT_EQ(tasks[i].answer, pinned[i].answer);
+        }
+    }
+    // The volume tasks' texts, and the base of the first task of each.
+    const std::vector<Task> first = MakeVariant(1, kTopics, 12, Windows1251());
+    EXPECT_EQ(first[0].base, 8);
+    EXPECT_EQ(first[5].characters, 65);
+    EXPECT_EQ(first[5].bitsPerCharacter, 16);
+    EXPECT_EQ(first[5].unit, Unit::Bytes);
+    EXPECT_EQ(first[11].characters, 109);
+    EXPECT_EQ(first[11].bitsPerCharacter, 8);
+    EXPECT_EQ(first[11].unit, Unit::Bytes);
+}
+
+struct Typed {
+    const char* name;
+    Kind kind;
+    int target;
+    const char16_t* answer;
+    const char16_t* typed;
+    Verdict verdict;
+};
+
+class PracticeCheck : public ::testing::TestWithParam<Typed> {};
+
+TEST_P(PracticeCheck, Verdict) {
+    const Typed& c = GetParam();
+    Task task;
+    task.kind = c.kind;
+    task.target = c.target;
+    task.answer = c.answer;
+    task.table = Windows1251();
+    if (c.kind == Kind::CharacterOfCode) task.character = c.answer[0];
+    EXPECT_EQ(Check(task, c.typed), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolerances, PracticeCheck,
+    ::testing::Values(
+        Typed{"exact", Kind::ToDecimal, 10, u"45", u"45", Verdict::Right},
+        Typed{"spaces_around", Kind::ToDecimal, 10, u"45", u"  45 \t", Verdict::Right},
+        Typed{"no_break_space", Kind::ToDecimal, 10, u"45", u"\u00A045", Verdict::Right},
+        Typed{"leading_zeros", Kind::ToBase, 2, u"101101", u"00101101", Verdict::Right},
+        Typed{"zero_itself", Kind::Subtraction, 2, u"0", u"000", Verdict::Right},
+        Typed{"hex_lower_case", Kind::ToBase, 16, u"1FA", u"1fa", Verdict::Right},
+        Typed{"hex_mixed_case", Kind::ToBase, 16, u"1FA", u"1Fa", Verdict::Right},
+        Typed{"digit_in_parentheses", Kind::ToBase, 16, u"1FA", u"1(15)(10)", Verdict::Right},
+        Typed{"fraction_comma", Kind::Fraction, 2, u"1010,01", u"1010,01", Verdict::Right},
+        Typed{"fraction_point", Kind::Fraction, 2, u"1010,01", u"1010.01", Verdict::Right},
+        Typed{"fraction_leading_zeros", Kind::Fraction, 2, u"0,01", u"00,01", Verdict::Right},
+        Typed{"fraction_zeros_after", Kind::Fraction, 8, u"3,40", u"3,4", Verdict::Right},
+        Typed{"fraction_more_zeros", Kind::Fraction, 8, u"3,4", u"3,400", Verdict::Right},
+        Typed{"fraction_base_16", Kind::Fraction, 16, u"A,C0", u"a,c", Verdict::Right},
+        Typed{"fraction_parentheses", Kind::Fraction, 16, u"A,C0", u"(10),(12)0", Verdict::Right},
+        Typed{"character", Kind::CharacterOfCode, 10, u"Ж", u" Ж ", Verdict::Right},
+        Typed{"latin_character", Kind::CharacterOfCode, 10, u"v", u"v", Verdict::Right}),
+    [](const ::testing::TestParamInfo<Typed>& param) { return std::string(param.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PracticeCheck,
+    ::testing::Values(
+        Typed{"empty", Kind::ToDecimal, 10, u"45", u"", Verdict::Empty},
+        Typed{"only_spaces", Kind::ToDecimal, 10, u"45", u"   ", Verdict::Empty},
+        Typed{"other_number", Kind::ToDecimal, 10, u"45", u"46", Verdict::Wrong},
+        Typed{"space_inside", Kind::ToBase, 2, u"101101", u"101 101", Verdict::Wrong},
+        Typed{"plus_sign", Kind::ToDecimal, 10, u"45", u"+45", Verdict::Wrong},
+        Typed{"minus_zero", Kind::Subtraction, 2, u"0", u"-0", Verdict::Wrong},
+        Typed{"comma_in_a_whole_number", Kind::ToDecimal, 10, u"45", u"45,0", Verdict::Wrong},
+        Typed{"digit_not_of_the_base", Kind::ToBase, 2, u"101", u"121", Verdict::Wrong},
+        Typed{"letter_o_for_zero", Kind::ToBase, 2, u"101", u"1O1", Verdict::Wrong},
+        Typed{"hex_prefix", Kind::ToBase, 16, u"1FA", u"0x1FA", Verdict::Wrong},
+        Typed{"letter_beyond_the_base", Kind::ToBase, 8, u"17", u"1F", Verdict::Wrong},
+        Typed{"parentheses_beyond_the_base", Kind::ToBase, 16, u"1FA", u"1(16)A", Verdict::Wrong},
+        Typed{"parentheses_empty", Kind::ToBase, 16, u"1FA", u"1()FA", Verdict::Wrong},
+        Typed{"parentheses_open", Kind::ToBase, 16, u"1FA", u"1(15", Verdict::Wrong},
+        Typed{"cyrillic_letter_a", Kind::ToBase, 16, u"A", u"А", Verdict::Wrong},
+        Typed{"fraction_without_comma", Kind::Fraction, 2, u"0,0", u"0", Verdict::Wrong},
+        Typed{"fraction_without_integer", Kind::Fraction, 2, u"0,01", u",01", Verdict::Wrong},
+        Typed{"fraction_without_digits", Kind::Fraction, 2, u"10,0", u"10,", Verdict::Wrong},
+        Typed{"fraction_two_commas", Kind::Fraction, 2, u"1,01", u"1,0,1", Verdict::Wrong},
+        Typed{"fraction_wrong_digit", Kind::Fraction, 2, u"1010,01", u"1010,10", Verdict::Wrong},
+        Typed{"fraction_rounded", Kind::Fraction, 8, u"0,63", u"0,64", Verdict::Wrong},
+        Typed{"other_case_letter", Kind::CharacterOfCode, 10, u"Ж", u"ж", Verdict::Wrong},
+        Typed{"two_characters", Kind::CharacterOfCode, 10, u"Ж", u"ЖЖ", Verdict::Wrong},
+        Typed{"code_for_character", Kind::CharacterOfCode, 10, u"Ж", u"198", Verdict::Wrong}),
+    [](const ::testing::TestParamInfo<Typed>& param) { return std::string(param.param.name); });
+
+// The answer field's keys: digits of the base, the comma of a fraction,
+// characters of the code table.
+TEST(Practice, KeysOfTheAnswer) {
+    Task binary;
+    binary.kind = Kind::ToBase;
+    binary.target = 2;
+    EXPECT_TRUE(MayType(binary, u'0'));
+    EXPECT_TRUE(MayType(binary, u'1'));
+    for (const char16_t ch : {u'2', u',', u'a', u' ', u'-'}) EXPECT_FALSE(MayType(binary, ch)) << char(ch);
+
+    Task hex = binary;
+    hex.target = 16;
+    for (const char16_t ch : {u'9', u'a', u'F', u'f'}) EXPECT_TRUE(MayType(hex, ch)) << char(ch);
+    for (const char16_t ch : {u'g', u'G', u',', u'\u0410'}) EXPECT_FALSE(MayType(hex, ch));
+
+    Task fraction = binary;
+    fraction.kind = Kind::Fraction;
+    fraction.target = 5;
+    for (const char16_t ch : {u'4', u',', u'.'}) EXPECT_TRUE(MayType(fraction, ch)) << char(ch);
+    EXPECT_FALSE(MayType(fraction, u'5'));
+
+    Task character;
+    character.kind = Kind::CharacterOfCode;
+    character.table = Windows1251();
+    for (const char16_t ch : {u'Ж', u'ё', u'z', u'№', u' '}) EXPECT_TRUE(MayType(character, ch));
+    for (const char16_t ch : {u'\u0000', u'\u03A9', u'\u4E2D'}) EXPECT_FALSE(MayType(character, ch));
+}
+
+TEST(Practice, LetterDigits) {
+    EXPECT_EQ(WithLetterDigits("(15)(12),(10)"), "FC,A");
+    EXPECT_EQ(WithLetterDigits("1010,01"), "1010,01");
+    EXPECT_EQ(WithLetterDigits("0,(12)0"), "0,C0");
+}

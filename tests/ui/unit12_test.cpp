@@ -1,0 +1,433 @@
+// The self-check window driven with real keys and clicks: a whole variant
+// answered right and wrong with the keyboard alone, the worked solution of
+// every kind of task, the result saved and read back, the worksheet's PDF
+// read back with pdftotext, the answer field's keys, the messages, what a
+// screen reader is told, and Escape and the close box on every page.
+
+#include "testsupport.h"
+
+#include "app/labels.h"
+#include "app/pictures.h"
+#include "app/practice.h"
+#include "app/text.h"
+#include "ui/Unit12.h"
+#include "ui/Unit2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using engine::practice::Kind;
+using engine::practice::Task;
+
+namespace {
+
+ui::WindowRegistry& W() { return ui::Windows(); }
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+// The topics window and the self-check window opened from its fifth link,
+// the active window, so that keys reach its focused control.
+TForm12* OpenSelfCheck() {
+    QTest::mouseClick(W().Start->BitBtn1, Qt::LeftButton);
+    TForm2* topics = W().Form2;
+    Click(topics->Label5);
+    TForm12* f = W().Form12;
+    for (int tries = 0; tries < 100 && QApplication::activeWindow() != f; ++tries) {
+        f->activateWindow();
+        QTest::qWait(10);
+    }
+    return f;
+}
+
+// An answer that is not the right one, made only of keys the field takes.
+QString WrongAnswer(const Task& task) {
+    const QString right = QString::fromStdU16String(task.answer);
+    if (task.kind == Kind::CharacterOfCode) return right == u"А" ? QStringLiteral("Б") : QStringLiteral("А");
+    QString wrong = right;
+    wrong.back() = right.back() == u'0' ? u'1' : u'0';
+    return wrong;
+}
+
+// Text without any white space, to compare what pdftotext reads, whose
+// line breaks and spaces follow the layout.
+QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// The markup as a page writes it: the base's digits on the line, smaller.
+QString OnPaper(const QString& markup) {
+    QString text = markup;
+    return text.remove(QStringLiteral("_{")).remove(QLatin1Char('}'));
+}
+
+} // namespace
+
+class Unit12Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::RecordedBoxes> boxes;
+
+private slots:
+    void initTestCase() { testsupport::PrepareApplication(); }
+    void init() {
+        boxes = std::make_unique<testsupport::RecordedBoxes>();
+        testsupport::StartProgram();
+    }
+    void cleanup() {
+        testsupport::EndProgram();
+        boxes.reset();
+    }
+
+    void startPage() {
+        TForm12* f = OpenSelfCheck();
+        QVERIFY(f && f->isVisible());
+        QVERIFY(!W().Form2->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Проверь себя"));
+        QCOMPARE(f->size(), QSize(640, 560));
+        QVERIFY(f->Panel1->isVisible());
+        QVERIFY(!f->Panel2->isVisible());
+        QCOMPARE(f->focusWidget(), f->Edit1);
+        QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("1"));
+        QCOMPARE(f->ComboBox1->itemText(0), QStringLiteral("случайный"));
+        QCOMPARE(f->ComboBox1->count(), 100);
+        QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
+        QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
+        QCOMPARE(f->Edit5->text(), QStringLiteral("4"));
+        QCOMPARE(static_cast<int>(f->CheckBoxes.size()), 6);
+        for (QCheckBox* box : f->CheckBoxes) QVERIFY(box->isChecked());
+        // Screen readers hear the fields by their labels.
+        QCOMPARE(f->Edit1->accessibleName(), QStringLiteral("Фамилия и имя"));
+        QCOMPARE(f->Edit2->accessibleName(), QStringLiteral("Класс"));
+        QCOMPARE(f->ComboBox1->accessibleName(), QStringLiteral("Вариант"));
+        QCOMPARE(f->Edit6->accessibleName(), QStringLiteral("Ответ"));
+        // Every control of a page lies inside it.
+        for (QFrame* page : {f->Panel1, f->Panel2, f->Panel3}) {
+            for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(page->rect().contains(child->geometry()), qPrintable(child->objectName()));
+        }
+    }
+
+    // Variant 3 with the keyboard alone: the name and class typed, the
+    // variant chosen by its number, then every task answered, right and
+    // wrong in turn, each checked with Enter, its solution opened from the
+    // keyboard, and Enter on "Дальше".
+    void wholeVariantByKeyboard() {
+        TForm12* f = OpenSelfCheck();
+        testsupport::TypeText(f->Edit1, QStringLiteral("Иванова Мария"));
+        QTest::keyClick(f->Edit1, Qt::Key_Tab);
+        testsupport::TypeText(f->Edit2, QStringLiteral("7Б"));
+        QTest::keyClick(f->Edit2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->ComboBox1);
+        QTest::keyClicks(f->ComboBox1, QStringLiteral("3"));
+        QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("3"));
+        f->BitBtn1->setFocus();
+        QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+
+        QVERIFY(f->Panel2->isVisible());
+        const std::vector<Task> expected =
+            engine::practice::MakeVariant(3, engine::practice::kTopics, 10, engine::practice::Windows1251());
+        QCOMPARE(f->Variant(), 3);
+        QCOMPARE(f->Tasks(), expected);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Task& task = expected[i];
+            QCOMPARE(f->Label6->text(), QStringLiteral("Вариант 3. Задание %1 из 10").arg(i + 1));
+            QCOMPARE(QApplication::focusWidget(), f->Edit6);
+            // What a screen reader hears: the bases as subscripts, never
+            // run together with the number.
+            const QString spoken = f->Label7->accessibleName();
+            QCOMPARE(spoken, app::practice::MarkupToPlain(app::practice::TaskMarkup(task)));
+            QVERIFY2(!spoken.contains(QStringLiteral("_{")), qPrintable(spoken));
+            const bool right = i % 2 == 0;
+            const QString typed = right ? QString::fromStdU16String(task.answer) : WrongAnswer(task);
+            testsupport::TypeText(f->Edit6, typed);
+            QCOMPARE(f->Edit6->text(), typed);
+            QTest::keyClick(f->Edit6, Qt::Key_Return);
+            const QString answer = app::practice::MarkupToPlain(app::practice::AnswerMarkup(task));
+            QCOMPARE(f->Label9->accessibleName(),
+                     right ? QStringLiteral("Верно") : QStringLiteral("Неверно. Правильный ответ: ") + answer);
+            QVERIFY(f->Edit6->isReadOnly());
+            // A second Enter does not check again.
+            QTest::keyClick(f->Edit6, Qt::Key_Return);
+            QCOMPARE(f->Label9->accessibleName().startsWith(QStringLiteral("Верно")), right);
+
+            QCOMPARE(QApplication::focusWidget(), f->BitBtn7);
+            QTest::keyClick(f->BitBtn7, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), f->BitBtn6);
+            QTest::keyClick(f->BitBtn6, Qt::Key_Space);
+            QVERIFY(f->Image1->isVisible());
+            QVERIFY(f->Image1->accessibleName().startsWith(QStringLiteral("Решение: ")));
+            QVERIFY2(f->Image1->accessibleName().contains(answer), qPrintable(f->Image1->accessibleName()));
+            QTest::keyClick(f->BitBtn6, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY(f->Panel3->isVisible());
+        QCOMPARE(f->Label10->text(), QStringLiteral("Верно 5 из 10"));
+        QVERIFY(f->Label11->text().startsWith(QStringLiteral("Иванова Мария, 7Б, вариант 3. Время: ")));
+        QCOMPARE(f->StringGrid1->rowCount(), 10);
+        QCOMPARE(f->StringGrid1->item(1, 2)->text(), WrongAnswer(expected[1]));
+        QCOMPARE(f->StringGrid1->item(1, 4)->text(), QStringLiteral("неверно"));
+        QCOMPARE(f->StringGrid1->item(2, 4)->text(), QStringLiteral("верно"));
+        QCOMPARE(QApplication::focusWidget(), f->BitBtn10);
+
+        // The result saved through the save dialog, and read back.
+        QTemporaryDir folder;
+        testsupport::AnsweredDialogs dialogs;
+        const QString name = folder.filePath(QStringLiteral("результат.txt"));
+        dialogs.answers << name;
+        QTest::keyClick(f->BitBtn10, Qt::Key_Return);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("*.txt (*.txt)")});
+        const QByteArray bytes = testsupport::FileBytes(name);
+        const QString text = app::FromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.mid(0, 4), (QStringList{QStringLiteral("Проверь себя"), QStringLiteral("Фамилия и имя: Иванова Мария"),
+                                               QStringLiteral("Класс: 7Б"), QStringLiteral("Вариант: 3")}));
+        QVERIFY(QRegularExpression(QStringLiteral("^Дата и время: \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
+                    .match(lines[4])
+                    .hasMatch());
+        QVERIFY(lines[5].startsWith(QStringLiteral("Время работы: ")));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const int at = 7 + 4 * static_cast<int>(i);
+            QVERIFY2(lines[at].startsWith(QStringLiteral("%1. ").arg(i + 1)), qPrintable(lines[at]));
+            const bool right = i % 2 == 0;
+            const QString typed = right ? QString::fromStdU16String(expected[i].answer) : WrongAnswer(expected[i]);
+            QCOMPARE(lines[at + 1], QStringLiteral("   Ответ: ") + typed);
+            QVERIFY(lines[at + 2].startsWith(QStringLiteral("   Правильный ответ: ")));
+            QCOMPARE(lines[at + 3], right ? QStringLiteral("   Верно") : QStringLiteral("   Неверно"));
+        }
+        QCOMPARE(lines[1 + 7 + 40], QStringLiteral("Итого: верно 5 из 10"));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(text, f->ResultText()); // nothing lost to the single-byte code page
+        QVERIFY(boxes->errors.isEmpty());
+
+        // Back to the start, and the same variant again gives the same tasks.
+        Click(f->BitBtn11);
+        QVERIFY(f->Panel1->isVisible());
+        Click(f->BitBtn1);
+        QCOMPARE(f->Tasks(), expected);
+    }
+
+    // The answer field takes what the answer is made of.
+    void answerKeys() {
+        TForm12* f = OpenSelfCheck();
+        for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+        f->CheckBoxes[2]->setChecked(true); // fractions only
+        Click(f->BitBtn1);
+        const Task& task = f->Tasks().front();
+        QCOMPARE(task.kind, Kind::Fraction);
+        testsupport::TypeKeys(f->Edit6, QStringLiteral("x-+ ж"));
+        QCOMPARE(f->Edit6->text(), QString());
+        testsupport::TypeKeys(f->Edit6, QStringLiteral("1,"));
+        QCOMPARE(f->Edit6->text(), QStringLiteral("1,"));
+        testsupport::TypeBackspace(f->Edit6);
+        QCOMPARE(f->Edit6->text(), QStringLiteral("1"));
+
+        // An empty answer is not checked.
+        f->Edit6->clear();
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        QCOMPARE(boxes->messages, QStringList{QStringLiteral("Введите ответ!!!")});
+        QVERIFY(!f->Edit6->isReadOnly());
+        QVERIFY(!f->BitBtn7->isVisible());
+    }
+
+    void characterAnswerKeys() {
+        TForm12* f = OpenSelfCheck();
+        for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+        f->CheckBoxes[4]->setChecked(true); // codes only
+        int variant = 1;
+        while (engine::practice::MakeTask(variant, 1, engine::practice::Topic::Codes, engine::practice::Windows1251())
+                   .kind != Kind::CharacterOfCode)
+            ++variant;
+        f->ComboBox1->setCurrentIndex(variant);
+        Click(f->BitBtn1);
+        QCOMPARE(f->Tasks().front().kind, Kind::CharacterOfCode);
+        testsupport::TypeText(f->Edit6, QStringLiteral("Жё№z"));
+        QCOMPARE(f->Edit6->text(), QStringLiteral("Жё№z"));
+    }
+
+    void startRefusals_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("topics");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no topic") << "10" << false << "Выберите хотя бы одну тему!!!";
+        QTest::newRow("no tasks") << "0" << true << "Число заданий — от 1 до 30!!!";
+        QTest::newRow("too many tasks") << "31" << true << "Число заданий — от 1 до 30!!!";
+        QTest::newRow("empty count") << "" << true << "Число заданий — от 1 до 30!!!";
+    }
+
+    void startRefusals() {
+        QFETCH(QString, count);
+        QFETCH(bool, topics);
+        QFETCH(QString, message);
+        TForm12* f = OpenSelfCheck();
+        f->Edit3->setText(count);
+        if (!topics)
+            for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+        Click(f->BitBtn1);
+        QCOMPARE(boxes->messages, QStringList{message});
+        QVERIFY(f->Panel1->isVisible());
+        testsupport::AnsweredDialogs dialogs;
+        Click(f->BitBtn2);
+        QVERIFY(dialogs.requests.isEmpty());
+    }
+
+    void worksheetRefusals_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("backwards") << "4" << "1";
+        QTest::newRow("zero") << "0" << "4";
+        QTest::newRow("beyond 99") << "1" << "";
+    }
+
+    void worksheetRefusals() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        TForm12* f = OpenSelfCheck();
+        f->Edit4->setText(from);
+        f->Edit5->setText(to);
+        testsupport::AnsweredDialogs dialogs;
+        Click(f->BitBtn2);
+        QVERIFY(dialogs.requests.isEmpty());
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY(boxes->messages[0].endsWith(QStringLiteral("!!!")));
+    }
+
+    // A random variant is a number of its own, shown with the tasks.
+    void randomVariant() {
+        TForm12* f = OpenSelfCheck();
+        f->ComboBox1->setCurrentIndex(0);
+        Click(f->BitBtn1);
+        QVERIFY(f->Variant() >= 100 && f->Variant() <= 999);
+        QVERIFY(f->Label6->text().startsWith(QStringLiteral("Вариант %1.").arg(f->Variant())));
+    }
+
+    // Variants 1 to 4 as a PDF: each variant's heading and tasks, and the
+    // answer key with every answer, read back by pdftotext.
+    void worksheetPdf() {
+        const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (reader.isEmpty()) QFAIL("pdftotext (Debian's poppler-utils) is needed; tools/setup.sh installs it");
+        TForm12* f = OpenSelfCheck();
+        QTemporaryDir folder;
+        testsupport::AnsweredDialogs dialogs;
+        dialogs.answers << folder.filePath(QStringLiteral("варианты"));
+        Click(f->BitBtn2);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("*.pdf (*.pdf)")});
+        const QString pdf = folder.filePath(QStringLiteral("варианты.pdf"));
+        QVERIFY(testsupport::FileBytes(pdf).startsWith("%PDF-"));
+        QVERIFY(boxes->errors.isEmpty());
+
+        QProcess process;
+        process.start(reader, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QStringList pages = text.split(QChar(0x0C));
+        const QString all = Squeezed(text);
+        // Four variants and the answers; every page of a variant begins with its heading.
+        const qsizetype key = all.indexOf(QStringLiteral("Ответы"));
+        QVERIFY(key > 0);
+        for (int variant = 1; variant <= 4; ++variant) {
+            QVERIFY(Squeezed(pages[variant - 1]).startsWith(QStringLiteral("Вариант%1").arg(variant)));
+            QVERIFY(Squeezed(pages[variant - 1]).contains(QStringLiteral("Фамилияиимя")));
+            const std::vector<Task> tasks =
+                engine::practice::MakeVariant(variant, engine::practice::kTopics, 10, engine::practice::Windows1251());
+            QString answers;
+            qsizetype last = -1;
+            for (const Task& task : tasks) {
+                // The task's number stands in the margin, read apart from its text.
+                const QString page = Squeezed(pages[variant - 1]);
+                const QString wording = Squeezed(OnPaper(app::practice::TaskMarkup(task)));
+                const qsizetype at = page.indexOf(wording);
+                QVERIFY2(at > last, qPrintable(wording));
+                QVERIFY(page.contains(QStringLiteral("%1.").arg(task.number)));
+                last = at;
+                answers += QStringLiteral("%1)").arg(task.number) + Squeezed(OnPaper(app::practice::AnswerMarkup(task)));
+            }
+            const QString heading = QStringLiteral("Вариант%1").arg(variant);
+            const qsizetype at = all.indexOf(heading, key);
+            QVERIFY(at > key);
+            QVERIFY2(all.mid(at + heading.size()).remove(u';').startsWith(answers), qPrintable(answers));
+        }
+    }
+
+    // The worked solution of every kind of task is drawn from the task's
+    // own numbers and read out with its right answer.
+    void solutionOfEachKind_data() {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind <= static_cast<int>(Kind::Volume); ++kind) QTest::addRow("kind %d", kind) << kind;
+    }
+
+    void solutionOfEachKind() {
+        QFETCH(int, kind);
+        for (int variant = 1; variant <= 50; ++variant) {
+            for (const engine::practice::Topic topic : engine::practice::kTopics) {
+                const Task task = engine::practice::MakeTask(variant, 1, topic, engine::practice::Windows1251());
+                if (static_cast<int>(task.kind) != kind) continue;
+                const QImage picture = app::practice::SolutionPicture(task, 2);
+                QCOMPARE(picture.size(), app::practice::kSolutionSize * 2);
+                QSet<QRgb> colours;
+                for (int y = 0; y < picture.height(); y += 3)
+                    for (int x = 0; x < picture.width(); x += 3) colours.insert(picture.pixel(x, y));
+                QVERIFY2(colours.size() > 20, "a solution is drawn");
+                const QString answer = app::practice::MarkupToPlain(app::practice::AnswerMarkup(task));
+                QVERIFY2(app::practice::SolutionText(task).contains(answer), qPrintable(app::practice::SolutionText(task)));
+                return;
+            }
+        }
+        QFAIL("no task of this kind in the first variants");
+    }
+
+    // Escape and the close box, on every page, return to the topics; the
+    // next opening is a fresh window.
+    void leavingFromAnyPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("escape");
+        for (const int page : {1, 2, 3}) {
+            QTest::addRow("page %d, Escape", page) << page << true;
+            QTest::addRow("page %d, close box", page) << page << false;
+        }
+    }
+
+    void leavingFromAnyPage() {
+        QFETCH(int, page);
+        QFETCH(bool, escape);
+        QPointer<TForm12> f = OpenSelfCheck();
+        if (page >= 2) {
+            f->Edit3->setText(QStringLiteral("1"));
+            Click(f->BitBtn1);
+            testsupport::TypeText(f->Edit6, QStringLiteral("1"));
+            QTest::keyClick(f->Edit6, Qt::Key_Return);
+        }
+        if (page == 3) Click(f->BitBtn7);
+        QVERIFY((page == 1 ? f->Panel1 : page == 2 ? f->Panel2 : f->Panel3)->isVisible());
+        if (escape) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else f->close();
+        QVERIFY(!f->isVisible());
+        QVERIFY(W().Form2->isVisible());
+        Click(W().Form2->Label5);
+        QVERIFY(W().Form12 != f.data());
+        QVERIFY(W().Form12->Panel1->isVisible());
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // "Выход" returns to the topics as well.
+    void exitButton() {
+        TForm12* f = OpenSelfCheck();
+        Click(f->BitBtn4);
+        QVERIFY(!f->isVisible());
+        QVERIFY(W().Form2->isVisible());
+    }
+};
+
+QTEST_MAIN(Unit12Test)
+#include "unit12_test.moc"
