@@ -14,7 +14,6 @@
 #include "app/memo.h"
 #include "app/radiogroup.h"
 #include "engine/codetext.h"
-#include "engine/cp1251.h"
 #include "ui/Unit7.h"
 
 #include <QApplication>
@@ -145,21 +144,21 @@ struct TextArea {
     app::Memo memo;
 };
 
-void SetAndType(benchmark::State& state, const std::string& bytes, const char* what) {
+void SetAndType(benchmark::State& state, const std::u16string& chars, const char* what) {
     TextArea area;
     for (auto _ : state) {
-        area.memo.SetText(bytes);
+        area.memo.SetText(chars);
         Settle();
     }
-    state.counters[what] = static_cast<double>(bytes.size());
+    state.counters[what] = static_cast<double>(chars.size());
     state.counters["display blocks"] = area.memo.document()->blockCount();
 }
 
-void Keystrokes(benchmark::State& state, const std::string& bytes) {
+void Keystrokes(benchmark::State& state, const std::u16string& chars) {
     TextArea area;
-    area.memo.SetText(bytes);
+    area.memo.SetText(chars);
     area.memo.setFocus();
-    area.memo.SetCaretOffset(bytes.size() / 2);
+    area.memo.SetCaretOffset(chars.size() / 2);
     Settle();
     for (auto _ : state) {
         Key(&area.memo, QStringLiteral("ж"));
@@ -168,24 +167,24 @@ void Keystrokes(benchmark::State& state, const std::string& bytes) {
     state.counters["keys per iteration"] = 2;
 }
 
-const std::string& EightMegabytes() {
-    static const std::string text = [] {
-        std::string bytes;
+const std::u16string& EightMegabytes() {
+    static const std::u16string text = [] {
+        std::u16string chars;
         const QString sample = SampleText(1 << 20);
         for (const QChar ch : sample) {
-            if (ch == QLatin1Char('\n')) bytes += "\r\n";
-            else bytes += static_cast<char>(engine::cp1251::FromUnicode(ch.unicode()));
+            if (ch == QLatin1Char('\n')) chars += u"\r\n";
+            else chars += ch.unicode();
         }
-        std::string eight;
-        while (eight.size() < (std::size_t{8} << 20)) eight += bytes;
+        std::u16string eight;
+        while (eight.size() < (std::size_t{8} << 20)) eight += chars;
         eight.resize(std::size_t{8} << 20);
         return eight;
     }();
     return text;
 }
 
-const std::string& ItsCode() {
-    static const std::string code = engine::TextToCode(EightMegabytes());
+const std::u16string& ItsCode() {
+    static const std::u16string code = engine::TextToCode(EightMegabytes());
     return code;
 }
 

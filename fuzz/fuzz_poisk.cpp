@@ -1,9 +1,11 @@
 // Reading any code text back: the same text, or the same failing piece, as
 // the reading done step by step the slow way (every double space reduced,
 // then piece after piece cut off the front), and every text's code text
-// reading back to that text.
+// reading back to that text. The code text read from and made as the
+// characters of a text area gives the same.
 
 #include "engine/codetext.h"
+#include "engine/cp1251.h"
 #include "engine/errors.h"
 #include "engine/integer.h"
 
@@ -67,9 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(bytes.find(fastError) != std::string_view::npos);
     }
 
+    // The same code text as characters: the same reading or the same piece.
+    try {
+        const std::string wide = engine::poisk(engine::cp1251::Decode(bytes));
+        Check(!fastFailed && wide == fast);
+    } catch (const engine::ConversionError& e) {
+        Check(fastFailed && e.text == fastError);
+    }
+
     // The same bytes as a text: its code text reads back to it exactly.
     const std::string code = engine::TextToCode(bytes);
     Check(code.size() == engine::CodeTextLength(bytes));
     Check(engine::poisk(code) == bytes);
+    const std::u16string chars = engine::cp1251::Decode(bytes);
+    Check(engine::TextToCode(chars) == engine::cp1251::Decode(code));
+    Check(engine::CodeTextLength(chars) == code.size());
     return 0;
 }

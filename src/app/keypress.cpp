@@ -14,7 +14,7 @@ namespace {
 
 class KeyPressFilter : public QObject {
 public:
-    KeyPressFilter(QWidget* field, KeyPressHandler handler) : QObject(field), handler_(std::move(handler)) {
+    KeyPressFilter(QWidget* field, CharPressHandler handler) : QObject(field), handler_(std::move(handler)) {
         field->installEventFilter(this);
     }
 
@@ -40,18 +40,25 @@ private:
     // Runs the handler over each character; returns what the field receives.
     QString Filter(const QString& typed) {
         QString passed;
-        for (const QChar ch : typed) {
-            const int code = engine::cp1251::FromUnicode(ch.unicode());
-            char key = static_cast<char>(code < 0 ? '?' : code);
-            const char before = key;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            char32_t ch = typed[i].unicode();
+            if (typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate()) {
+                ch = QChar::surrogateToUcs4(typed[i], typed[i + 1]);
+                ++i;
+            }
             try {
-                handler_(key);
+                handler_(ch);
             } catch (...) {
                 ShowCurrentError();
                 continue;
             }
-            if (key == 0) continue;
-            passed += key == before && code >= 0 ? ch : QChar(engine::cp1251::ToUnicode(static_cast<unsigned char>(key)));
+            if (ch == 0 || ch > 0x10FFFF) continue;
+            if (QChar::requiresSurrogates(ch)) {
+                passed += QChar(QChar::highSurrogate(ch));
+                passed += QChar(QChar::lowSurrogate(ch));
+            } else {
+                passed += QChar(static_cast<char16_t>(ch));
+            }
         }
         return passed;
     }
@@ -84,12 +91,22 @@ private:
         return true;
     }
 
-    KeyPressHandler handler_;
+    CharPressHandler handler_;
     bool reinjecting_ = false;
 };
 
 } // namespace
 
-void OnKeyPress(QWidget* field, KeyPressHandler handler) { new KeyPressFilter(field, std::move(handler)); }
+void OnCharPress(QWidget* field, CharPressHandler handler) { new KeyPressFilter(field, std::move(handler)); }
+
+void OnKeyPress(QWidget* field, KeyPressHandler handler) {
+    OnCharPress(field, [handler = std::move(handler)](char32_t& ch) {
+        const int code = ch <= 0xFFFF ? engine::cp1251::FromUnicode(static_cast<char16_t>(ch)) : -1;
+        char key = static_cast<char>(code < 0 ? '?' : code);
+        const char before = key;
+        handler(key);
+        if (key != before) ch = key == 0 ? 0 : engine::cp1251::ToUnicode(static_cast<unsigned char>(key));
+    });
+}
 
 } // namespace app

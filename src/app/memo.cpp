@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace app {
 
@@ -32,99 +34,205 @@ constexpr std::size_t kFoldWidth = 4096;
 constexpr std::size_t kFoldLookBack = 256;
 // A block that typing has made longer than this is folded anew.
 constexpr std::size_t kLongestBlock = 2 * kFoldWidth;
-// The undo history keeps about this much text; older steps are forgotten.
-constexpr std::size_t kUndoBytes = std::size_t{128} * 1024 * 1024;
+// The undo history keeps about this much text (128 MB); older steps are
+// forgotten.
+constexpr std::size_t kUndoChars = std::size_t{64} * 1024 * 1024;
 
-// The exact bytes of a copied piece, so that a paste into a memo of the
-// program gets back a lone CR or LF as it was.
-QString BytesMime() { return QStringLiteral("application/x-zela-cp1251"); }
+// The exact characters of a copied piece, UTF-16 units as held, so that a
+// paste into a memo of the program gets back a lone CR or LF as it was.
+QString CharsMime() { return QStringLiteral("application/x-zela-utf-16"); }
 
 constexpr char16_t kBlockBreak = u'\n';
 constexpr char16_t kParagraphSeparator = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
+constexpr char16_t kReplacement = 0xFFFD;
 
-// What the widget shows for each byte: the code page's character, or a
-// visible stand-in where the widget would show nothing or break the line.
-const std::array<char16_t, 256>& ShownTable() {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            char16_t shown = engine::cp1251::ToUnicode(static_cast<unsigned char>(b));
-            if (b < 32 && b != '\t') shown = static_cast<char16_t>(0x2400 + b); // ␁ … ␟, ␊ and ␍ among them
-            if (b == 127) shown = 0x2421;                                      // ␡
-            if (b == 0x98) shown = 0xFFFD; // the one byte the code page leaves without a character
-            if (b == 0xAD) shown = 0x2010; // the soft hyphen, otherwise invisible
-            t[static_cast<std::size_t>(b)] = shown;
+bool IsHigh(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLow(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+
+// What the widget shows for each UTF-16 unit: the unit itself, or a visible
+// stand-in where the widget would show nothing or take the character for a
+// break of its blocks. One look-up a character, as the text is shown anew
+// in pieces of megabytes.
+const std::array<char16_t, 65536>& ShownTable() {
+    static const std::array<char16_t, 65536> table = [] {
+        std::array<char16_t, 65536> t{};
+        for (std::size_t c = 0; c < t.size(); ++c) {
+            auto shown = static_cast<char16_t>(c);
+            if (c < 32 && c != '\t') shown = static_cast<char16_t>(0x2400 + c); // ␁ … ␟, ␊ and ␍ among them
+            if (c == 127) shown = 0x2421;                                      // ␡
+            if (c >= 0x80 && c <= 0x9F) shown = kReplacement; // the C1 controls, 0x98 of Windows-1251 among them
+            if (c == 0xAD) shown = 0x2010; // the soft hyphen, otherwise invisible
+            // The line and paragraph separators as ␤, the two noncharacters
+            // the document marks its frames with as the replacement character.
+            if (c == kLineSeparator || c == kParagraphSeparator) shown = 0x2424;
+            if (c == 0xFDD0 || c == 0xFDD1) shown = kReplacement;
+            t[c] = shown;
         }
         return t;
     }();
     return table;
 }
 
-char16_t Shown(char byte) { return ShownTable()[static_cast<unsigned char>(byte)]; }
+char16_t Shown(char16_t ch) { return ShownTable()[ch]; }
 
-QString ShownText(std::string_view bytes) {
-    QString shown(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+// The first `unit` at or after `from`, or npos; 32 units at a time, a loop
+// the compiler turns into vector compares, as a code text of tens of
+// megabytes is searched for its line breaks and NUL.
+std::size_t FindUnit(std::u16string_view chars, char16_t unit, std::size_t from = 0) {
+    constexpr std::size_t kRun = 32;
+    std::size_t i = from;
+    for (; i + kRun <= chars.size(); i += kRun) {
+        unsigned found = 0;
+        for (std::size_t k = 0; k < kRun; ++k) found += chars[i + k] == unit ? 1U : 0U;
+        if (found != 0) break;
+    }
+    for (; i < chars.size(); ++i)
+        if (chars[i] == unit) return i;
+    return std::u16string_view::npos;
+}
+
+// The first line break (CR LF) at or after `from`, or npos.
+std::size_t FindLineBreak(std::u16string_view chars, std::size_t from) {
+    for (std::size_t at = FindUnit(chars, u'\r', from); at != std::u16string_view::npos; at = FindUnit(chars, u'\r', at + 1))
+        if (at + 1 < chars.size() && chars[at + 1] == u'\n') return at;
+    return std::u16string_view::npos;
+}
+
+QString ShownText(std::u16string_view chars) {
+    QString shown(static_cast<qsizetype>(chars.size()), Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(shown.data());
-    for (const char b : bytes) *out++ = Shown(b);
+    for (const char16_t ch : chars) *out++ = Shown(ch);
     return shown;
 }
 
-// The byte a character of the widget stands for, or -1.
-int ByteOfShown(char16_t ch) {
-    if (ch >= 0x2401 && ch <= 0x241F) return ch - 0x2400;
+// The character a character of the widget stands for.
+char16_t OfShown(char16_t ch) {
+    if (ch >= 0x2401 && ch <= 0x241F) return static_cast<char16_t>(ch - 0x2400);
     switch (ch) {
     case 0x2421: return 127;
-    case 0xFFFD: return 0x98;
+    case kReplacement: return 0x98;
     case 0x2010: return 0xAD;
-    case 0: return -1;
-    default: return engine::cp1251::FromUnicode(ch);
+    default: return ch;
     }
 }
 
-// The bytes of typed or pasted characters: "?" for one the code page lacks
-// (a pair of surrogates is one character); a NUL ends the text. With
-// `lineBreaks`, every kind of line break becomes CR LF.
-std::string HeldBytes(const QString& text, bool lineBreaks) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t ch = text[i].unicode();
+// Whether `set` has the character that starts at `chars[i]`; `units` is told
+// how many UTF-16 units it takes (a surrogate pair two).
+bool InSet(const CharacterFilter* set, std::u16string_view chars, std::size_t i, std::size_t& units) {
+    const char16_t ch = chars[i];
+    units = 1;
+    char32_t code = ch;
+    if (IsHigh(ch) && i + 1 < chars.size() && IsLow(chars[i + 1])) {
+        units = 2;
+        code = 0x10000 + ((static_cast<char32_t>(ch) - 0xD800) << 10) + (static_cast<char32_t>(chars[i + 1]) - 0xDC00);
+    }
+    return !set || set->Keeps(code);
+}
+
+// `chars` with each character outside `set` replaced by "?".
+std::u16string Kept(std::u16string_view chars, const CharacterFilter* set) {
+    std::u16string kept;
+    kept.reserve(chars.size());
+    for (std::size_t i = 0, units = 1; i < chars.size(); i += units) {
+        if (!InSet(set, chars, i, units)) kept += u'?';
+        else if (units == 1) kept += chars[i];
+        else kept.append(chars.substr(i, units));
+    }
+    return kept;
+}
+
+// The characters of typed or pasted text: "?" for one outside `set`; a NUL
+// ends the text. With `lineBreaks`, every kind of line break becomes CR LF.
+std::u16string HeldChars(const QString& text, bool lineBreaks, const CharacterFilter* set) {
+    const std::u16string_view typed(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+    std::u16string chars;
+    chars.reserve(typed.size());
+    for (std::size_t i = 0, units = 1; i < typed.size(); i += units) {
+        const char16_t ch = typed[i];
         if (ch == 0) break;
         if (lineBreaks && (ch == u'\r' || ch == u'\n' || ch == kParagraphSeparator || ch == kLineSeparator)) {
-            bytes += "\r\n";
-            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            chars += u"\r\n";
+            units = ch == u'\r' && i + 1 < typed.size() && typed[i + 1] == u'\n' ? 2 : 1;
             continue;
         }
-        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) ++i;
-        const int b = engine::cp1251::FromUnicode(ch);
-        bytes += b > 0 ? static_cast<char>(b) : '?';
+        if (!InSet(set, typed, i, units)) chars += u'?';
+        else if (units == 1) chars += ch;
+        else chars.append(typed.substr(i, units));
     }
-    return bytes;
+    return chars;
+}
+
+// The characters the widget shows, each stand-in back to the character it
+// stands for and each separator a line break, kept by `set` (every one
+// without a set). `asShown` is cleared unless showing them gives `shown`
+// back. `breaks` is told where the text after each block break starts.
+std::u16string FromShown(QStringView shown, const CharacterFilter* set, bool& asShown,
+                         std::vector<std::size_t>* breaks = nullptr) {
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(shown.utf16()), static_cast<std::size_t>(shown.size()));
+    std::u16string chars;
+    chars.reserve(view.size());
+    for (std::size_t i = 0, units = 1; i < view.size(); i += units) {
+        units = 1;
+        const char16_t ch = view[i];
+        if (ch == kParagraphSeparator || ch == kLineSeparator) {
+            chars += u"\r\n";
+            if (breaks && ch == kParagraphSeparator) breaks->push_back(chars.size());
+            asShown = asShown && ch == kParagraphSeparator;
+            continue;
+        }
+        const char16_t held = ch == 0 ? u'?' : OfShown(ch);
+        const bool kept = held != ch ? !set || set->Keeps(held) : InSet(set, view, i, units);
+        if (!kept) {
+            chars += u'?';
+            asShown = false;
+            continue;
+        }
+        chars += held;
+        if (units == 2) chars += view[i + 1];
+        asShown = asShown && Shown(held) == ch;
+    }
+    return chars;
 }
 
 // Text for other programs: each line break as the desktop writes it.
-QString PlainText(std::string_view bytes) {
+QString PlainText(std::u16string_view chars) {
     QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+    text.reserve(static_cast<qsizetype>(chars.size()));
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == u'\r' && i + 1 < chars.size() && chars[i + 1] == u'\n') {
             text += QLatin1Char('\n');
             ++i;
         } else {
-            text += QChar(engine::cp1251::ToUnicode(static_cast<unsigned char>(bytes[i])));
+            text += QChar(chars[i]);
         }
     }
     return text;
 }
 
-bool IsLineBreakAt(std::string_view text, std::size_t at) {
-    return at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
+template <class Text>
+bool IsLineBreakAt(const Text& text, std::size_t at) {
+    return at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n';
+}
+
+// Whether a surrogate pair starts at `at`: the caret and the keys step over
+// it as one character.
+template <class Text>
+bool IsPairAt(const Text& text, std::size_t at) {
+    return at + 1 < text.size() && IsHigh(text[at]) && IsLow(text[at + 1]);
 }
 
 // Whether a CR and an LF meet at `at` (the CR before it, the LF at it).
-bool JoinsLineBreak(std::string_view text, std::size_t at) {
-    return at > 0 && at < text.size() && text[at - 1] == '\r' && text[at] == '\n';
+template <class Text>
+bool JoinsLineBreak(const Text& text, std::size_t at) {
+    return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
+}
+
+// The first character of a typed text, a surrogate pair as one.
+char32_t FirstCharacter(const QString& typed) {
+    if (typed.size() > 1 && typed[0].isHighSurrogate() && typed[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(typed[0], typed[1]);
+    return typed[0].unicode();
 }
 
 // Marks the memo's own changes to its document, which the text already has.
@@ -143,7 +251,7 @@ private:
 } // namespace
 
 Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style)
-    : QPlainTextEdit(parent), style_(style) {
+    : QPlainTextEdit(parent), style_(style), kept_(&engine::cp1251::Has) {
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
     // The memo keeps its own history, in terms of its text.
@@ -158,38 +266,46 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
             [this](int position, int removed, int added) { Guard([&] { DocumentChanged(position, removed, added); }); });
 }
 
+void CharacterFilter::Make() const {
+    for (char32_t ch = 0; ch < kTable; ++ch)
+        if (!set_ || set_(ch)) bits_[ch / 64] |= std::uint64_t{1} << (ch % 64);
+    made_ = true;
+}
+
 // ---- The text and the display blocks ----
 
-QString Memo::Render(std::string_view bytes, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces) {
-    const std::size_t room = bytes.size() + bytes.size() / (kFoldWidth - kFoldLookBack) + 1;
+QString Memo::Render(std::u16string_view chars, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces) {
+    const std::size_t room = chars.size() + chars.size() / (kFoldWidth - kFoldLookBack) + 1;
     QString shown(static_cast<qsizetype>(room), Qt::Uninitialized);
     auto* const begin = reinterpret_cast<char16_t*>(shown.data());
     char16_t* out = begin;
     const auto& table = ShownTable();
     const auto put = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) *out++ = table[static_cast<unsigned char>(bytes[i])];
+        for (std::size_t i = from; i < to; ++i) *out++ = table[chars[i]];
     };
     pieces.push_back({base, false});
     std::size_t line = 0;
     for (;;) {
-        std::size_t end = bytes.find("\r\n", line);
-        if (end == std::string_view::npos) end = bytes.size();
+        std::size_t end = FindLineBreak(chars, line);
+        if (end == std::u16string_view::npos) end = chars.size();
         std::size_t at = line;
         while (end - at > kFoldWidth) {
             std::size_t cut = at + kFoldWidth;
             for (std::size_t k = cut; k > cut - kFoldLookBack; --k) {
-                if (bytes[k - 1] == ' ') {
+                if (chars[k - 1] == u' ') {
                     cut = k;
                     break;
                 }
             }
+            // A fold never parts the two halves of a surrogate pair.
+            if (IsPairAt(chars, cut - 1)) --cut;
             put(at, cut);
             *out++ = kBlockBreak;
             pieces.push_back({base + cut, false});
             at = cut;
         }
         put(at, end);
-        if (end == bytes.size()) break;
+        if (end == chars.size()) break;
         pieces.back().hardBreak = true;
         *out++ = kBlockBreak;
         line = end + 2;
@@ -257,33 +373,33 @@ void CheckMemoCapacity(std::size_t length) {
     if (length > kMemoCapacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
 }
 
-void Memo::SetText(std::string_view bytes) {
-    bytes = bytes.substr(0, bytes.find('\0'));
-    CheckMemoCapacity(bytes.size());
-    SetText(std::string(bytes));
+void Memo::SetText(std::u16string_view chars) {
+    chars = chars.substr(0, FindUnit(chars, u'\0'));
+    CheckMemoCapacity(chars.size());
+    SetText(std::u16string(chars));
 }
 
-void Memo::SetText(std::string&& bytes) {
-    if (const std::size_t end = bytes.find('\0'); end != std::string::npos) bytes.resize(end);
-    CheckMemoCapacity(bytes.size());
+void Memo::SetText(std::u16string&& chars) {
+    if (const std::size_t end = FindUnit(chars, u'\0'); end != std::u16string::npos) chars.resize(end);
+    CheckMemoCapacity(chars.size());
     std::vector<Piece> pieces;
-    const QString shown = Render(bytes, 0, false, pieces);
-    std::string text(std::move(bytes));
+    const QString shown = Render(chars, 0, false, pieces);
+    std::u16string text(std::move(chars));
     {
         const Rendering own(rendering_);
         QPlainTextEdit::setPlainText(shown);
     }
-    text_ = std::move(text);
+    text_.Assign(std::move(text));
     pieces_ = std::move(pieces);
     shownLength_ = static_cast<int>(shown.size());
     pending_.reset();
     undo_.clear();
     redo_.clear();
-    undoBytes_ = 0;
+    undoChars_ = 0;
     emit changed();
 }
 
-void Memo::Clear() { SetText(std::string()); }
+void Memo::Clear() { SetText(std::u16string()); }
 
 std::size_t Memo::CaretOffset() const { return TextOffset(textCursor().position()); }
 std::size_t Memo::AnchorOffset() const { return TextOffset(textCursor().anchor()); }
@@ -311,7 +427,7 @@ bool Memo::Fits(std::size_t removed, std::size_t added) const {
     return text_.size() - removed + added <= kMemoCapacity;
 }
 
-int Memo::Replace(std::size_t from, std::size_t to, std::string_view bytes, std::optional<EditKind> record,
+int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, std::optional<EditKind> record,
                   bool withPrevious, int hint) {
     RenderPending();
     from = std::min(from, text_.size());
@@ -319,20 +435,20 @@ int Memo::Replace(std::size_t from, std::size_t to, std::string_view bytes, std:
     // A line break is removed whole.
     if (from > 0 && IsLineBreakAt(text_, from - 1)) --from;
     if (to > from && IsLineBreakAt(text_, to - 1)) ++to;
-    if (record) Record({from, text_.substr(from, to - from), std::string(bytes), *record, withPrevious});
+    if (record) Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
 
     const std::size_t first = BlockOf(from, hint);
     const std::size_t last = to > from ? BlockOfEnd(to) : first;
-    bool local = first == last && bytes.find_first_of("\r\n") == std::string_view::npos;
+    bool local = first == last && chars.find_first_of(u"\r\n") == std::u16string_view::npos;
     if (local) {
         // No line break comes or goes, no CR meets an LF, the block keeps
         // some characters and does not grow too long.
-        const std::size_t length = BlockLength(first) - (to - from) + bytes.size();
-        const char before = from > 0 ? text_[from - 1] : '\0';
-        const char after = to < text_.size() ? text_[to] : '\0';
-        const char firstNew = bytes.empty() ? after : bytes.front();
-        const char lastNew = bytes.empty() ? before : bytes.back();
-        const bool meet = (before == '\r' && firstNew == '\n') || (lastNew == '\r' && after == '\n');
+        const std::size_t length = BlockLength(first) - (to - from) + chars.size();
+        const char16_t before = from > 0 ? text_[from - 1] : u'\0';
+        const char16_t after = to < text_.size() ? text_[to] : u'\0';
+        const char16_t firstNew = chars.empty() ? after : chars.front();
+        const char16_t lastNew = chars.empty() ? before : chars.back();
+        const bool meet = (before == u'\r' && firstNew == u'\n') || (lastNew == u'\r' && after == u'\n');
         const bool emptied = length == 0 && (FoldAfter(first) || (first > 0 && !pieces_[first - 1].hardBreak));
         local = !meet && !emptied && length <= kLongestBlock;
     }
@@ -340,27 +456,27 @@ int Memo::Replace(std::size_t from, std::size_t to, std::string_view bytes, std:
     if (local) {
         // Within one block: the widget changes just those characters.
         const int position = BlockPosition(first) + static_cast<int>(from - pieces_[first].start);
-        text_.replace(from, to - from, bytes);
-        Shift(first + 1, bytes.size(), to - from);
+        text_.Replace(from, to - from, chars);
+        Shift(first + 1, chars.size(), to - from);
         {
             const Rendering own(rendering_);
             QTextCursor cursor(document());
             cursor.setPosition(position);
             cursor.setPosition(position + static_cast<int>(to - from), QTextCursor::KeepAnchor);
-            if (bytes.empty()) cursor.removeSelectedText();
-            else cursor.insertText(ShownText(bytes));
+            if (chars.empty()) cursor.removeSelectedText();
+            else cursor.insertText(ShownText(chars));
         }
-        shownLength_ += static_cast<int>(bytes.size()) - static_cast<int>(to - from);
+        shownLength_ += static_cast<int>(chars.size()) - static_cast<int>(to - from);
         block = static_cast<int>(first);
     } else {
-        block = ReplaceBlocks(first, last, from, to, bytes);
+        block = ReplaceBlocks(first, last, from, to, chars);
     }
     emit changed();
     return block;
 }
 
 int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                        std::string_view bytes) {
+                        std::u16string_view chars) {
     // One block more on either side across a fold: a CR and an LF that meet
     // there become one line break, and an emptied block goes.
     if (first > 0 && !pieces_[first - 1].hardBreak) --first;
@@ -371,22 +487,25 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
     const std::size_t regionStart = pieces_[first].start;
     const std::size_t regionEnd = BlockEnd(last);
     const int shownFrom = BlockPosition(first);
-    const int shownTo = BlockPosition(last) + static_cast<int>(BlockLength(last));
+    // The widget's own blocks may not yet show their text character for
+    // character (a change it made by itself, shown anew here).
+    const QTextBlock lastShown = document()->findBlockByNumber(static_cast<int>(last));
+    const int shownTo = lastShown.position() + lastShown.length() - 1;
     const bool hardAfter = pieces_[last].hardBreak;
 
     const std::size_t caret = CaretOffset();
     const std::size_t anchor = AnchorOffset();
     const auto moved = [&](std::size_t at) {
         if (at < from) return at;
-        if (at >= to) return at + bytes.size() - (to - from);
-        return from + bytes.size();
+        if (at >= to) return at + chars.size() - (to - from);
+        return from + chars.size();
     };
 
-    text_.replace(from, to - from, bytes);
-    const std::size_t newEnd = regionEnd + bytes.size() - (to - from);
+    text_.Replace(from, to - from, chars);
+    const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<Piece> fresh;
     const QString shown =
-        Render(std::string_view(text_).substr(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh);
+        Render(text_.View(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh);
     {
         const Rendering own(rendering_);
         QTextCursor cursor(document());
@@ -399,21 +518,21 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
     const auto at = pieces_.begin() + static_cast<std::ptrdiff_t>(first);
     pieces_.erase(at, at + static_cast<std::ptrdiff_t>(last - first + 1));
     pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
-    Shift(first + fresh.size(), bytes.size(), to - from);
+    Shift(first + fresh.size(), chars.size(), to - from);
     PlaceCursor(moved(anchor), moved(caret));
 
-    const std::size_t end = from + bytes.size();
-    return static_cast<int>(bytes.empty() ? BlockOf(end) : BlockOfEnd(end));
+    const std::size_t end = from + chars.size();
+    return static_cast<int>(chars.empty() ? BlockOf(end) : BlockOfEnd(end));
 }
 
-void Memo::ReplaceSelection(std::string_view bytes, EditKind kind) {
+void Memo::ReplaceSelection(std::u16string_view chars, EditKind kind) {
     const auto [from, to] = SelectedRange();
-    if (!Fits(to - from, bytes.size())) return;
-    if (from == to && bytes.empty()) return;
+    if (!Fits(to - from, chars.size())) return;
+    if (from == to && chars.empty()) return;
     const QTextCursor cursor = textCursor();
     const int hint = cursor.hasSelection() ? -1 : cursor.blockNumber();
-    const int block = Replace(from, to, bytes, kind, false, hint);
-    PlaceCursor(from + bytes.size(), from + bytes.size(), block);
+    const int block = Replace(from, to, chars, kind, false, hint);
+    PlaceCursor(from + chars.size(), from + chars.size(), block);
 }
 
 void Memo::EraseRange(std::size_t from, std::size_t to, EditKind kind) {
@@ -440,10 +559,10 @@ void Memo::PasteClipboard() {
 // ---- The history ----
 
 void Memo::Record(Edit edit) {
-    for (const Edit& dropped : redo_) undoBytes_ -= dropped.removed.size() + dropped.inserted.size();
+    for (const Edit& dropped : redo_) undoChars_ -= dropped.removed.size() + dropped.inserted.size();
     redo_.clear();
     const std::size_t size = edit.removed.size() + edit.inserted.size();
-    undoBytes_ += size;
+    undoChars_ += size;
     if (!undo_.empty() && !edit.withPrevious) {
         Edit& last = undo_.back();
         // A run of typed characters, or of Backspace or Delete presses, is
@@ -466,8 +585,8 @@ void Memo::Record(Edit edit) {
         }
     }
     undo_.push_back(std::move(edit));
-    while (undoBytes_ > kUndoBytes && undo_.size() > 1) {
-        undoBytes_ -= undo_.front().removed.size() + undo_.front().inserted.size();
+    while (undoChars_ > kUndoChars && undo_.size() > 1) {
+        undoChars_ -= undo_.front().removed.size() + undo_.front().inserted.size();
         undo_.erase(undo_.begin());
     }
 }
@@ -481,8 +600,8 @@ void Memo::ApplyFromHistory(bool undo) {
     while (more) {
         Edit edit = std::move(source.back());
         source.pop_back();
-        const std::string& now = undo ? edit.inserted : edit.removed;
-        const std::string& then = undo ? edit.removed : edit.inserted;
+        const std::u16string& now = undo ? edit.inserted : edit.removed;
+        const std::u16string& then = undo ? edit.removed : edit.inserted;
         block = Replace(edit.at, edit.at + now.size(), then, std::nullopt);
         caret = edit.at + then.size();
         more = undo ? edit.withPrevious : (!source.empty() && source.back().withPrevious);
@@ -526,52 +645,39 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     QTextCursor range(document());
     range.setPosition(position);
     range.setPosition(position + added, QTextCursor::KeepAnchor);
-    const QString inserted = range.selectedText();
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(inserted.size()));
     bool asShown = true;
-    for (const QChar qc : inserted) {
-        const char16_t ch = qc.unicode();
-        if (ch == kParagraphSeparator || ch == kLineSeparator) {
-            bytes += "\r\n";
-            asShown = asShown && ch == kParagraphSeparator;
-            continue;
-        }
-        int b = ByteOfShown(ch);
-        if (b <= 0) b = '?';
-        bytes += static_cast<char>(b);
-        asShown = asShown && Shown(static_cast<char>(b)) == ch;
-    }
+    std::vector<std::size_t> breaks;
+    const std::u16string chars = FromShown(range.selectedText(), &kept_, asShown, &breaks);
 
     if (pending_) {
         auto& [pendingFrom, pendingTo] = *pending_;
         const auto moved = [&](std::size_t offset) {
             if (offset < from) return offset;
-            if (offset >= to) return offset + bytes.size() - (to - from);
+            if (offset >= to) return offset + chars.size() - (to - from);
             return from;
         };
         pendingFrom = moved(pendingFrom);
         pendingTo = std::max(moved(pendingTo), pendingFrom);
     }
-    Record({from, text_.substr(from, to - from), bytes, EditKind::Other, false});
-    text_.replace(from, to - from, bytes);
+    Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
+    text_.Replace(from, to - from, chars);
 
-    const auto lastNew = static_cast<std::size_t>(document()->findBlock(position + added).blockNumber());
-    std::vector<Piece> fresh;
-    std::size_t start = pieces_[first].start;
-    QTextBlock block = firstBlock;
-    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + bytes.size());
-    for (std::size_t k = first; k <= lastNew && block.isValid(); ++k, block = block.next()) {
-        fresh.push_back({start, k < lastNew});
-        const auto length = static_cast<std::size_t>(block.length() - 1);
-        refold = refold || length > kLongestBlock;
-        start += length + 2;
+    // The blocks as they are now: they start where the text after each
+    // block break the widget made starts.
+    std::vector<Piece> fresh{{pieces_[first].start, false}};
+    for (const std::size_t after : breaks) {
+        fresh.back().hardBreak = true;
+        fresh.push_back({from + after, false});
     }
     fresh.back().hardBreak = hardAfter;
+    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + chars.size());
+    QTextBlock block = firstBlock;
+    for (std::size_t k = 0; k < fresh.size() && block.isValid(); ++k, block = block.next())
+        refold = refold || static_cast<std::size_t>(block.length() - 1) > kLongestBlock;
     const auto begin = pieces_.begin() + static_cast<std::ptrdiff_t>(first);
     pieces_.erase(begin, begin + static_cast<std::ptrdiff_t>(last - first + 1));
     pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
-    Shift(first + fresh.size(), bytes.size(), to - from);
+    Shift(first + fresh.size(), chars.size(), to - from);
     shownLength_ = now;
     if (static_cast<int>(pieces_.size()) != document()->blockCount()) return Resync();
     if (refold) NeedsRendering(pieces_[first].start, BlockEnd(first + fresh.size() - 1));
@@ -580,26 +686,23 @@ void Memo::DocumentChanged(int position, int removed, int added) {
 
 // The text anew from what the widget shows, each block break a line break.
 void Memo::Resync() {
-    text_.clear();
+    std::u16string text;
     pieces_.clear();
     bool asShown = true;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const bool more = block.next().isValid();
-        pieces_.push_back({text_.size(), more});
-        for (const QChar qc : block.text()) {
-            int b = ByteOfShown(qc.unicode());
-            if (b <= 0) b = '?';
-            text_ += static_cast<char>(b);
-            asShown = asShown && Shown(static_cast<char>(b)) == qc.unicode();
-        }
+        pieces_.push_back({text.size(), more});
+        // What is shown is what was held: no character set applies.
+        text += FromShown(block.text(), nullptr, asShown);
         asShown = asShown && static_cast<std::size_t>(block.length()) <= kLongestBlock;
-        if (more) text_ += "\r\n";
+        if (more) text += u"\r\n";
     }
+    text_.Assign(std::move(text));
     if (pieces_.empty()) pieces_.push_back({0, false});
     shownLength_ = document()->characterCount() - 1;
     undo_.clear();
     redo_.clear();
-    undoBytes_ = 0;
+    undoChars_ = 0;
     pending_.reset();
     if (!asShown) NeedsRendering(0, text_.size());
     emit changed();
@@ -621,7 +724,7 @@ void Memo::RenderPending() {
     const std::size_t to = std::min(pending_->second, text_.size());
     const std::size_t from = std::min(pending_->first, to);
     pending_.reset();
-    const std::string same = text_.substr(from, to - from);
+    const std::u16string same = text_.Copy(from, to - from);
     ReplaceBlocks(BlockOf(from), BlockOfEnd(to), from, to, same);
 }
 
@@ -640,18 +743,18 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         if (event->matches(QKeySequence::Cut)) return CutSelection();
         if (event->matches(QKeySequence::Paste)) return PasteClipboard();
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            if (style_.lineBreaks) ReplaceSelection("\r\n", EditKind::Typing);
+            if (style_.lineBreaks) ReplaceSelection(u"\r\n", EditKind::Typing);
             return;
         }
         if (event->key() == Qt::Key_Backspace && !(modifiers & ~Qt::ShiftModifier)) {
             if (from != to) return EraseRange(from, to, EditKind::Other);
             if (from == 0) return;
-            const std::size_t back = from >= 2 && IsLineBreakAt(text_, from - 2) ? 2 : 1;
+            const std::size_t back = from >= 2 && (IsLineBreakAt(text_, from - 2) || IsPairAt(text_, from - 2)) ? 2 : 1;
             return EraseRange(from - back, from, EditKind::EraseBack);
         }
         if (event->matches(QKeySequence::Delete)) {
             if (from != to) return EraseRange(from, to, EditKind::Other);
-            const std::size_t ahead = IsLineBreakAt(text_, from) ? 2 : 1;
+            const std::size_t ahead = IsLineBreakAt(text_, from) || IsPairAt(text_, from) ? 2 : 1;
             return EraseRange(from, std::min(from + ahead, text_.size()), EditKind::EraseForward);
         }
         const auto eraseMoving = [&](QTextCursor::MoveOperation move) {
@@ -690,8 +793,8 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         }
         const QString typed = event->text();
         const bool shortcut = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
-        if (!typed.isEmpty() && typed.front().isPrint() && !shortcut) {
-            return ReplaceSelection(HeldBytes(typed, false), EditKind::Typing);
+        if (!typed.isEmpty() && QChar::isPrint(FirstCharacter(typed)) && !shortcut) {
+            return ReplaceSelection(HeldChars(typed, false, &kept_), EditKind::Typing);
         }
         QPlainTextEdit::keyPressEvent(event);
     });
@@ -715,7 +818,7 @@ void Memo::inputMethodEvent(QInputMethodEvent* event) {
                                  QTextCursor::KeepAnchor);
             setTextCursor(replaced);
         }
-        ReplaceSelection(HeldBytes(event->commitString(), false), EditKind::Typing);
+        ReplaceSelection(HeldChars(event->commitString(), false, &kept_), EditKind::Typing);
         QInputMethodEvent rest(event->preeditString(), event->attributes());
         QPlainTextEdit::inputMethodEvent(&rest);
         event->accept();
@@ -757,7 +860,7 @@ void Memo::dropEvent(QDropEvent* event) {
     Guard([&] {
         RenderPending();
         std::size_t at = TextOffset(cursorForPosition(event->position().toPoint()).position());
-        const std::string bytes = BytesOf(event->mimeData());
+        const std::u16string chars = CharsOf(event->mimeData());
         const bool moving = event->source() == this && event->dropAction() == Qt::MoveAction;
         bool withPrevious = false;
         if (moving) {
@@ -769,11 +872,11 @@ void Memo::dropEvent(QDropEvent* event) {
             Replace(from, to, {}, EditKind::Other);
             if (at > to) at -= to - from;
             withPrevious = true;
-        } else if (!Fits(0, bytes.size())) {
+        } else if (!Fits(0, chars.size())) {
             throw Error(QStringLiteral("Text exceeds memo capacity"));
         }
-        const int block = Replace(at, at, bytes, EditKind::Other, withPrevious);
-        PlaceCursor(at, at + bytes.size(), block);
+        const int block = Replace(at, at, chars, EditKind::Other, withPrevious);
+        PlaceCursor(at, at + chars.size(), block);
         event->acceptProposedAction();
     });
 }
@@ -787,34 +890,38 @@ void Memo::UpdateTabStops() { setTabStopDistance(QFontMetricsF(font()).horizonta
 
 QMimeData* Memo::createMimeDataFromSelection() const {
     const auto [from, to] = SelectedRange();
-    const std::string_view bytes = std::string_view(text_).substr(from, to - from);
+    const std::u16string_view chars = text_.View(from, to - from);
     auto* mime = new QMimeData;
-    mime->setText(PlainText(bytes));
-    mime->setData(BytesMime(), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    mime->setText(PlainText(chars));
+    mime->setData(CharsMime(), QByteArray(reinterpret_cast<const char*>(chars.data()),
+                                          static_cast<qsizetype>(chars.size() * sizeof(char16_t))));
     return mime;
 }
 
 bool Memo::canInsertFromMimeData(const QMimeData* source) const {
-    return source && (source->hasFormat(BytesMime()) || source->hasText());
+    return source && (source->hasFormat(CharsMime()) || source->hasText());
 }
 
-std::string Memo::BytesOf(const QMimeData* source) const {
+std::u16string Memo::CharsOf(const QMimeData* source) const {
     if (!source) return {};
-    if (source->hasFormat(BytesMime())) {
-        const QByteArray exact = source->data(BytesMime());
-        const std::string_view bytes(exact.constData(), static_cast<std::size_t>(exact.size()));
-        return std::string(bytes.substr(0, bytes.find('\0')));
+    if (source->hasFormat(CharsMime())) {
+        const QByteArray exact = source->data(CharsMime());
+        std::u16string chars(static_cast<std::size_t>(exact.size()) / sizeof(char16_t), u'\0');
+        std::memcpy(chars.data(), exact.constData(), chars.size() * sizeof(char16_t));
+        chars.resize(std::min(chars.size(), chars.find(u'\0')));
+        // Copied from a memo of another set, it keeps what this one has.
+        return Kept(chars, &kept_);
     }
-    return HeldBytes(source->text(), true);
+    return HeldChars(source->text(), true, &kept_);
 }
 
 void Memo::insertFromMimeData(const QMimeData* source) {
     Guard([&] {
         RenderPending();
-        const std::string bytes = BytesOf(source);
+        const std::u16string chars = CharsOf(source);
         const auto [from, to] = SelectedRange();
-        if (!Fits(to - from, bytes.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
-        ReplaceSelection(bytes, EditKind::Other);
+        if (!Fits(to - from, chars.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        ReplaceSelection(chars, EditKind::Other);
     });
 }
 

@@ -1,23 +1,29 @@
 #pragma once
-// The text area of the text windows. Its text is the program's single-byte
-// text, held exactly: each line break is CR LF, and every other code 1 to
-// 255 (a lone CR, a lone LF, a tab, the other control codes) is kept as it
-// is. The widget shows that text; where it cannot show a character as it is,
-// it shows a visible stand-in (a lone CR as ␍, a lone LF as ␊, control codes
-// as their control pictures), and a very long line is shown folded into
-// display blocks of a few thousand characters, because the widget's cost per
-// keystroke grows with the length of the block being edited. Folds are never
-// part of the text: copying, the conversions and saving see the text only,
-// and the caret, Backspace and Delete cross a fold as any other boundary
-// between two characters.
+// The text area of the text windows. Its text is Unicode characters in
+// UTF-16 (a character beyond the first 65,536 is a surrogate pair, and
+// offsets count UTF-16 units, as in QString), held exactly: each line break
+// is CR LF, and every other character (a lone CR, a lone LF, a tab, the
+// control codes) is kept as it is. The widget shows that text; where it
+// cannot show a character as it is, it shows a visible stand-in (a lone CR as
+// ␍, a lone LF as ␊, control codes as their control pictures), and a very
+// long line is shown folded into display blocks of a few thousand
+// characters, because the widget's cost per keystroke grows with the length
+// of the block being edited. Folds are never part of the text: copying, the
+// conversions and saving see the text only, and the caret, Backspace and
+// Delete cross a fold as any other boundary between two characters.
 //
-// Typed keys pass the key filter (app::OnKeyPress) first, as in edit fields;
-// what reaches the memo is then typed into its text, a character the code
-// page lacks as "?". Pasting and dropping bypass the key handler.
+// Typed keys pass the key filter (app::OnKeyPress, app::OnCharPress) first,
+// as in edit fields; what reaches the memo is then typed into its text, and
+// the memo's character set decides what it keeps: a character outside it
+// becomes "?". Pasting and dropping bypass the key handler, not the set.
+
+#include "app/gaptext.h"
 
 #include <QPlainTextEdit>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +42,32 @@ struct MemoStyle {
     // font and colour are set by the window with setFont / app::SetFontColor
 };
 
-// Most characters a memo holds; a larger text is refused. It holds the code
-// text of an 8 MB text of three-digit codes with room to spare.
+// The characters typing and pasting keep in a memo; Windows-1251's unless the
+// window chooses another. Without a set (nullptr) every character is kept.
+using CharacterSet = bool (*)(char32_t ch);
+
+// A character set as a memo asks it, for every character typed or pasted:
+// the first 65,536 characters from a table made at the first question.
+class CharacterFilter {
+public:
+    explicit CharacterFilter(CharacterSet set) : set_(set) {}
+    bool Keeps(char32_t ch) const {
+        if (ch >= kTable) return !set_ || set_(ch);
+        if (!made_) Make();
+        return (bits_[ch / 64] >> (ch % 64)) & 1U;
+    }
+
+private:
+    static constexpr char32_t kTable = 0x10000;
+    void Make() const;
+
+    CharacterSet set_;
+    mutable bool made_ = false;
+    mutable std::array<std::uint64_t, kTable / 64> bits_{};
+};
+
+// Most characters (UTF-16 units) a memo holds; a larger text is refused. It
+// holds the code text of an 8 MB text of three-digit codes with room to spare.
 inline constexpr std::size_t kMemoCapacity = std::size_t{64} * 1024 * 1024;
 
 // Throws app::Error("Text exceeds memo capacity") when a text of `length`
@@ -49,20 +79,26 @@ class Memo : public QPlainTextEdit {
 public:
     Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style);
 
-    // The memo's single-byte (Windows-1251) text, line breaks CR LF.
-    std::string Text() const { return text_; }
-    const std::string& Bytes() const { return text_; }
+    // The memo's text, line breaks CR LF; the reference holds until the text
+    // next changes.
+    const std::u16string& Chars() const { return text_.Whole(); }
+    std::u16string Text() const { return text_.Whole(); }
     std::size_t Length() const { return text_.size(); }
 
     // Shows the text up to the first NUL, the caret at its start; the undo
-    // history starts anew. A text longer than kMemoCapacity throws
+    // history starts anew. Every character is held as it is, whatever the
+    // character set. A text longer than kMemoCapacity throws
     // app::Error("Text exceeds memo capacity") and the memo keeps its text.
-    void SetText(std::string_view bytes);
-    // The same, taking over the bytes instead of copying them: a text of
-    // tens of megabytes is not held twice.
-    void SetText(std::string&& bytes);
-    void SetText(const char* bytes) { SetText(std::string_view(bytes)); }
+    void SetText(std::u16string_view chars);
+    // The same, taking over the characters instead of copying them: a text
+    // of tens of megabytes is not held twice.
+    void SetText(std::u16string&& chars);
+    void SetText(const char16_t* chars) { SetText(std::u16string_view(chars)); }
     void Clear();
+
+    // What typing, pasting and dropping keep from now on; the text held
+    // stays as it is.
+    void SetCharacterSet(CharacterSet set) { kept_ = CharacterFilter(set); }
 
     // The caret and the other end of the selection, as offsets into the text.
     std::size_t CaretOffset() const;
@@ -107,16 +143,16 @@ private:
     enum class EditKind { Typing, EraseBack, EraseForward, Other };
     struct Edit {
         std::size_t at;
-        std::string removed;
-        std::string inserted;
+        std::u16string removed;
+        std::u16string inserted;
         EditKind kind;
         bool withPrevious; // undone and redone together with the edit before it
     };
 
-    // The widget's characters for `bytes`, whose first byte is at text
+    // The widget's characters for `chars`, whose first one is at text
     // offset `base`; appends its display blocks to `pieces`. `hardAfterLast`
     // tells whether a line break follows the last of them.
-    static QString Render(std::string_view bytes, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces);
+    static QString Render(std::u16string_view chars, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces);
 
     std::size_t BlockLength(std::size_t block) const;
     int BlockPosition(std::size_t block) const;
@@ -132,16 +168,17 @@ private:
     std::pair<std::size_t, std::size_t> SelectedRange() const;
     void PlaceCursor(std::size_t anchor, std::size_t caret, int hint = -1);
 
-    // Replaces text [from, to) with `bytes` and shows the change; returns the
-    // block that holds the end of the new bytes.
+    // Replaces text [from, to) with `chars` and shows the change; returns
+    // the block that holds the end of the new characters.
     // `hint` is the block the caret is in, for an offset at a fold.
-    int Replace(std::size_t from, std::size_t to, std::string_view bytes, std::optional<EditKind> record,
+    int Replace(std::size_t from, std::size_t to, std::u16string_view chars, std::optional<EditKind> record,
                 bool withPrevious = false, int hint = -1);
     // Shows the whole blocks first..last anew after text [from, to) became
-    // `bytes`: folded afresh, a CR and an LF that met joined into a line break.
-    int ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to, std::string_view bytes);
-    // Types `bytes` over the selection, the caret after them.
-    void ReplaceSelection(std::string_view bytes, EditKind kind);
+    // `chars`: folded afresh, a CR and an LF that met joined into a line break.
+    int ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
+                      std::u16string_view chars);
+    // Types `chars` over the selection, the caret after them.
+    void ReplaceSelection(std::u16string_view chars, EditKind kind);
     void EraseRange(std::size_t from, std::size_t to, EditKind kind);
     void Record(Edit edit);
     void ApplyFromHistory(bool undo);
@@ -153,19 +190,21 @@ private:
     void NeedsRendering(std::size_t from, std::size_t to);
     void RenderPending();
 
-    std::string BytesOf(const QMimeData* source) const;
+    std::u16string CharsOf(const QMimeData* source) const;
     bool Fits(std::size_t removed, std::size_t added) const;
     void UpdateTabStops();
 
     MemoStyle style_;
-    std::string text_;
+    CharacterFilter kept_;
+    // Mutable: reading the whole text closes the gap, which changes no character.
+    mutable GapText text_;
     std::vector<Piece> pieces_{{0, false}};
     int shownLength_ = 0; // characters of the document, block separators included
     bool rendering_ = false;
     std::optional<std::pair<std::size_t, std::size_t>> pending_;
     std::vector<Edit> undo_;
     std::vector<Edit> redo_;
-    std::size_t undoBytes_ = 0;
+    std::size_t undoChars_ = 0;
 };
 
 } // namespace app

@@ -14,4 +14,12 @@ QString FromBytes(std::string_view bytes) {
     return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
 }
 
+std::u16string ToChars(QStringView text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString FromChars(std::u16string_view chars) {
+    return QString::fromUtf16(chars.data(), static_cast<qsizetype>(chars.size()));
+}
+
 } // namespace app

@@ -1,8 +1,10 @@
 #pragma once
-// The program's texts are Windows-1251 bytes; Qt's are UTF-16. These two
-// functions are the only crossing between them.
+// The program's rules work on Windows-1251 bytes and its text areas hold
+// UTF-16 characters; Qt's strings are UTF-16. These functions are the
+// crossings between them.
 
 #include <QString>
+#include <QStringView>
 
 #include <string>
 #include <string_view>
@@ -13,5 +15,9 @@ namespace app {
 // single-byte text.
 std::string ToBytes(const QString& text);
 QString FromBytes(std::string_view bytes);
+
+// The same UTF-16 units, every one kept.
+std::u16string ToChars(QStringView text);
+QString FromChars(std::u16string_view chars);
 
 } // namespace app

@@ -27,9 +27,13 @@ std::string CodeOfCell(std::string_view cell);
 // Each character's code in decimal followed by one space; a line break CR LF
 // gives "13 10 ".
 std::string TextToCode(std::string_view text);
+// The same made from and as the UTF-16 characters of a text area, each
+// character coded by its Windows-1251 byte ("?" for one the code page lacks).
+std::u16string TextToCode(std::u16string_view text);
 
 // The length of TextToCode(text), found without making it.
 std::size_t CodeTextLength(std::string_view text);
+std::size_t CodeTextLength(std::u16string_view text);
 
 // The text a code text stands for. Runs of spaces separate the codes; each
 // code is read as an integer (StrToInt) and gives the character of its
@@ -38,5 +42,8 @@ std::size_t CodeTextLength(std::string_view text);
 // "9 " comes back as a tab. Anything else between the spaces (a letter, a
 // comma, a line break) throws ConversionError carrying that whole piece.
 std::string poisk(std::string_view codeText);
+// The same, read from UTF-16 characters; the piece an error carries is in
+// Windows-1251, "?" for a character the code page lacks.
+std::string poisk(std::u16string_view codeText);
 
 } // namespace engine

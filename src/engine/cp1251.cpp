@@ -1,6 +1,7 @@
 #include "engine/cp1251.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine::cp1251 {
 
@@ -18,22 +19,34 @@ constexpr std::array<char16_t, 64> kHigh = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
-} // namespace
-
-char16_t ToUnicode(unsigned char byte) {
+constexpr char16_t Character(unsigned char byte) {
     if (byte < 0x80) return byte;
     if (byte >= 0xC0) return static_cast<char16_t>(0x0410 + (byte - 0xC0));
     return kHigh[byte - 0x80];
 }
 
-int FromUnicode(char16_t ch) {
-    if (ch < 0x80) return ch;
-    if (ch >= 0x0410 && ch <= 0x044F) return 0xC0 + (ch - 0x0410);
-    for (std::size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == ch) return static_cast<int>(0x80 + i);
-    }
-    return -1;
+constexpr std::array<char16_t, 256> kChars = [] {
+    std::array<char16_t, 256> chars{};
+    for (int b = 0; b < 256; ++b) chars[static_cast<std::size_t>(b)] = Character(static_cast<unsigned char>(b));
+    return chars;
+}();
+
+// A table, without a branch that mixed Russian and Latin text would
+// mispredict; made as the program is compiled.
+constexpr std::array<std::int16_t, 65536> MakeCodes() {
+    std::array<std::int16_t, 65536> codes{};
+    for (std::int16_t& code : codes) code = -1;
+    for (int b = 0; b < 256; ++b) codes[Character(static_cast<unsigned char>(b))] = static_cast<std::int16_t>(b);
+    return codes;
 }
+
+} // namespace
+
+constinit const std::array<std::int16_t, 65536> detail::kCodes = MakeCodes();
+
+char16_t ToUnicode(unsigned char byte) { return kChars[byte]; }
+
+bool Has(char32_t ch) { return ch <= 0xFFFF && FromUnicode(static_cast<char16_t>(ch)) >= 0; }
 
 std::u16string Decode(std::string_view bytes) {
     std::u16string out;

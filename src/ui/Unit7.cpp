@@ -14,6 +14,7 @@
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/codetext.h"
+#include "engine/cp1251.h"
 #include "engine/keys.h"
 #include "ui/Unit2.h"
 #include "ui/Unit8.h"
@@ -40,7 +41,7 @@ app::Memo* MakeLine(QWidget* parent, const char* name, QRect geometry) {
 // A result short enough to be read out is announced as it appears.
 void AnnounceLine(app::Memo* line) {
     constexpr std::size_t kReadable = 200;
-    if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromBytes(line->Bytes()));
+    if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromChars(line->Chars()));
 }
 
 // Empties the code field and both lines and returns to "Текст в код"; when
@@ -172,14 +173,14 @@ void TForm7::RadioGroup1Click() {
     }
 }
 
-// The arrow: converts the line of the chosen direction into the other one.
-// A bad code leaves the source line as it was.
+// The arrow: converts the line of the chosen direction into the other one,
+// in Windows-1251. A bad code leaves the source line as it was.
 void TForm7::BitBtn1Click() {
     if (RadioGroup1->ItemIndex() == kTextToCode) {
-        Memo2->SetText(engine::TextToCode(Memo1->Bytes()));
+        Memo2->SetText(engine::TextToCode(Memo1->Chars()));
         AnnounceLine(Memo2);
     } else {
-        Memo1->SetText(engine::poisk(Memo2->Bytes()));
+        Memo1->SetText(engine::cp1251::Decode(engine::poisk(Memo2->Chars())));
         AnnounceLine(Memo1);
     }
 }

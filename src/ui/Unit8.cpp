@@ -11,6 +11,7 @@
 #include "app/textfiles.h"
 #include "app/waitcursor.h"
 #include "engine/codetext.h"
+#include "engine/cp1251.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,27 +44,31 @@ QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect geometry, c
     return button;
 }
 
-// The file confirmed in the open dialog into the memo. A name that does not
-// exist changes nothing; a file that cannot be read or is too long for the
-// memo leaves the memo as it was.
+// The file confirmed in the open dialog into the memo, read as Windows-1251.
+// A name that does not exist changes nothing; a file that cannot be read or
+// is too long for the memo leaves the memo as it was.
 void OpenInto(app::FileDialog* dialog, app::Memo* memo) {
     if (!dialog->Execute()) return;
     const app::WaitCursor wait(memo->window());
-    std::optional<std::string> text = app::ReadTextFile(dialog->FileName(), app::kMemoCapacity);
-    if (text) memo->SetText(std::move(*text));
+    std::optional<std::string> bytes = app::ReadTextFile(dialog->FileName(), app::kMemoCapacity);
+    if (!bytes) return;
+    std::u16string text = engine::cp1251::Decode(*bytes);
+    bytes.reset();
+    memo->SetText(std::move(text));
 }
 
-// The memo's text into the file confirmed in the save dialog, byte for byte.
+// The memo's text into the file confirmed in the save dialog, as
+// Windows-1251 bytes, one a character.
 void SaveFrom(app::FileDialog* dialog, const app::Memo* memo) {
     if (!dialog->Execute()) return;
     const app::WaitCursor wait(memo->window());
-    app::WriteTextFile(dialog->FileName(), memo->Bytes());
+    app::WriteTextFile(dialog->FileName(), engine::cp1251::Encode(memo->Chars()));
 }
 
 // A result short enough to be read out is announced as it appears.
 void AnnounceText(app::Memo* text) {
     constexpr std::size_t kReadable = 200;
-    if (text->Length() <= kReadable) app::AnnounceResult(text, app::FromBytes(text->Bytes()));
+    if (text->Length() <= kReadable) app::AnnounceResult(text, app::FromChars(text->Chars()));
 }
 
 } // namespace
@@ -149,17 +154,17 @@ void TForm8::RadioGroup1Click() {
     else Memo2->Clear();
 }
 
-// "Выполнить": the text of the chosen direction into the other one. A code
-// text that is too long for its memo, or a bad code, leaves the other text
-// as it was.
+// "Выполнить": the text of the chosen direction into the other one, in
+// Windows-1251. A code text that is too long for its memo, or a bad code,
+// leaves the other text as it was.
 void TForm8::BitBtn7Click() {
     const app::WaitCursor wait(this);
     if (RadioGroup1->ItemIndex() == kTextToCode) {
-        app::CheckMemoCapacity(engine::CodeTextLength(Memo1->Bytes()));
-        Memo2->SetText(engine::TextToCode(Memo1->Bytes()));
+        app::CheckMemoCapacity(engine::CodeTextLength(Memo1->Chars()));
+        Memo2->SetText(engine::TextToCode(Memo1->Chars()));
         AnnounceText(Memo2);
     } else {
-        Memo1->SetText(engine::poisk(Memo2->Bytes()));
+        Memo1->SetText(engine::cp1251::Decode(engine::poisk(Memo2->Chars())));
         AnnounceText(Memo1);
     }
 }

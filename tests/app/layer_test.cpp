@@ -39,6 +39,12 @@ void DigitsOnly(char& key) {
 void UpperCase(char& key) {
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
 }
+// Latin letters become Greek ones, which Windows-1251 lacks; a character
+// beyond the first 65,536 is refused.
+void Greek(char32_t& ch) {
+    if (ch >= U'a' && ch <= U'z') ch = U'α' + (ch - U'a');
+    if (ch > 0xFFFF) ch = 0;
+}
 
 struct Key {
     enum Kind { Text, Control, Backspace, Left, Home, Delete, ShiftInsert, SelectAll } kind;
@@ -111,6 +117,10 @@ private slots:
         QTest::newRow("ctrl+v passed by a handler pastes") << "upper" << 10 << Keys{{Key::Control, "V"}} << "x9";
         QTest::newRow("replacement reaches the field") << "upper" << 10 << Keys{{Key::Text, "a1b"}} << "A1B";
         QTest::newRow("cyrillic unchanged by latin rule") << "upper" << 10 << Keys{{Key::Text, "ж"}} << "ж";
+        QTest::newRow("outside the code page, unchanged, reaches the field")
+            << "upper" << 10 << Keys{{Key::Text, "中\U0001F600a"}} << "中\U0001F600A";
+        QTest::newRow("replaced by a character outside the code page") << "greek" << 10 << Keys{{Key::Text, "ab1"}} << "αβ1";
+        QTest::newRow("a surrogate pair refused whole") << "greek" << 10 << Keys{{Key::Text, "a\U0001F600b"}} << "αβ";
         QTest::newRow("full field refuses") << "digits" << 3 << Keys{{Key::Text, "1234"}} << "123";
         QTest::newRow("full field replaces a selection")
             << "digits" << 3 << Keys{{Key::Text, "123"}, {Key::SelectAll, {}}, {Key::Text, "7"}} << "7";
@@ -128,8 +138,9 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
         QLineEdit field;
         field.setMaxLength(maxLength);
-        app::OnKeyPress(&field, handler == QLatin1String("digits") ? app::KeyPressHandler(DigitsOnly)
-                                                                   : app::KeyPressHandler(UpperCase));
+        if (handler == QLatin1String("greek")) app::OnCharPress(&field, Greek);
+        else app::OnKeyPress(&field, handler == QLatin1String("digits") ? app::KeyPressHandler(DigitsOnly)
+                                                                        : app::KeyPressHandler(UpperCase));
         for (const Key& k : keys) Press(&field, k);
         QCOMPARE(field.text(), expected);
     }
@@ -147,6 +158,24 @@ private slots:
         QTest::keyClick(&memo, Qt::Key_Left);
         QTest::keyClick(&memo, Qt::Key_Tab);
         QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 1}));
+    }
+
+    // The same keys, and characters outside the code page: the single-byte
+    // handler sees "?" for each, a surrogate pair once; the Unicode handler
+    // sees the characters themselves.
+    void keyFilterSeesCharacters() {
+        QPlainTextEdit memo;
+        QList<int> codes;
+        QList<char32_t> characters;
+        app::OnKeyPress(&memo, [&](char& key) { codes << static_cast<unsigned char>(key); });
+        app::OnCharPress(&memo, [&](char32_t& ch) { characters << ch; });
+        testsupport::TypeText(&memo, QStringLiteral("Aя中\U0001F600"));
+        testsupport::TypeBackspace(&memo);
+        QTest::keyClick(&memo, Qt::Key_Return);
+        testsupport::TypeControl(&memo, 'A');
+        QTest::keyClick(&memo, Qt::Key_Delete);
+        QCOMPARE(codes, (QList<int>{65, 255, '?', '?', 8, 13, 1}));
+        QCOMPARE(characters, (QList<char32_t>{U'A', U'я', U'中', 0x1F600, 8, 13, 1}));
     }
 
     // Enter presses the button after the handler has had it, only an

@@ -19,6 +19,15 @@
 
 #include <csignal>
 #include <optional>
+#include <string>
+
+namespace QTest {
+// A failed comparison of the text areas' characters prints them.
+template <>
+inline char* toString(const std::u16string& chars) {
+    return toString(QStringView(chars.data(), static_cast<qsizetype>(chars.size())));
+}
+} // namespace QTest
 
 namespace testsupport {
 
@@ -125,11 +134,15 @@ inline void TypeBackspace(QWidget* widget) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Backspace, QString(QChar(8)), Qt::NoModifier);
 }
 
-// Any character, Cyrillic included, as a typed key with its text.
+// Any character, Cyrillic included, as a typed key with its text; a
+// surrogate pair is one key.
 inline void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const qsizetype units = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const int key = ch.unicode() < 128 ? QChar(ch).toUpper().unicode() : 0;
-        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), text.mid(i, units), Qt::NoModifier);
+        i += units - 1;
     }
 }
 
@@ -137,10 +150,12 @@ inline void TypeText(QWidget* widget, const QString& text) {
 // character its Ctrl+letter ("\x16" is Ctrl+V), "⇤" the Home key, and every
 // other character itself.
 inline void TypeKeys(QWidget* widget, const QString& keys) {
-    for (const QChar key : keys) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar key = keys[i];
         if (key == QChar(8)) TypeBackspace(widget);
         else if (key == QChar(0x21E4)) QTest::keyClick(widget, Qt::Key_Home);
         else if (key.unicode() >= 1 && key.unicode() <= 26) TypeControl(widget, static_cast<char>('A' + key.unicode() - 1));
+        else if (key.isHighSurrogate() && i + 1 < keys.size()) TypeText(widget, keys.mid(i++, 2));
         else TypeText(widget, QString(key));
     }
 }

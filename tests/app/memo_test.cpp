@@ -1,8 +1,11 @@
-// The text area: its text is the program's single-byte text exactly, whatever
-// the widget shows, however it was typed, pasted or set, and long lines are
-// folded on the screen only.
+// The text area: its text is its characters exactly, whatever the widget
+// shows, however it was typed, pasted or set, and long lines are folded on
+// the screen only; typing and pasting keep the characters of its character
+// set.
 
 #include "app/errors.h"
+#include "app/gaptext.h"
+#include "app/keypress.h"
 #include "app/memo.h"
 #include "app/text.h"
 #include "engine/cp1251.h"
@@ -20,25 +23,35 @@
 
 namespace {
 
-std::string Bytes(const QString& text) { return app::ToBytes(text); }
+using namespace std::string_literals;
 
-// The bytes 1 to 255, each once.
-std::string EveryCode() {
+std::u16string Chars(const QString& text) { return app::ToChars(text); }
+
+// The characters of the Windows-1251 codes 1 to 255, each once.
+std::u16string EveryCode() {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-    return all;
+    return engine::cp1251::Decode(all);
 }
 
-// What the screen should show for a byte; block breaks are not characters.
-QChar Visible(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (b == '\t') return QChar(u'\t');
-    if (b < 32) return QChar(static_cast<char16_t>(0x2400 + b));
-    if (b == 127) return QChar(u'\u2421');
-    if (b == 0x98) return QChar(u'\uFFFD');
-    if (b == 0xAD) return QChar(u'\u2010');
-    return QChar(engine::cp1251::ToUnicode(b));
+// What the screen should show for a character; block breaks are not
+// characters.
+QChar Visible(char16_t ch) {
+    if (ch == '\t') return QChar(u'\t');
+    if (ch < 32) return QChar(static_cast<char16_t>(0x2400 + ch));
+    if (ch == 127) return QChar(u'\u2421');
+    if (ch >= 0x80 && ch <= 0x9F) return QChar(u'\uFFFD');
+    if (ch == 0xAD) return QChar(u'\u2010');
+    if (ch == 0x2028 || ch == 0x2029) return QChar(u'\u2424');
+    if (ch == 0xFDD0 || ch == 0xFDD1) return QChar(u'\uFFFD');
+    return QChar(ch);
 }
+
+bool IsHigh(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLow(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+
+// Greek letters and ASCII: a character set of a window's own.
+bool GreekAndAscii(char32_t ch) { return ch < 0x80 || (ch >= 0x370 && ch <= 0x3FF); }
 
 // The blocks of the screen, joined by "|".
 QString Screen(const app::Memo& memo) {
@@ -50,7 +63,7 @@ QString Screen(const app::Memo& memo) {
 // The screen shows the text: every character in its place, a block break
 // for each line break and each fold, and no block too long to edit quickly.
 void VerifyScreenShowsText(const app::Memo& memo) {
-    const std::string text = memo.Text();
+    const std::u16string text = memo.Text();
     const std::vector<std::size_t> folds = memo.Folds();
     QString expected;
     std::size_t fold = 0;
@@ -67,14 +80,15 @@ void VerifyScreenShowsText(const app::Memo& memo) {
         }
     }
     QCOMPARE(fold, folds.size());
+    for (const std::size_t at : folds) QVERIFY(!(IsHigh(text[at - 1]) && IsLow(text[at])));
     QCOMPARE(Screen(memo), expected);
     for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) QVERIFY(b.length() <= 8193);
 }
 
 // A line of `count` distinct-looking characters without spaces, folded.
-std::string LongLine(std::size_t count) {
-    std::string line;
-    for (std::size_t i = 0; i < count; ++i) line += static_cast<char>('a' + i % 26);
+std::u16string LongLine(std::size_t count) {
+    std::u16string line;
+    for (std::size_t i = 0; i < count; ++i) line += static_cast<char16_t>(u'a' + i % 26);
     return line;
 }
 
@@ -89,6 +103,14 @@ void CaretAtEndOfFirstBlock(app::Memo& memo) {
 void Paste(app::Memo& memo, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(&memo, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// `data` dragged from another program and dropped at the top left.
+void Drop(app::Memo& memo, const QMimeData& data) {
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &drop);
 }
 
 // Runs `act` on the context menu once it is showing.
@@ -129,7 +151,7 @@ private slots:
     void cleanup() { window.reset(); }
 
     void everyCodeSurvivesSettingAndCopying() {
-        const std::string all = EveryCode() + "\r\n" + EveryCode();
+        const std::u16string all = EveryCode() + u"\r\n" + EveryCode();
         memo->SetText(all);
         QCOMPARE(memo->Text(), all);
         VerifyScreenShowsText(*memo);
@@ -139,7 +161,7 @@ private slots:
         memo->selectAll();
         memo->copy();
         memo->Clear();
-        QCOMPARE(memo->Text(), std::string());
+        QCOMPARE(memo->Text(), u""s);
         QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(memo->Text(), all);
         // Other programs get each line break as a line break of theirs.
@@ -167,10 +189,11 @@ private slots:
     void lineBreaksAndControlCodesOnScreen() {
         QFETCH(QByteArray, text);
         QFETCH(QString, screen);
-        memo->SetText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        // The text as a Windows-1251 file gives it.
+        const std::u16string held = engine::cp1251::Decode({text.constData(), static_cast<std::size_t>(text.size())});
+        memo->SetText(held);
         QCOMPARE(Screen(*memo), screen);
-        const std::string held(text.constData(), static_cast<std::size_t>(text.size()));
-        QCOMPARE(memo->Text(), held.substr(0, held.find('\0')));
+        QCOMPARE(memo->Text(), held.substr(0, held.find(u'\0')));
     }
 
     void enterAndTypedCharacters_data() {
@@ -195,7 +218,7 @@ private slots:
             if (key == QLatin1Char('\r')) QTest::keyClick(&field, Qt::Key_Return);
             else testsupport::TypeKeys(&field, QString(key));
         }
-        QCOMPARE(field.Text(), Bytes(text));
+        QCOMPARE(field.Text(), Chars(text));
     }
 
     void pastedText_data() {
@@ -211,37 +234,222 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, text);
         Paste(*memo, clipboard);
-        QCOMPARE(memo->Text(), Bytes(text));
+        QCOMPARE(memo->Text(), Chars(text));
         VerifyScreenShowsText(*memo);
     }
 
+    // Characters Windows-1251 lacks, set by the program, are held and shown
+    // as they are; those the widget would show as nothing, or take for a
+    // break of its blocks, are shown by stand-ins.
+    void charactersOutsideTheCodePageOnScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Greek, Chinese, box drawing") << "αΩ中╬" << "αΩ中╬";
+        QTest::newRow("beyond the first 65,536") << "a\U0001F600b" << "a\U0001F600b";
+        QTest::newRow("C1 controls") << "\u0080\u0085\u009F" << "\uFFFD\uFFFD\uFFFD";
+        QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c" << "a\u2424b\u2424c";
+        QTest::newRow("the document's frame marks") << "\uFDD0x\uFDD1" << "\uFFFDx\uFFFD";
+        const QString lone = QString::fromUtf16(u"a\xD800" u"b");
+        QTest::newRow("a lone half of a pair") << lone << lone;
+    }
+
+    void charactersOutsideTheCodePageOnScreen() {
+        QFETCH(QString, text);
+        QFETCH(QString, screen);
+        memo->SetText(Chars(text));
+        QCOMPARE(Screen(*memo), screen);
+        QCOMPARE(memo->Text(), Chars(text));
+        QCOMPARE(memo->document()->blockCount(), 1);
+        VerifyScreenShowsText(*memo);
+    }
+
+    // Whichever way characters come in, the character set keeps its own and
+    // puts "?" for each other one, a surrogate pair as one character.
+    void characterSetDecidesWhatComesIn_data() {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        const QString mixed = QStringLiteral("Жα中\U0001F600.");
+        for (const char* way : {"typed", "input method", "pasted", "dropped", "the widget's own insert"}) {
+            QTest::addRow("Windows-1251, %s", way) << "Windows-1251" << way << mixed << "Ж???.";
+            QTest::addRow("every character, %s", way) << "every" << way << mixed << mixed;
+            QTest::addRow("Greek and ASCII, %s", way) << "Greek" << way << mixed << "?α??.";
+        }
+        // Several lines: each "?" for a pair moves the lines after it.
+        for (const char* way : {"pasted", "dropped", "the widget's own insert"}) {
+            QTest::addRow("lines, Windows-1251, %s", way)
+                << "Windows-1251" << way << "\U0001F600\nab\U0001F601\n\nЖ" << "?\r\nab?\r\n\r\nЖ";
+        }
+    }
+
+    void characterSetDecidesWhatComesIn() {
+        QFETCH(QString, set);
+        QFETCH(QString, way);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        if (set == QLatin1String("every")) memo->SetCharacterSet(nullptr);
+        if (set == QLatin1String("Greek")) memo->SetCharacterSet(GreekAndAscii);
+        if (way == QLatin1String("typed")) {
+            testsupport::TypeText(memo, input);
+        } else if (way == QLatin1String("input method")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QApplication::sendEvent(memo, &commit);
+        } else if (way == QLatin1String("pasted")) {
+            Paste(*memo, input);
+        } else if (way == QLatin1String("dropped")) {
+            QMimeData dropped;
+            dropped.setText(input);
+            Drop(*memo, dropped);
+        } else {
+            memo->insertPlainText(input);
+        }
+        QCOMPARE(memo->Text(), Chars(text));
+        QTest::qWait(0);
+        VerifyScreenShowsText(*memo);
+    }
+
+    // A window's Unicode key handler sees typed characters themselves and
+    // may replace one; what it leaves or puts reaches the memo, whose set
+    // then decides.
+    void charHandlerBeforeTheCharacterSet() {
+        QList<char32_t> seen;
+        app::OnCharPress(memo, [&](char32_t& ch) {
+            seen << ch;
+            if (ch == U'中') ch = U'Ж';
+        });
+        testsupport::TypeText(memo, QStringLiteral("中Ω\U0001F600a"));
+        QCOMPARE(seen, (QList<char32_t>{U'中', U'Ω', 0x1F600, U'a'}));
+        QCOMPARE(memo->Text(), u"Ж??a"s);
+        memo->SetCharacterSet(GreekAndAscii);
+        testsupport::TypeText(memo, QStringLiteral("Ω中"));
+        QCOMPARE(memo->Text(), u"Ж??aΩ?"s);
+    }
+
+    // Copied from a memo holding characters Windows-1251 lacks, lone CR and
+    // LF among them, the text pastes into a memo of every character exactly
+    // as it was, and into one of Windows-1251 with "?" for each character
+    // that lacks; other programs get the characters themselves.
+    void copiedCharactersPasteAsTheyWere() {
+        const std::u16string text = u"αβ\U0001F600\r\nx\ry\nЖ\u0085";
+        memo->SetText(text);
+        QCOMPARE(memo->Text(), text);
+        memo->selectAll();
+        memo->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("αβ\U0001F600\nx\ry\nЖ\u0085"));
+        app::Memo every(window.get(), "Memo2", {0, 0, 200, 50}, {});
+        every.SetCharacterSet(nullptr);
+        every.show();
+        every.setFocus();
+        QTest::keyClick(&every, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(every.Text(), text);
+        memo->Clear();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(memo->Text(), u"???\r\nx\ry\nЖ?"s);
+        VerifyScreenShowsText(*memo);
+    }
+
+    // A long line of surrogate pairs is folded between pairs; Backspace and
+    // Delete take a pair whole, at a fold too, and the undo history gives
+    // every character back.
+    void surrogatePairsAtAFoldAndInTheHistory() {
+        memo->SetCharacterSet(nullptr);
+        std::u16string line = u"x";
+        while (line.size() < 6000) line += u"\U0001F600";
+        memo->SetText(line);
+        QCOMPARE(memo->Folds(), std::vector<std::size_t>{4095});
+        VerifyScreenShowsText(*memo);
+        const std::u16string original = line;
+
+        memo->SetCaretOffset(4095);
+        testsupport::TypeBackspace(memo);
+        line.erase(4093, 2);
+        QCOMPARE(memo->Text(), line);
+        QCOMPARE(memo->CaretOffset(), std::size_t{4093});
+        QTest::keyClick(memo, Qt::Key_Delete);
+        line.erase(4093, 2);
+        QCOMPARE(memo->Text(), line);
+        QTest::keyClick(memo, Qt::Key_Right);
+        QCOMPARE(memo->CaretOffset(), std::size_t{4095});
+        testsupport::TypeText(memo, QStringLiteral("Ω\U0001F601"));
+        line.insert(4095, u"Ω\U0001F601");
+        QCOMPARE(memo->Text(), line);
+        VerifyScreenShowsText(*memo);
+
+        const std::u16string typed = line;
+        for (int step = 0; step < 3; ++step) testsupport::TypeControl(memo, 'Z');
+        QCOMPARE(memo->Text(), original);
+        for (int step = 0; step < 3; ++step) testsupport::TypeControl(memo, 'Y');
+        QCOMPARE(memo->Text(), typed);
+        VerifyScreenShowsText(*memo);
+    }
+
+    // The text held with its gap reads, copies and changes as a plain
+    // string would, wherever the gap happens to be.
+    void gapTextActsAsAPlainString() {
+        std::mt19937 random(11);
+        const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+        app::GapText text;
+        std::u16string model = u"start";
+        text.Assign(std::u16string(model));
+        for (int step = 0; step < 3000; ++step) {
+            const std::size_t from = pick(model.size());
+            const std::size_t count = pick(std::min<std::size_t>(model.size() - from, 40));
+            switch (pick(4)) {
+            case 0:
+            case 1: {
+                std::u16string chars(pick(step % 100 == 0 ? 5000 : 30), u'\0');
+                for (char16_t& c : chars) c = static_cast<char16_t>(u'a' + pick(25));
+                text.Replace(from, count, chars);
+                model.replace(from, count, chars);
+                // The characters on either side of the gap, now at the new ones' end.
+                const std::size_t end = from + chars.size();
+                for (std::size_t at = from > 0 ? from - 1 : 0; at < std::min(model.size(), end + 2); ++at)
+                    QCOMPARE(text[at], model[at]);
+                break;
+            }
+            case 2: QCOMPARE(text.View(from, count), std::u16string_view(model).substr(from, count)); break;
+            case 3: QCOMPARE(text.Copy(from, count), model.substr(from, count)); break;
+            default: QCOMPARE(text.Whole(), model);
+            }
+            QCOMPARE(text.size(), model.size());
+            if (!model.empty()) {
+                const std::size_t at = pick(model.size() - 1);
+                QCOMPARE(text[at], model[at]);
+            }
+        }
+        QCOMPARE(text.Whole(), model);
+    }
+
     void tooLongATextIsRefused() {
-        memo->SetText("keep");
-        const std::string huge(app::kMemoCapacity + 1, 'x');
+        memo->SetText(u"keep");
+        const std::u16string huge(app::kMemoCapacity + 1, u'x');
         try {
             memo->SetText(huge);
             QFAIL("accepted");
         } catch (const app::Error& e) {
             QCOMPARE(e.text(), QStringLiteral("Text exceeds memo capacity"));
         }
-        QCOMPARE(memo->Text(), std::string("keep"));
-        // Bytes after a NUL are not held, so they do not count.
-        std::string cut = "ab" + std::string(1, '\0') + huge;
+        QCOMPARE(memo->Text(), u"keep"s);
+        // Characters after a NUL are not held, so they do not count.
+        std::u16string cut = u"ab"s + u'\0' + huge;
         memo->SetText(cut);
-        QCOMPARE(memo->Text(), std::string("ab"));
+        QCOMPARE(memo->Text(), u"ab"s);
     }
 
     void foldsStayOutOfTheText() {
-        std::string code;
-        for (int i = 0; i < 5000; ++i) code += std::to_string(100 + i % 156) + ' ';
+        std::u16string code;
+        for (int i = 0; i < 5000; ++i) code += Chars(QString::number(100 + i % 156)) + u' ';
         memo->SetText(code);
         QVERIFY(memo->document()->blockCount() > 3);
         QCOMPARE(memo->Text(), code);
         VerifyScreenShowsText(*memo);
-        for (const std::size_t fold : memo->Folds()) QCOMPARE(code[fold - 1], ' '); // between codes
+        for (const std::size_t fold : memo->Folds()) QCOMPARE(code[fold - 1], u' '); // between codes
         memo->selectAll();
         memo->copy();
-        QCOMPARE(Bytes(QGuiApplication::clipboard()->text()), code);
+        QCOMPARE(Chars(QGuiApplication::clipboard()->text()), code);
 
         // Without spaces, a line is folded every 4096 characters.
         memo->SetText(LongLine(10000));
@@ -276,7 +484,7 @@ private slots:
         QFETCH(int, removeCount);
         QFETCH(QString, inserted);
         QFETCH(int, caret);
-        const std::string line = LongLine(6000);
+        const std::u16string line = LongLine(6000);
         memo->SetText(line);
         const auto fold = static_cast<int>(memo->Folds().at(0));
         if (fromEndOfBlock) CaretAtEndOfFirstBlock(*memo);
@@ -292,9 +500,9 @@ private slots:
             default: testsupport::TypeText(memo, QString(key));
             }
         }
-        std::string expected = line;
+        std::u16string expected = line;
         expected.replace(static_cast<std::size_t>(fold + removeAt), static_cast<std::size_t>(removeCount),
-                         Bytes(inserted));
+                         Chars(inserted));
         QCOMPARE(memo->Text(), expected);
         QCOMPARE(memo->CaretOffset(), static_cast<std::size_t>(fold + caret));
         VerifyScreenShowsText(*memo);
@@ -303,10 +511,10 @@ private slots:
     void pastingIntoALongLineFoldsItAnew() {
         memo->SetText(LongLine(6000));
         memo->SetCaretOffset(100);
-        const QString chunk = QString::fromLatin1(LongLine(9000).c_str()).toUpper();
+        const QString chunk = app::FromChars(LongLine(9000)).toUpper();
         Paste(*memo, chunk);
-        std::string expected = LongLine(6000);
-        expected.insert(100, Bytes(chunk));
+        std::u16string expected = LongLine(6000);
+        expected.insert(100, Chars(chunk));
         QCOMPARE(memo->Text(), expected);
         QCOMPARE(memo->CaretOffset(), std::size_t{9100});
         VerifyScreenShowsText(*memo);
@@ -316,41 +524,41 @@ private slots:
         testsupport::TypeText(memo, QStringLiteral("abc"));
         testsupport::TypeBackspace(memo);
         Paste(*memo, QStringLiteral("XY"));
-        QCOMPARE(memo->Text(), std::string("abXY"));
-        const std::vector<std::string> steps = {"ab", "abc", ""};
-        for (const std::string& step : steps) {
+        QCOMPARE(memo->Text(), u"abXY"s);
+        const std::vector<std::u16string> steps = {u"ab", u"abc", u""};
+        for (const std::u16string& step : steps) {
             testsupport::TypeControl(memo, 'Z');
             QCOMPARE(memo->Text(), step);
         }
         testsupport::TypeControl(memo, 'Y');
-        QCOMPARE(memo->Text(), std::string("abc"));
+        QCOMPARE(memo->Text(), u"abc"s);
         testsupport::TypeControl(memo, 'Y');
-        QCOMPARE(memo->Text(), std::string("ab"));
+        QCOMPARE(memo->Text(), u"ab"s);
         // A new edit forgets what could have been redone.
         testsupport::TypeText(memo, QStringLiteral("!"));
         QVERIFY(!memo->CanRedo());
-        memo->SetText("new");
+        memo->SetText(u"new");
         QVERIFY(!memo->CanUndo());
     }
 
     // Edits the memo does not type itself (the widget's own cut and insert,
     // the context menu, a drop) reach the text as well.
     void theWidgetsOwnEdits() {
-        const std::string line = LongLine(6000);
+        const std::u16string line = LongLine(6000);
         memo->SetText(line);
         const std::size_t fold = memo->Folds().at(0);
         memo->Select(fold - 2, fold + 3);
         memo->QPlainTextEdit::cut();
-        std::string expected = line;
+        std::u16string expected = line;
         expected.erase(fold - 2, 5);
         QCOMPARE(memo->Text(), expected);
-        QCOMPARE(Bytes(QGuiApplication::clipboard()->text()), line.substr(fold - 2, 5));
+        QCOMPARE(Chars(QGuiApplication::clipboard()->text()), line.substr(fold - 2, 5));
         QTest::qWait(0);
         VerifyScreenShowsText(*memo);
 
         memo->SetCaretOffset(0);
         memo->insertPlainText(QStringLiteral("Да\nй"));
-        expected.insert(0, Bytes(QStringLiteral("Да\r\nй")));
+        expected.insert(0, Chars(QStringLiteral("Да\r\nй")));
         QCOMPARE(memo->Text(), expected);
         VerifyScreenShowsText(*memo);
 
@@ -365,30 +573,47 @@ private slots:
             MenuAction(menu, "edit-undo")->trigger();
         });
         QApplication::sendEvent(memo->viewport(), &menuEvent);
-        expected.insert(0, Bytes(QStringLiteral("Да")));
+        expected.insert(0, Chars(QStringLiteral("Да")));
         QCOMPARE(memo->Text(), expected);
 
         QMimeData dropped;
         dropped.setText(QStringLiteral("€\n"));
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(memo->viewport(), &enter);
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(memo->viewport(), &drop);
-        expected.insert(0, Bytes(QStringLiteral("€\r\n")));
+        Drop(*memo, dropped);
+        expected.insert(0, Chars(QStringLiteral("€\r\n")));
         QCOMPARE(memo->Text(), expected);
         VerifyScreenShowsText(*memo);
     }
 
     // Random keys, selections and pastes over a text with long lines, lone
-    // CRs and LFs: the text changes exactly where the caret is, and the
-    // screen always shows the text.
+    // CRs and LFs, and surrogate pairs in a memo of every character: the
+    // text changes exactly where the caret is, and the screen always shows
+    // the text.
+    void randomEditsKeepTextAndScreenTogether_data() {
+        QTest::addColumn<bool>("everyCharacter");
+        QTest::newRow("Windows-1251") << false;
+        QTest::newRow("every character, surrogate pairs among them") << true;
+    }
+
     void randomEditsKeepTextAndScreenTogether() {
+        QFETCH(bool, everyCharacter);
         std::mt19937 random(7);
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-        std::string model = LongLine(9000) + "\r\nab\rc\nd\r\n" + LongLine(5000) + "\r";
+        std::u16string model = LongLine(9000) + u"\r\nab\rc\nd\r\n" + LongLine(5000) + u"\r";
+        QStringList pastes = {QStringLiteral("q"), QStringLiteral("1\n2"), QStringLiteral("\r"),
+                              app::FromChars(LongLine(5000))};
+        QString typed = QStringLiteral("Ж");
+        if (everyCharacter) {
+            memo->SetCharacterSet(nullptr);
+            std::u16string pairs;
+            while (pairs.size() < 5000) pairs += u"\U0001F600";
+            model.insert(4090, pairs);
+            pastes << QStringLiteral("α\U0001F600β") << app::FromChars(u"y" + pairs);
+            typed = QStringLiteral("\U0001F601");
+        }
         memo->SetText(model);
-        const QStringList pastes = {QStringLiteral("q"), QStringLiteral("1\n2"), QStringLiteral("\r"),
-                                    QString::fromLatin1(LongLine(5000).c_str())};
+        // Whether a surrogate pair ends or starts at `at`: a pair is one character.
+        const auto pairBefore = [&](std::size_t at) { return at >= 2 && IsHigh(model[at - 2]) && IsLow(model[at - 1]); };
+        const auto pairAfter = [&](std::size_t at) { return at + 1 < model.size() && IsHigh(model[at]) && IsLow(model[at + 1]); };
         for (int step = 0; step < 600; ++step) {
             const std::size_t from = std::min(memo->AnchorOffset(), memo->CaretOffset());
             const std::size_t to = std::max(memo->AnchorOffset(), memo->CaretOffset());
@@ -399,35 +624,38 @@ private slots:
             case 1: QTest::keyClick(memo, pick(2) ? Qt::Key_Up : Qt::Key_Down); break;
             case 2: QTest::keyClick(memo, pick(2) ? Qt::Key_Home : Qt::Key_End); break;
             case 3: {
-                const auto at = static_cast<std::size_t>(pick(static_cast<int>(model.size()) + 1));
-                memo->Select(at, std::min(model.size(), at + static_cast<std::size_t>(pick(20))));
+                auto at = static_cast<std::size_t>(pick(static_cast<int>(model.size()) + 1));
+                auto end = std::min(model.size(), at + static_cast<std::size_t>(pick(20)));
+                // Both ends between characters, as the keys and the mouse put them.
+                if (at > 0 && at < model.size() && IsLow(model[at]) && IsHigh(model[at - 1])) --at;
+                if (end > 0 && end < model.size() && IsLow(model[end]) && IsHigh(model[end - 1])) ++end;
+                memo->Select(at, end);
                 break;
             }
             case 4: {
-                testsupport::TypeText(memo, QStringLiteral("Ж"));
-                model.replace(from, to - from, Bytes(QStringLiteral("Ж")));
+                testsupport::TypeText(memo, typed);
+                model.replace(from, to - from, Chars(typed));
                 break;
             }
             case 5: {
                 testsupport::TypeBackspace(memo);
                 if (from != to) model.erase(from, to - from);
-                else if (from >= 2 && model.compare(from - 2, 2, "\r\n") == 0) model.erase(from - 2, 2);
+                else if (from >= 2 && (model.compare(from - 2, 2, u"\r\n") == 0 || pairBefore(from))) model.erase(from - 2, 2);
                 else if (from > 0) model.erase(from - 1, 1);
                 break;
             }
             case 6: {
                 QTest::keyClick(memo, Qt::Key_Delete);
                 if (from != to) model.erase(from, to - from);
-                else if (model.compare(from, 2, "\r\n") == 0) model.erase(from, 2);
+                else if (model.compare(from, 2, u"\r\n") == 0 || pairAfter(from)) model.erase(from, 2);
                 else if (from < model.size()) model.erase(from, 1);
                 break;
             }
             case 7: {
                 const QString text = pastes[pick(static_cast<int>(pastes.size()))];
                 Paste(*memo, text);
-                std::string bytes = Bytes(text);
-                std::string lines;
-                for (const char c : bytes) lines += c == '\n' || c == '\r' ? std::string("\r\n") : std::string(1, c);
+                std::u16string lines;
+                for (const char16_t c : Chars(text)) lines += c == u'\n' || c == u'\r' ? u"\r\n"s : std::u16string(1, c);
                 model.replace(from, to - from, lines);
                 break;
             }
@@ -439,7 +667,7 @@ private slots:
                 break;
             default:
                 QTest::keyClick(memo, Qt::Key_Return);
-                model.replace(from, to - from, "\r\n");
+                model.replace(from, to - from, u"\r\n");
             }
             QCOMPARE(memo->Text(), model);
             VerifyScreenShowsText(*memo);

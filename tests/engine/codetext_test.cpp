@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 
+using namespace std::string_literals;
+
 namespace {
 
 // Single-byte text of a literal written in the source's Unicode.
@@ -79,7 +81,10 @@ class TextToCodeTable : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(TextToCodeTable, CodesEachCharacter) {
     EXPECT_EQ(engine::TextToCode(GetParam().text), GetParam().code);
+    const std::u16string chars = engine::cp1251::Decode(GetParam().text);
+    EXPECT_EQ(engine::TextToCode(chars), engine::cp1251::Decode(GetParam().code));
     EXPECT_EQ(engine::CodeTextLength(GetParam().text), GetParam().code.size());
+    EXPECT_EQ(engine::CodeTextLength(chars), GetParam().code.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Code, TextToCodeTable, ::testing::ValuesIn(kCodes),
@@ -128,17 +133,37 @@ const PoiskCase kPoisk[] = {
 
 class PoiskTable : public ::testing::TestWithParam<PoiskCase> {};
 
+// Read from bytes and from the characters of a text area alike.
 TEST_P(PoiskTable, ReadsTheCodesOrNamesTheBadPiece) {
     const PoiskCase& c = GetParam();
+    const std::u16string chars = engine::cp1251::Decode(c.code);
     if (c.text) {
         EXPECT_EQ(engine::poisk(c.code), *c.text);
+        EXPECT_EQ(engine::poisk(chars), *c.text);
         return;
     }
-    try {
-        engine::poisk(c.code);
-        FAIL() << "accepted " << c.code;
-    } catch (const engine::ConversionError& e) {
-        EXPECT_EQ(e.text, c.piece);
+    for (const bool wide : {false, true}) {
+        try {
+            if (wide) engine::poisk(chars);
+            else engine::poisk(c.code);
+            FAIL() << "accepted " << c.code << (wide ? " as characters" : "");
+        } catch (const engine::ConversionError& e) {
+            EXPECT_EQ(e.text, c.piece);
+        }
+    }
+}
+
+// A piece holding a character Windows-1251 lacks is named with "?" for it;
+// the digits of other scripts are no digits of a code.
+TEST(CodeText, PieceWithACharacterOutsideTheCodePage) {
+    for (const auto& [code, piece] : {std::pair{u"72 1Ω5 "s, "1?5"s}, std::pair{u"72 \u0661\u0662 "s, "??"s},
+                                      std::pair{u"\U0001F600 65"s, "??"s}}) {
+        try {
+            engine::poisk(code);
+            FAIL() << "accepted " << piece;
+        } catch (const engine::ConversionError& e) {
+            EXPECT_EQ(e.text, piece);
+        }
     }
 }
 

@@ -89,6 +89,11 @@ TEST(Cp1251, EveryByteSurvivesARoundTripAndRussianLettersHaveTheirCodes) {
     EXPECT_EQ(engine::cp1251::FromUnicode(u'Ё'), 0xA8);
     EXPECT_EQ(engine::cp1251::FromUnicode(u'№'), 0xB9);
     EXPECT_EQ(engine::cp1251::FromUnicode(u'中'), -1);
+    EXPECT_TRUE(engine::cp1251::Has(U'Ж'));
+    EXPECT_TRUE(engine::cp1251::Has(0x98));
+    EXPECT_FALSE(engine::cp1251::Has(U'中'));
+    // Beyond the first 65,536, though its low half is Ж's.
+    EXPECT_FALSE(engine::cp1251::Has(0x10416));
     EXPECT_EQ(engine::cp1251::Encode(u"Да中"), "\xC4\xE0?");
     EXPECT_EQ(engine::cp1251::Decode("\xCF\xF0\xE8\xE2\xE5\xF2"), u"Привет");
 }

@@ -14,6 +14,7 @@
 #include "app/labels.h"
 #include "app/memo.h"
 #include "app/registry.h"
+#include "app/text.h"
 #include "ui/windows.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
@@ -134,7 +135,7 @@ QList<Field> EditableFields(QWidget* window) {
 
 // What a field holds, exactly as the window reads it.
 QString Contents(QWidget* field) {
-    if (auto* memo = qobject_cast<app::Memo*>(field)) return QString::fromLatin1(memo->Bytes());
+    if (auto* memo = qobject_cast<app::Memo*>(field)) return app::FromChars(memo->Chars());
     if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->currentText();
     if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
     if (auto* label = qobject_cast<QLabel*>(field)) return label->text();

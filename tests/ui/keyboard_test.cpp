@@ -95,7 +95,7 @@ void PressKeys(QWidget* widget, const QString& keys) {
 QString TextOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
     if (const auto* field = qobject_cast<const QLineEdit*>(widget)) return field->text();
-    if (const auto* memo = qobject_cast<const app::Memo*>(widget)) return app::FromBytes(memo->Bytes());
+    if (const auto* memo = qobject_cast<const app::Memo*>(widget)) return app::FromChars(memo->Chars());
     return QStringLiteral("<no text>");
 }
 

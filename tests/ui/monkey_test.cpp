@@ -23,6 +23,8 @@
 #include <functional>
 #include <random>
 
+using namespace std::string_literals;
+
 namespace {
 
 // Characters worth typing: digits, letters of both alphabets, the comma, the
@@ -207,7 +209,7 @@ private slots:
         form7->Memo1->setFocus();
         testsupport::TypeKeys(form7->Memo1, QStringLiteral("Hi"));
         QTest::mouseClick(form7->BitBtn1, Qt::LeftButton);
-        QCOMPARE(form7->Memo2->Text(), std::string("72 105 "));
+        QCOMPARE(form7->Memo2->Text(), u"72 105 "s);
         testsupport::EndProgram();
     }
 };

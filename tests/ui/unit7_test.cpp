@@ -14,6 +14,7 @@
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/codetext.h"
+#include "engine/cp1251.h"
 #include "ui/Unit2.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
@@ -31,9 +32,12 @@
 
 #include <memory>
 
+using namespace std::string_literals;
+
 namespace {
 
-std::string Bytes(const QString& text) { return app::ToBytes(text); }
+// The characters a memo holds for `text`: those Windows-1251 lacks as "?".
+std::u16string Chars(const QString& text) { return engine::cp1251::Decode(app::ToBytes(text)); }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
@@ -178,6 +182,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("source line takes anything") << 0 << "Memo1" << "Да, 1!\b?" << "Да, 1?";
         QTest::newRow("enter types no line break") << 0 << "Memo1" << "a\rb" << "ab";
+        QTest::newRow("source line: a character Windows-1251 lacks is ?") << 0 << "Memo1" << "Ж中\U0001F600" << "Ж??";
+        QTest::newRow("code line refuses a character Windows-1251 lacks") << 1 << "Memo2" << "1中\U0001F6002" << "12";
         QTest::newRow("source line refuses while code is read") << 1 << "Memo1" << "abc\b" << "";
         QTest::newRow("code line refuses while text is coded") << 0 << "Memo2" << "12 3" << "";
         QTest::newRow("code line: digits and spaces") << 1 << "Memo2" << " 12a 3\b4" << "12 4";
@@ -201,7 +207,7 @@ private slots:
             memo->SetCaretOffset(1);
             QTest::keyClick(memo, Qt::Key_Return);
         }
-        QCOMPARE(memo->Text(), Bytes(text));
+        QCOMPARE(memo->Text(), Chars(text));
     }
 
     // The code field shows codes only: no typed key reaches it, Backspace
@@ -222,20 +228,20 @@ private slots:
         QVERIFY(f);
         TypeInto(f->Memo1, QStringLiteral("Привет"));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo2->Text(), Bytes(kCode));
-        QCOMPARE(f->Memo1->Text(), Bytes(QStringLiteral("Привет")));
+        QCOMPARE(f->Memo2->Text(), Chars(kCode));
+        QCOMPARE(f->Memo1->Text(), Chars(QStringLiteral("Привет")));
 
         ChooseDirection(f, 1);
-        QCOMPARE(f->Memo1->Text(), std::string());
-        QCOMPARE(f->Memo2->Text(), Bytes(kCode)); // the input stays
+        QCOMPARE(f->Memo1->Text(), u""s);
+        QCOMPARE(f->Memo2->Text(), Chars(kCode)); // the input stays
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), Bytes(QStringLiteral("Привет")));
+        QCOMPARE(f->Memo1->Text(), Chars(QStringLiteral("Привет")));
 
         // A code of 0 ends the text shown.
         f->Memo2->Clear();
         TypeInto(f->Memo2, QStringLiteral("65 256 66"));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), std::string("A"));
+        QCOMPARE(f->Memo1->Text(), u"A"s);
         QVERIFY(boxes->errors.isEmpty());
     }
 
@@ -245,18 +251,18 @@ private slots:
         ChooseDirection(f, 1);
         TypeInto(f->Memo2, QStringLiteral("72 105"));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), std::string("Hi"));
+        QCOMPARE(f->Memo1->Text(), u"Hi"s);
         testsupport::TypeKeys(f->Memo2, QStringLiteral(" 99999999999"));
         Click(f->BitBtn1);
         QCOMPARE(boxes->errors, QStringList{QStringLiteral("'99999999999' is not a valid integer value.")});
-        QCOMPARE(f->Memo1->Text(), std::string("Hi"));
+        QCOMPARE(f->Memo1->Text(), u"Hi"s);
         // Pasted past the key rule, a letter fails on its own piece.
         f->Memo2->SetCaretOffset(0);
         QGuiApplication::clipboard()->setText(QStringLiteral("7x"));
         QTest::keyClick(f->Memo2, Qt::Key_Insert, Qt::ShiftModifier);
         Click(f->BitBtn1);
         QCOMPARE(boxes->errors.last(), QStringLiteral("'7x72' is not a valid integer value."));
-        QCOMPARE(f->Memo1->Text(), std::string("Hi"));
+        QCOMPARE(f->Memo1->Text(), u"Hi"s);
     }
 
     // Every code 1 to 255, lone CR and LF and tab among them, goes through
@@ -267,12 +273,12 @@ private slots:
         std::string all;
         for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
         all += "\r\n\t\r\r\n\n" + all;
-        f->Memo1->SetText(all);
+        f->Memo1->SetText(engine::cp1251::Decode(all));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode(all));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCode(engine::cp1251::Decode(all)));
         ChooseDirection(f, 1);
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), all);
+        QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
     }
 
     // A megabyte of pasted text is coded into one line of four megabytes,
@@ -285,19 +291,19 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         f->Memo1->setFocus();
         QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
-        const std::string source = f->Memo1->Text();
+        const std::u16string source = f->Memo1->Text();
         QCOMPARE(source.size(), static_cast<std::size_t>(text.size() + text.count(QLatin1Char('\n'))));
         Click(f->BitBtn1);
         QCOMPARE(f->Memo2->Text(), engine::TextToCode(source));
         QVERIFY(f->Memo2->document()->blockCount() > 900); // folded for the screen
         testsupport::TypeKeys(f->Memo1, QStringLiteral("Ж\b!"));
-        QCOMPARE(f->Memo1->Text(), source + "!");
+        QCOMPARE(f->Memo1->Text(), source + u"!");
 
         ChooseDirection(f, 1);
         f->Memo2->SetCaretOffset(f->Memo2->Length());
         testsupport::TypeKeys(f->Memo2, QStringLiteral("33"));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), source + "!");
+        QCOMPARE(f->Memo1->Text(), source + u"!");
     }
 
     void switchingEmptiesTheOutputAndTurnsTheArrow() {
@@ -310,22 +316,22 @@ private slots:
         Click(f->BitBtn1);
         ChooseDirection(f, 1);
         QCOMPARE(Glyph(f->BitBtn1), toText);
-        QCOMPARE(f->Memo1->Text(), std::string());
-        QCOMPARE(f->Memo2->Text(), std::string("196 224 "));
+        QCOMPARE(f->Memo1->Text(), u""s);
+        QCOMPARE(f->Memo2->Text(), u"196 224 "s);
         Click(f->BitBtn1);
         ChooseDirection(f, 0);
         QCOMPARE(Glyph(f->BitBtn1), toCode);
-        QCOMPARE(f->Memo2->Text(), std::string());
-        QCOMPARE(f->Memo1->Text(), Bytes(QStringLiteral("Да")));
+        QCOMPARE(f->Memo2->Text(), u""s);
+        QCOMPARE(f->Memo1->Text(), Chars(QStringLiteral("Да")));
         // Choosing the direction already chosen changes nothing.
         Click(f->BitBtn1);
         ChooseDirection(f, 0);
-        QCOMPARE(f->Memo2->Text(), std::string("196 224 "));
+        QCOMPARE(f->Memo2->Text(), u"196 224 "s);
         // The arrow keys choose as well.
         f->RadioGroup1->Button(0)->setFocus();
         QTest::keyClick(f->RadioGroup1->Button(0), Qt::Key_Down);
         QCOMPARE(f->RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(f->Memo1->Text(), std::string());
+        QCOMPARE(f->Memo1->Text(), u""s);
         QVERIFY(boxes->errors.isEmpty());
     }
 
@@ -348,14 +354,14 @@ private slots:
         }
         Click(f->BitBtn3);
         QCOMPARE(f->Edit1->text(), QString());
-        QCOMPARE(f->Memo1->Text(), std::string());
-        QCOMPARE(f->Memo2->Text(), std::string());
+        QCOMPARE(f->Memo1->Text(), u""s);
+        QCOMPARE(f->Memo2->Text(), u""s);
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(Glyph(f->BitBtn1), direction == 1 ? GlyphOf(QStringLiteral("img/strelka1.bmp")) : DesignedArrow());
         QCOMPARE(QApplication::focusWidget(), f->Memo1);
         // Text can be typed at once.
         testsupport::TypeKeys(f->Memo1, QStringLiteral("A"));
-        QCOMPARE(f->Memo1->Text(), std::string("A"));
+        QCOMPARE(f->Memo1->Text(), u"A"s);
     }
 
     void leavingForTheTopics_data() {
@@ -378,8 +384,8 @@ private slots:
         else Click(f->findChild<QPushButton*>(way));
         QVERIFY(!f->isVisible());
         QVERIFY(ui::Windows().Form2->isVisible());
-        QCOMPARE(f->Memo1->Text(), cleared ? std::string() : std::string("Hi"));
-        QCOMPARE(f->Memo2->Text(), cleared ? std::string() : std::string("72 105"));
+        QCOMPARE(f->Memo1->Text(), cleared ? u""s : u"Hi"s);
+        QCOMPARE(f->Memo2->Text(), cleared ? u""s : u"72 105"s);
         QCOMPARE(f->RadioGroup1->ItemIndex(), cleared ? 0 : 1);
         QVERIFY(boxes->errors.isEmpty());
     }
@@ -397,20 +403,20 @@ private slots:
         QCOMPARE(boxes->errors, QStringList{QStringLiteral("Cannot open file img/strelka2.bmp.")});
         QCOMPARE(f->RadioGroup1->ItemIndex(), 1);
         QCOMPARE(Glyph(f->BitBtn1), before);
-        QCOMPARE(f->Memo1->Text(), std::string("Hi"));
+        QCOMPARE(f->Memo1->Text(), u"Hi"s);
         // The key rules and the arrow follow the new direction.
         TypeInto(f->Memo1, QStringLiteral("!"));
-        QCOMPARE(f->Memo1->Text(), std::string("Hi"));
+        QCOMPARE(f->Memo1->Text(), u"Hi"s);
         f->Memo2->Clear();
         TypeInto(f->Memo2, QStringLiteral("79 75"));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), std::string("OK"));
+        QCOMPARE(f->Memo1->Text(), u"OK"s);
 
         // Back to text to code: that picture is there.
         ChooseDirection(f, 0);
         QCOMPARE(boxes->errors.size(), 1);
         QCOMPARE(Glyph(f->BitBtn1), GlyphOf(QStringLiteral("img/strelka1.bmp")));
-        QCOMPARE(f->Memo2->Text(), std::string());
+        QCOMPARE(f->Memo2->Text(), u""s);
     }
 
     // The clear routine empties everything and sets the direction before the
@@ -437,8 +443,8 @@ private slots:
         Click(pressed);
         QCOMPARE(boxes->errors, QStringList{QStringLiteral("Cannot open file img/strelka1.bmp.")});
         QCOMPARE(f->Edit1->text(), QString());
-        QCOMPARE(f->Memo1->Text(), std::string());
-        QCOMPARE(f->Memo2->Text(), std::string());
+        QCOMPARE(f->Memo1->Text(), u""s);
+        QCOMPARE(f->Memo2->Text(), u""s);
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(Glyph(f->BitBtn1), toText);
         QVERIFY(f->isVisible());

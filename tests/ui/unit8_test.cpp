@@ -13,6 +13,7 @@
 #include "app/radiogroup.h"
 #include "app/text.h"
 #include "engine/codetext.h"
+#include "engine/cp1251.h"
 #include "ui/Unit2.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
@@ -37,7 +38,8 @@ using namespace std::string_literals;
 
 ui::WindowRegistry& W() { return ui::Windows(); }
 
-std::string Bytes(const QString& text) { return app::ToBytes(text); }
+// The characters a memo holds for `text`: those Windows-1251 lacks as "?".
+std::u16string Chars(const QString& text) { return engine::cp1251::Decode(app::ToBytes(text)); }
 QByteArray Raw(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
@@ -159,7 +161,7 @@ private slots:
         ChooseDirection(f, direction);
         auto* typed = f->findChild<app::Memo*>(memo);
         TypeInto(typed, QStringLiteral("  Да, 7x!\n\b\n12 3"));
-        QCOMPARE(typed->Text(), Bytes(QStringLiteral("  Да, 7x!\r\n12 3")));
+        QCOMPARE(typed->Text(), Chars(QStringLiteral("  Да, 7x!\r\n12 3")));
     }
 
     // A text is coded, its code read back, and it is the text it was.
@@ -177,17 +179,17 @@ private slots:
         TForm8* f = OpenForm8();
         QVERIFY(f);
         TypeInto(f->Memo1, keys);
-        const std::string text = f->Memo1->Text();
+        const std::u16string text = f->Memo1->Text();
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo2->Text(), Bytes(code));
+        QCOMPARE(f->Memo2->Text(), Chars(code));
         QCOMPARE(f->Memo1->Text(), text);
 
         ChooseDirection(f, 1);
-        QCOMPARE(f->Memo1->Text(), std::string());
-        QCOMPARE(f->Memo2->Text(), Bytes(code));
+        QCOMPARE(f->Memo1->Text(), u""s);
+        QCOMPARE(f->Memo2->Text(), Chars(code));
         Click(f->BitBtn7);
         QCOMPARE(f->Memo1->Text(), text);
-        QCOMPARE(f->Memo2->Text(), Bytes(code));
+        QCOMPARE(f->Memo2->Text(), Chars(code));
         QVERIFY(boxes->errors.isEmpty());
     }
 
@@ -199,23 +201,23 @@ private slots:
         TypeInto(f->Memo1, QStringLiteral("Hi"));
         TypeInto(f->Memo2, QStringLiteral("65 66 "));
         ChooseDirection(f, 0);
-        QCOMPARE(f->Memo2->Text(), "65 66 "s);
+        QCOMPARE(f->Memo2->Text(), u"65 66 "s);
         ChooseDirection(f, 1);
-        QCOMPARE(f->Memo1->Text(), ""s);
-        QCOMPARE(f->Memo2->Text(), "65 66 "s);
+        QCOMPARE(f->Memo1->Text(), u""s);
+        QCOMPARE(f->Memo2->Text(), u"65 66 "s);
         TypeInto(f->Memo1, QStringLiteral("kept"));
         ChooseDirection(f, 1);
-        QCOMPARE(f->Memo1->Text(), "kept"s);
+        QCOMPARE(f->Memo1->Text(), u"kept"s);
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo1->Text(), "AB"s);
+        QCOMPARE(f->Memo1->Text(), u"AB"s);
         ChooseDirection(f, 0);
-        QCOMPARE(f->Memo2->Text(), ""s);
-        QCOMPARE(f->Memo1->Text(), "AB"s);
+        QCOMPARE(f->Memo2->Text(), u""s);
+        QCOMPARE(f->Memo1->Text(), u"AB"s);
         // The arrow keys choose as well.
         f->RadioGroup1->Button(0)->setFocus();
         QTest::keyClick(f->RadioGroup1->Button(0), Qt::Key_Down);
         QCOMPARE(f->RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(f->Memo1->Text(), ""s);
+        QCOMPARE(f->Memo1->Text(), u""s);
     }
 
     void clearButtons_data() {
@@ -242,14 +244,14 @@ private slots:
         TypeInto(f->Memo2, QStringLiteral("72 105 "));
         auto* pressed = f->findChild<QPushButton*>(button);
         Click(pressed);
-        QCOMPARE(f->Memo1->Text(), source ? ""s : Bytes(QStringLiteral("Да")));
-        QCOMPARE(f->Memo2->Text(), code ? ""s : "72 105 "s);
+        QCOMPARE(f->Memo1->Text(), source ? u""s : Chars(QStringLiteral("Да")));
+        QCOMPARE(f->Memo2->Text(), code ? u""s : u"72 105 "s);
         // Only the middle one returns to "Текст в код".
         QCOMPARE(f->RadioGroup1->ItemIndex(), button == QLatin1String("BitBtn9") ? 0 : direction);
         QCOMPARE(QApplication::focusWidget(), focused.isEmpty() ? pressed : f->findChild<QWidget*>(focused));
         if (!focused.isEmpty()) {
             testsupport::TypeKeys(QApplication::focusWidget(), QStringLiteral("A"));
-            QCOMPARE(f->Memo1->Text(), "A"s);
+            QCOMPARE(f->Memo1->Text(), u"A"s);
         }
     }
 
@@ -260,6 +262,8 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("Hi is two bytes") << "BitBtn2" << "Hi" << QByteArray("Hi");
+        QTest::newRow("a character Windows-1251 lacks is typed and saved as ?")
+            << "BitBtn2" << "Ж中\U0001F600" << QByteArray("\xC6??");
         QTest::newRow("Да and Hi with a final line break") << "BitBtn2" << "Да\nHi\n" << QByteArray("\xC4\xE0\r\nHi\r\n");
         QTest::newRow("empty text, empty file") << "BitBtn2" << "" << QByteArray();
         QTest::newRow("code text") << "BitBtn5" << "72 105 " << QByteArray("72 105 ");
@@ -273,7 +277,7 @@ private slots:
         QVERIFY(f);
         app::Memo* memo = button == QLatin1String("BitBtn2") ? f->Memo1 : f->Memo2;
         TypeInto(memo, keys);
-        const std::string text = memo->Text();
+        const std::u16string text = memo->Text();
         const QString path = folder->filePath(QStringLiteral("saved.txt"));
         WriteFile(path, QByteArray(100, 'z'));
         dialogs->answers = {path};
@@ -298,18 +302,18 @@ private slots:
         Click(f->BitBtn2);
         Click(f->BitBtn3);
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), "Hi"s);
+        QCOMPARE(f->Memo1->Text(), u"Hi"s);
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo2->Text(), "72 105 "s);
+        QCOMPARE(f->Memo2->Text(), u"72 105 "s);
 
         Click(f->BitBtn5);
         QCOMPARE(FileBytes(code), QByteArray("72 105 "));
         Click(f->BitBtn9);
         ChooseDirection(f, 1);
         Click(f->BitBtn4);
-        QCOMPARE(f->Memo2->Text(), "72 105 "s);
+        QCOMPARE(f->Memo2->Text(), u"72 105 "s);
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo1->Text(), "Hi"s);
+        QCOMPARE(f->Memo1->Text(), u"Hi"s);
         QVERIFY(boxes->errors.isEmpty());
     }
 
@@ -329,7 +333,7 @@ private slots:
         WriteFile(opened, file);
         dialogs->answers = {opened, saved};
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), "one\r\ntwo\r\n\r\nHi"s);
+        QCOMPARE(f->Memo1->Text(), u"one\r\ntwo\r\n\r\nHi"s);
         QCOMPARE(f->Memo1->document()->blockCount(), 4);
         QCOMPARE(f->Memo1->toPlainText(), QStringLiteral("one\ntwo\n\nHi"));
         Click(f->BitBtn2);
@@ -347,12 +351,12 @@ private slots:
         WriteFile(source, Raw(all));
         dialogs->answers = {source, again};
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo1->Text(), all);
+        QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode(all));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCode(engine::cp1251::Decode(all)));
         ChooseDirection(f, 1);
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo1->Text(), all);
+        QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
         Click(f->BitBtn2);
         QCOMPARE(FileBytes(again), Raw(all));
         QVERIFY(boxes->errors.isEmpty());
@@ -415,8 +419,8 @@ private slots:
         TypeInto(f->Memo2, QStringLiteral("1 2 "));
         dialogs->answers = {answer.isEmpty() ? std::nullopt : std::optional<QString>(folder->filePath(answer))};
         Click(f->findChild<QPushButton*>(button));
-        QCOMPARE(f->Memo1->Text(), Bytes(QStringLiteral("Да\r\n")));
-        QCOMPARE(f->Memo2->Text(), "1 2 "s);
+        QCOMPARE(f->Memo1->Text(), Chars(QStringLiteral("Да\r\n")));
+        QCOMPARE(f->Memo2->Text(), u"1 2 "s);
         QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(boxes->errors.isEmpty());
         QVERIFY(boxes->messages.isEmpty());
@@ -451,8 +455,8 @@ private slots:
         dialogs->answers = {path};
         Click(f->findChild<QPushButton*>(button));
         QCOMPARE(boxes->errors, QStringList{error.contains(QLatin1String("%1")) ? error.arg(path) : error});
-        QCOMPARE(f->Memo1->Text(), "source"s);
-        QCOMPARE(f->Memo2->Text(), "65 "s);
+        QCOMPARE(f->Memo1->Text(), u"source"s);
+        QCOMPARE(f->Memo2->Text(), u"65 "s);
         QCOMPARE(CursorNow(), Qt::ArrowCursor);
     }
 
@@ -478,8 +482,8 @@ private slots:
         QByteArray oldBytes;
         for (int i = 0; i < 20000; ++i) oldBytes.append(static_cast<char>('a' + i % 26));
         WriteFile(old, oldBytes);
-        std::string text;
-        for (int i = 0; i < 5000; ++i) text += "Да, это текст. ";
+        std::u16string text;
+        for (int i = 0; i < 5000; ++i) text += u"Да, это текст. ";
         f->Memo1->SetText(text);
         const QString path = folder->filePath(name);
         dialogs->answers = {path};
@@ -525,10 +529,10 @@ private slots:
         } else {
             TypeInto(f->Memo2, keys);
         }
-        const std::string code = f->Memo2->Text();
+        const std::u16string code = f->Memo2->Text();
         Click(f->BitBtn7);
         QCOMPARE(boxes->errors, QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(piece)});
-        QCOMPARE(f->Memo1->Text(), "kept"s);
+        QCOMPARE(f->Memo1->Text(), u"kept"s);
         QCOMPARE(f->Memo2->Text(), code);
         QCOMPARE(CursorNow(), Qt::ArrowCursor);
     }
@@ -539,11 +543,11 @@ private slots:
         TForm8* f = OpenForm8();
         QVERIFY(f);
         // Each я is coded as four characters.
-        f->Memo1->SetText(std::string(app::kMemoCapacity / 4 + 1, '\xFF'));
+        f->Memo1->SetText(std::u16string(app::kMemoCapacity / 4 + 1, u'я'));
         TypeInto(f->Memo2, QStringLiteral("72 105 "));
         Click(f->BitBtn7);
         QCOMPARE(boxes->errors, QStringList{QStringLiteral("Text exceeds memo capacity.")});
-        QCOMPARE(f->Memo2->Text(), "72 105 "s);
+        QCOMPARE(f->Memo2->Text(), u"72 105 "s);
         QCOMPARE(f->Memo1->Length(), app::kMemoCapacity / 4 + 1);
     }
 
@@ -564,7 +568,7 @@ private slots:
         for (const QMetaObject::Connection& connection : watching) disconnect(connection);
         QCOMPARE(seen, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
         QCOMPARE(CursorNow(), Qt::ArrowCursor);
-        QCOMPARE(f->Memo2->Text(), "72 105 "s);
+        QCOMPARE(f->Memo2->Text(), u"72 105 "s);
     }
 
     // "Работа с текстом" opens the window modally; "Выход" and the close box
@@ -583,7 +587,7 @@ private slots:
         QVERIFY(opener && QTest::qWaitForWindowActive(opener));
         app::SetFontColor(opener->Label1, app::clRed);
         bool modal = false;
-        std::string typed;
+        std::u16string typed;
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
             TForm8* f = W().Form8;
@@ -601,7 +605,7 @@ private slots:
         // Back in the opener's handler only once the text work window closed.
         delete poll;
         QVERIFY(modal);
-        QCOMPARE(typed, "196 224 "s);
+        QCOMPARE(typed, u"196 224 "s);
         QVERIFY(!W().Form8->isVisible());
         QVERIFY(!W().Form8->IsShowingModally());
         QVERIFY(opener->isVisible());
