@@ -356,6 +356,7 @@ private slots:
     void linksFitTheirPanels() {
         const std::unique_ptr<app::Form> windows[] = {std::make_unique<TForm4>(), std::make_unique<TForm11>()};
         for (const auto& window : windows) {
+            window->show();
             const QList<app::LinkLabel*> links = window->findChildren<app::LinkLabel*>();
             QCOMPARE(links.size(), window->objectName() == u"Form4"_s ? 3 : 2);
             for (const app::LinkLabel* link : links) {
