@@ -397,6 +397,7 @@ private slots:
                                                       std::make_unique<TForm7>()};
         const QHash<QString, int> counts = {{u"Form4"_s, 3}, {u"Form11"_s, 2}, {u"Form7"_s, 1}};
         for (const auto& window : windows) {
+            window->show();
             const QList<app::LinkLabel*> links = window->findChildren<app::LinkLabel*>();
             QCOMPARE(links.size(), counts.value(window->objectName()));
             for (const app::LinkLabel* link : links) {

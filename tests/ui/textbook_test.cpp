@@ -56,13 +56,15 @@ QString Digits(const ColumnExample::Row& row) {
     return text;
 }
 
-// The picture area of each help window, as the window lays it out.
+// The picture area of each help window, as the window lays it out once
+// shown.
 QSize PictureArea(const QString& window) {
     std::unique_ptr<app::Form> form;
     if (window == QLatin1String("Form4")) form = std::make_unique<TForm4>();
     else if (window == QLatin1String("Form10")) form = std::make_unique<TForm10>();
     else if (window == QLatin1String("Form13")) form = std::make_unique<TForm13>();
     else form = std::make_unique<TForm11>();
+    form->show();
     return form->findChild<app::Image*>(QStringLiteral("Image1"))->size();
 }
 
