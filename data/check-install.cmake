@@ -1,54 +1,11 @@
-# Installs the build into PREFIX and checks what a desktop needs to start
-# the program from its menu: every file in its place, and a desktop entry
-# that starts the installed program in the folder holding its pictures.
-#   cmake -DBUILD=... -DPREFIX=... -DAPP_ID=... -DDATADIR=share -DBINDIR=bin -P check-install.cmake
+# Installs the build into PREFIX and checks the installed tree.
+#   cmake -DBUILD=... -DPREFIX=... -DAPP_ID=... -DDATADIR=share -DBINDIR=bin -DMANDIR=share/man
+#         -P check-install.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/check-tree.cmake)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE failed
                 OUTPUT_QUIET)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-
-set(missing)
-macro(expect path)
-  if(NOT EXISTS ${PREFIX}/${path})
-    list(APPEND missing ${path})
-  endif()
-endmacro()
-
-expect(${BINDIR}/zela)
-file(GLOB pictures RELATIVE ${BUILD}/img ${BUILD}/img/*.bmp)
-list(LENGTH pictures count)
-if(count LESS 18)
-  message(FATAL_ERROR "only ${count} pictures in ${BUILD}/img")
-endif()
-foreach(picture ${pictures})
-  expect(${DATADIR}/zela/img/${picture})
-endforeach()
-foreach(size 16 22 24 32 48 64 128 256)
-  expect(${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
-endforeach()
-expect(${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg)
-expect(${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
-set(entry ${DATADIR}/applications/${APP_ID}.desktop)
-expect(${entry})
-if(missing)
-  message(FATAL_ERROR "not installed: ${missing}")
-endif()
-
-file(STRINGS ${PREFIX}/${entry} lines)
-foreach(line ${lines})
-  if(line MATCHES "^(Exec|Path|Icon)=(.*)$")
-    set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-  endif()
-endforeach()
-if(NOT Exec STREQUAL "${PREFIX}/${BINDIR}/zela")
-  message(FATAL_ERROR "Exec=${Exec}: not the installed program")
-endif()
-if(NOT EXISTS "${Path}/img/1_1.bmp")
-  message(FATAL_ERROR "Path=${Path}: no img folder there")
-endif()
-if(NOT Icon STREQUAL APP_ID)
-  message(FATAL_ERROR "Icon=${Icon}: not the installed icon")
-endif()
-message(STATUS "installed into ${PREFIX}: ${count} pictures, icon, desktop entry, metainfo")
+check_tree(PREFIX ${PREFIX} BUILD ${BUILD} APP_ID ${APP_ID} BINDIR ${BINDIR} DATADIR ${DATADIR} MANDIR ${MANDIR})

@@ -19,6 +19,7 @@
 // shown in the error box; the program goes on.
 
 #include "app/look.h"
+#include "app/pictures.h"
 #include "app/registry.h"
 #include "ui/windows.h"
 #include "ui/Unit1.h"
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     // visible window goes: the start window is hidden for most of a lesson.
     QApplication::setQuitOnLastWindowClosed(false);
     app::ApplyLook(application);
+    // Started where there is no img folder (from the menu, or a terminal in
+    // any folder), the installed program reads the pictures it installed.
+    app::SetPictureFolder(app::PictureFolderFor(QCoreApplication::applicationDirPath() +
+                                                QStringLiteral("/" ZELA_DATA_FROM_PROGRAM)));
 
     ui::CreateStartWindows();
     ui::Windows().Start->show();

@@ -2,9 +2,13 @@
 # Sets up, builds and then either starts the program or runs every test.
 #   tools/setup.sh run    install what is missing, build, start the program
 #   tools/setup.sh test   install what is missing, build, run all tests
-#                         (once plainly with warnings as errors, once under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer),
-#                         then a short run of every fuzz target
+#                         (once with warnings as errors, once with every
+#                         optional part left out, once under AddressSanitizer
+#                         and UndefinedBehaviorSanitizer), then a short run of
+#                         every fuzz target
+#   tools/setup.sh package
+#                         build the Debian package zela_<version>_<arch>.deb
+#                         into build-package and check it with lintian
 #   tools/setup.sh bench  build in Release and print the table of figures
 #   tools/setup.sh screenshots [folder] [scale]
 #                         a screenshot of every window, at a scale of 1 or 2
@@ -16,7 +20,7 @@ cd "$root"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation
           qt6-translations-l10n desktop-file-utils appstream libx11-dev libxdamage-dev clang libclang-rt-14-dev
-          poppler-utils xvfb xauth dbus at-spi2-core)
+          poppler-utils dpkg-dev debhelper lintian xvfb xauth dbus at-spi2-core)
 case "$mode" in screenshots|bench) packages+=(openbox x11-utils) ;; esac
 
 missing=()
@@ -35,7 +39,8 @@ jobs=$(nproc)
 
 build() { # dir, extra cmake options...
   local dir=$1; shift
-  cmake -G Ninja -S . -B "$dir" "$@" >/dev/null
+  # Only the line naming the optional parts left out, if any.
+  cmake -G Ninja -S . -B "$dir" "$@" | { grep -E '^-- Optional parts' || true; }
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -48,12 +53,20 @@ case "$mode" in
   test)
     build build -DZELA_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs")
+    # As on a machine with only the program's own dependencies: every
+    # optional part left out, the program and its tests still build and pass.
+    build build-plain -DZELA_WERROR=ON -DZELA_PLAIN=ON
+    (cd build-plain && ctest --output-on-failure -j "$jobs")
     build build-sanitize -DZELA_WERROR=ON -DZELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$jobs")
     # Each fuzz target for a short time over its committed corpus.
     build build-fuzz -DZELA_FUZZ=ON -DZELA_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
     (cd build-fuzz && ctest --output-on-failure -j "$jobs")
+    ;;
+  package)
+    "$root/tools/package.sh" "$root/build-package"
+    lintian --fail-on error --info "$root"/build-package/zela_*.changes
     ;;
   bench)
     build build-release -DCMAKE_BUILD_TYPE=Release
@@ -64,7 +77,7 @@ case "$mode" in
     exec "$root/tools/screenshots.sh" "${2:-$root/build/screenshots}" "${3:-1}"
     ;;
   *)
-    echo "usage: tools/setup.sh run|test|bench|screenshots [folder] [scale]" >&2
+    echo "usage: tools/setup.sh run|test|package|bench|screenshots [folder] [scale]" >&2
     exit 2
     ;;
 esac

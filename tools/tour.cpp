@@ -3,6 +3,7 @@
 // so the look can be reviewed. Run by tools/screenshots.sh under Xvfb.
 
 #include "app/editcombo.h"
+#include "engine/codepage.h"
 #include "app/text.h"
 #include "app/labels.h"
 #include "app/look.h"
@@ -12,6 +13,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -237,6 +239,19 @@ void Type(QWidget* w, const QString& text) {
     }
 }
 
+// Chooses an item of a code table list with the keyboard.
+void ChooseTable(QComboBox* list, int item) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+    Settle(100);
+}
+
+void ClickCell(app::StringGrid* grid, int column, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
 // While the next file dialog is up: shoots it as it comes up when `first`
 // names a shot, shows it in `folder`, shoots it, then confirms `name` in it
 // as a user types a name and presses Enter.
@@ -287,7 +302,71 @@ void TourForm8(TForm8* f, const QTemporaryDir& files) {
     }
     AnswerNextDialog(QStringLiteral("46f-form8-save-dialog"), files.path(), files.filePath(QStringLiteral("код.txt")));
     Click(f->BitBtn5);
+
+    // A КОИ-8Р file opened in its table, and a UTF-8 file opened in
+    // Windows-1251, with the hint.
+    QFile koi8r(files.filePath(QStringLiteral("koi8r.txt")));
+    QFile utf8(files.filePath(QStringLiteral("utf8.txt")));
+    const QString letter = QStringLiteral("Привет!\nЭтот файл записан в КОИ-8Р.\n");
+    if (koi8r.open(QIODevice::WriteOnly)) {
+        for (const QChar ch : letter) koi8r.putChar(static_cast<char>(engine::kKoi8R.Byte(ch.unicode())));
+        koi8r.close();
+    }
+    if (utf8.open(QIODevice::WriteOnly)) {
+        utf8.write(QStringLiteral("Привет!\nЭтот файл записан в UTF-8.\n").toUtf8());
+        utf8.close();
+    }
+    Click(f->BitBtn9);
+    ChooseTable(f->ComboBox1, 3);
+    AnswerNextDialog(QStringLiteral("46g-form8-open-koi8r"), files.path(), koi8r.fileName());
+    Click(f->BitBtn1);
+    Click(f->BitBtn7);
+    Shoot(f, QStringLiteral("46h-form8-koi8r"));
+    ChooseTable(f->ComboBox1, 0);
+    AnswerNextDialog(QStringLiteral("46i-form8-open-utf8"), files.path(), utf8.fileName());
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("46j-form8-utf8-hint"));
     Click(f->BitBtn8);
+}
+
+// Form7 in other code tables: Привет coded in Windows-1251 and read in
+// КОИ-8Р, a binary code of a cell, Unicode's grid with Greek letters coded,
+// UTF-8, and a character КОИ-8Р lacks refused.
+void TourCodeTables(TForm7* f) {
+    Click(f->BitBtn3);
+    Type(f->Memo1, QStringLiteral("Привет"));
+    Click(f->BitBtn1);
+    ChooseTable(f->ComboBox1, 3);
+    Click(f->RadioGroup1->Button(1));
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("47a-form7-koi8r-misread"));
+
+    Click(f->BitBtn3);
+    ChooseTable(f->ComboBox1, 2);
+    ClickCell(f->StringGrid1, 13, 9);
+    f->Memo1->setFocus();
+    Type(f->Memo1, QStringLiteral("Да"));
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("47b-form7-binary"));
+
+    Click(f->BitBtn3);
+    ChooseTable(f->ComboBox1, 8);
+    ClickCell(f->StringGrid1, 0, 6);
+    f->Memo1->setFocus();
+    Type(f->Memo1, QStringLiteral("Ωμέγα Ж"));
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("47c-form7-unicode"));
+
+    ChooseTable(f->ComboBox1, 9);
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("47d-form7-utf8"));
+    {
+        BoxShooter boxes(QStringLiteral("47e-form7-not-in-koi8r"));
+        ChooseTable(f->ComboBox1, 3);
+        Click(f->BitBtn1);
+    }
+    ChooseTable(f->ComboBox1, 5);
+    Shoot(f, QStringLiteral("47f-form7-cp866"));
 }
 
 // Form7: a cell's code, a line coded, the code line read back, a bad code,
@@ -330,13 +409,16 @@ void TourForm7(ui::WindowRegistry& w) {
     Click(f->BitBtn1);
     Shoot(f, QStringLiteral("45-form7-long-line"));
 
+    TourCodeTables(f);
+    Click(f->BitBtn3);
+
     QTemporaryDir files;
     WhenShown([&w] { return w.Form8.data(); }, [&files](QWidget* window) { TourForm8(static_cast<TForm8*>(window), files); });
     Click(f->BitBtn5);
     Click(f->BitBtn2);
 }
 
-// The three help windows with each of their pictures: the one they open
+// The help windows with each of their pictures: the one they open
 // with, then each link's.
 void TourHelp(ui::WindowRegistry& w) {
     const auto pages = [](const QString& prefix, const QStringList& links) {
@@ -371,6 +453,12 @@ void TourHelp(ui::WindowRegistry& w) {
     WhenShown([&w] { return w.Form11.data(); }, pages(QStringLiteral("59-form11-again"), {}));
     Click(w.Form6->BitBtn5);
     Click(w.Form6->BitBtn4);
+
+    // The help of the text coding window, from its link.
+    Click(w.Form2->Label4);
+    WhenShown([&w] { return w.Form13.data(); }, pages(QStringLiteral("58-form13"), {}));
+    Click(w.Form7->Label5);
+    Click(w.Form7->BitBtn4);
 }
 
 // Form12: the start, a task, a wrong answer with its solution, a right one,

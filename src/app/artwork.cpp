@@ -50,12 +50,15 @@ QColor PaletteColor(char letter) {
     }
 }
 
-void PaintPixelArt(QPainter& painter, const PixelArt& art, QPoint origin = {}) {
+// Pixel art straight into the pixels of a picture: a painter would cost
+// more than the few hundred pixels it sets.
+void PutPixelArt(QImage& image, const PixelArt& art) {
     for (int y = 0; y < static_cast<int>(art.size()); ++y) {
         const std::string_view row = art[static_cast<std::size_t>(y)];
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {
             const QColor color = PaletteColor(row[static_cast<std::size_t>(x)]);
-            if (color.alpha() != 0) painter.fillRect(origin.x() + x, origin.y() + y, 1, 1, color);
+            if (color.alpha() != 0) line[x] = color.rgba();
         }
     }
 }
@@ -352,7 +355,15 @@ QImage Canvas(int width, int height, qreal scale, const QColor& ground) {
 // Pixel art at a whole scale: every pixel a square of scale x scale.
 QImage Blocks(const QImage& art, int scale) {
     if (scale <= 1) return art;
-    QImage blocks = art.scaled(art.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage source = art.format() == QImage::Format_ARGB32 || art.format() == QImage::Format_RGB32
+                              ? art
+                              : art.convertToFormat(QImage::Format_ARGB32);
+    QImage blocks(source.size() * scale, source.format());
+    for (int y = 0; y < blocks.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / scale));
+        auto* line = reinterpret_cast<QRgb*>(blocks.scanLine(y));
+        for (int x = 0; x < blocks.width(); ++x) line[x] = from[x / scale];
+    }
     blocks.setDevicePixelRatio(scale);
     return blocks;
 }
@@ -366,24 +377,19 @@ constexpr int kGlyphScales[] = {1, 2, 3, 4};
 // right. Light parts (white, yellow, silver) drop out, so a glyph keeps its
 // inner lines instead of becoming a blot.
 QImage Engraved(const QImage& glyph) {
-    QImage shape = TransparentImage(glyph.width(), glyph.height());
-    for (int y = 0; y < glyph.height(); ++y) {
-        for (int x = 0; x < glyph.width(); ++x) {
-            const QColor color = glyph.pixelColor(x, y);
-            if (color.alpha() != 0 && qGray(color.rgb()) < 160) shape.setPixelColor(x, y, Qt::black);
-        }
-    }
-    const auto tinted = [&](const QColor& color) {
-        QImage image = shape;
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), color);
-        return image;
+    const auto dark = [&glyph](int x, int y) {
+        if (x < 0 || y < 0) return false;
+        const QRgb pixel = glyph.pixel(x, y);
+        return qAlpha(pixel) != 0 && qGray(pixel) < 160;
     };
     QImage result = TransparentImage(glyph.width(), glyph.height());
-    QPainter painter(&result);
-    painter.drawImage(1, 1, tinted(Qt::white));
-    painter.drawImage(0, 0, tinted(QColor(128, 128, 128)));
+    for (int y = 0; y < glyph.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < glyph.width(); ++x) {
+            if (dark(x, y)) line[x] = qRgb(128, 128, 128);
+            else if (dark(x - 1, y - 1)) line[x] = qRgb(255, 255, 255);
+        }
+    }
     return result;
 }
 
@@ -419,10 +425,8 @@ const PixelArt kSmallWindowIcon = {
     ".bbbbbbbbbbbbbb."};
 // clang-format on
 
-// The same picture drawn smooth at 32 and 48 px, by sampling each pixel on
-// a grid: neither type nor a painter is needed for it, and the icon is
-// wanted before the first window shows, when loading faces or starting the
-// painter's helper threads would delay that.
+// The same picture drawn smooth at larger sizes, by sampling each pixel on
+// a grid: neither type nor a painter is needed for it.
 namespace large_icon {
 
 struct Point {
@@ -530,10 +534,7 @@ QImage ButtonGlyph(const QString& caption, bool greyed, int scale) {
     QImage image = TransparentImage(16, 16);
     const Glyph* glyph = FindGlyph(caption);
     if (glyph != nullptr) {
-        {
-            QPainter painter(&image);
-            PaintPixelArt(painter, glyph->art);
-        }
+        PutPixelArt(image, glyph->art);
         if (greyed) image = Engraved(image);
     }
     return Blocks(image, scale);
@@ -554,8 +555,7 @@ QIcon ButtonIcon(const QString& caption) {
 QImage WindowIconImage(int size) {
     if (size != 16) return LargeWindowIcon(size);
     QImage small = TransparentImage(16, 16);
-    QPainter painter(&small);
-    PaintPixelArt(painter, kSmallWindowIcon);
+    PutPixelArt(small, kSmallWindowIcon);
     return small;
 }
 

@@ -1,5 +1,9 @@
 #include "app/controls.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "app/access.h"
 #include "app/artwork.h"
 #include "app/look.h"
@@ -125,5 +129,18 @@ void OnKeyPressWithEnter(QWidget* field, QAbstractButton* button, KeyPressHandle
 }
 
 void ForceUpperCase(QLineEdit* edit) { edit->setValidator(new UpperCase(edit)); }
+
+void CondenseToFit(QLineEdit* edit) {
+    // The line edit keeps a margin of two pixels inside its frame on each side.
+    constexpr int kInnerMargin = 2;
+    const int room = edit->contentsRect().width() - 2 * kInnerMargin - edit->textMargins().left() -
+                     edit->textMargins().right() - 1;
+    QFont font = edit->font();
+    font.setStretch(QFont::Unstretched);
+    const int width = QFontMetrics(font).horizontalAdvance(edit->text());
+    if (width > room && width > 0) font.setStretch(std::max(66, 100 * room / width));
+    edit->setFont(font);
+    edit->setCursorPosition(0);
+}
 
 } // namespace app

@@ -39,6 +39,12 @@ void OnKeyPressWithEnter(QWidget* field, QAbstractButton* button, KeyPressHandle
 // The field shows every letter in upper case, typed or pasted.
 void ForceUpperCase(QLineEdit* edit);
 
+// Shows the field's text whole: a text wider than the field (a binary code
+// in a field designed for three digits) is drawn condensed, as little as it
+// needs and to two thirds of its width at most; a text that fits is drawn in
+// the field's own face.
+void CondenseToFit(QLineEdit* edit);
+
 // Re-sizes an auto-sized label after its text changed.
 void FitToText(QLabel* label);
 

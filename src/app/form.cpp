@@ -49,6 +49,27 @@ void FollowApplicationState(Qt::ApplicationState state) {
     }
 }
 
+// The program's icon, one for every window. Its large sizes take longer to
+// draw than the start window takes to paint, so the icon is given once the
+// first window's first paint has reached the screen; the windows made
+// later have it from the start.
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            // Queued: the paint is on the screen once the event is done.
+            QTimer::singleShot(0, qApp, [] {
+                if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(artwork::WindowIcon());
+            });
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QList<Form*> AllForms() { return Registry(); }
@@ -59,8 +80,7 @@ Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style) {
     if (style.maximiseButton) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(style.caption);
-    // One icon for every window, drawn once for the whole program.
-    if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(artwork::WindowIcon());
+    if (QGuiApplication::windowIcon().isNull()) new IconAfterFirstPaint(this);
     setFixedSize(style.client);
     setFont(Font(style.fontPixels));
     SetBackground(this, style.color.isValid() ? style.color : clBtnFace());

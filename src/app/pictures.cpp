@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QtEndian>
 
@@ -63,12 +64,26 @@ bool IsCompleteBitmap(const QByteArray& bytes) {
     return pixelsAt + pixelBytes <= size;
 }
 
+QString& PictureFolder() {
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+void SetPictureFolder(const QString& folder) { PictureFolder() = folder; }
+
+QString PictureFolderFor(const QString& installed) {
+    const auto holdsImg = [](const QDir& folder) { return QFileInfo(folder, QStringLiteral("img")).isDir(); };
+    if (holdsImg(QDir::current()) || installed.isEmpty() || !holdsImg(QDir(installed))) return QString();
+    return installed;
+}
 
 QImage ReadBitmap(const QString& path) {
     QString local = path;
     local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QFile file(QDir::current().filePath(local));
+    const QDir from = PictureFolder().isEmpty() ? QDir::current() : QDir(PictureFolder());
+    QFile file(from.filePath(local));
     if (!file.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("Cannot open file %1").arg(path));
     const QByteArray data = file.readAll();
     QImage image;

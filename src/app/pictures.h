@@ -12,6 +12,17 @@ class QAbstractButton;
 
 namespace app {
 
+// Where the relative paths of the pictures start: the current directory
+// (empty), or the folder given. The paths and the errors stay as written.
+void SetPictureFolder(const QString& folder);
+
+// The folder for SetPictureFolder at start-up: the current directory when it
+// holds an img folder, as always; otherwise `installed` (the installed
+// program's data folder) when that holds one, so the installed program finds
+// its pictures from whatever folder it is started in; else the current
+// directory, whose missing pictures are then reported.
+QString PictureFolderFor(const QString& installed);
+
 // Reads a Windows bitmap. A missing or unreadable file throws
 // app::Error("Cannot open file <path>"); anything that is not a complete
 // bitmap (another format under a .bmp name, a truncated file) throws

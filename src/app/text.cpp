@@ -22,4 +22,13 @@ QString FromChars(std::u16string_view chars) {
     return QString::fromUtf16(chars.data(), static_cast<qsizetype>(chars.size()));
 }
 
+QString Plural(unsigned long long count, const QString& one, const QString& few, const QString& many) {
+    const unsigned long long lastTwo = count % 100;
+    const unsigned long long last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return many;
+    if (last == 1) return one;
+    if (last >= 2 && last <= 4) return few;
+    return many;
+}
+
 } // namespace app

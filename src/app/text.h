@@ -20,4 +20,8 @@ QString FromBytes(std::string_view bytes);
 std::u16string ToChars(QStringView text);
 QString FromChars(std::u16string_view chars);
 
+// The form of a Russian noun after the number `count`: "символ" after 1, 21,
+// 101; "символа" after 2 to 4, 22 to 24; "символов" after 0, 5 to 20, 25.
+QString Plural(unsigned long long count, const QString& one, const QString& few, const QString& many);
+
 } // namespace app

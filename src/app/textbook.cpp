@@ -2,10 +2,13 @@
 
 #include "app/page.h"
 #include "app/access.h"
+#include "app/codetables.h"
 #include "app/look.h"
 #include "app/pictures.h"
 #include "app/text.h"
 #include "engine/arithmetic.h"
+#include "engine/codetable.h"
+#include "engine/textfile.h"
 #include "engine/halving.h"
 #include "engine/integer.h"
 #include "engine/positional.h"
@@ -287,6 +290,47 @@ QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example) {
                    diagonal.pointAt(1 + 6 / diagonal.length()) + offset, clRed);
     }
     return {widest, baseline + 2 * kRowPitch};
+}
+
+namespace {
+
+QString FromUtf16(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CodeTablesExample CodeTablesWordExample() {
+    const std::u16string word = u"Привет";
+    CodeTablesExample example;
+    example.word = FromUtf16(word);
+    // The five tables in decimal, then Unicode's UTF-8 bytes, as the lists
+    // name them.
+    struct Shown {
+        int item;
+        bool withNotation;
+    };
+    for (const auto& [item, withNotation] : {Shown{0, false}, Shown{3, false}, Shown{5, false}, Shown{6, false},
+                                            Shown{7, false}, Shown{9, true}}) {
+        const CodeTableItem& table = CodeTableItemAt(item);
+        CodeTablesExample::Row row{withNotation ? table.caption : table.tableName, {}};
+        for (const char16_t letter : word)
+            row.codes << FromBytes(engine::CodeOfCharacter(letter, table.table));
+        example.rows.push_back(row);
+    }
+    const std::string code = engine::TextToCode(word, CodeTableItemAt(0).table);
+    example.firstTableCode = FromBytes(code);
+    example.readInKoi8R = FromUtf16(engine::CodeToText(code, CodeTableItemAt(3).table));
+    const std::string utf8 = engine::FileBytesOfText(word, CodeTableItemAt(9).table);
+    example.utf8ReadAsWindows1251 = FromUtf16(engine::TextOfFileBytes(utf8, CodeTableItemAt(0).table));
+    const auto bits = [&](int item) {
+        return static_cast<int>(engine::InformationVolume(word, CodeTableItemAt(item).table).bytes * 8);
+    };
+    example.characters = static_cast<int>(engine::InformationVolume(word, CodeTableItemAt(0).table).characters);
+    example.singleByteBits = bits(0);
+    example.unicodeBits = bits(7);
+    example.utf8Bits = bits(9);
+    return example;
 }
 
 namespace {
@@ -606,6 +650,87 @@ void SubtractionPage(Page& page) {
     DrawCheck(page, std::max(boardBottom, notesBottom) + 14, example, QStringLiteral("−"));
 }
 
+void CodeTablesPage(Page& page) {
+    const CodeTablesExample example = CodeTablesWordExample();
+    constexpr int kText = 14;
+    constexpr qreal kLeft = 12;
+    const qreal width = page.width() - 2 * kLeft;
+    qreal y = page.Title(HelpPageTitle(HelpPage::CodeTables));
+    y = page.Paragraph(kLeft, y, width,
+                       Plain(QStringLiteral("Код символа\u00A0— его номер в кодовой таблице, и у каждой таблицы "
+                                            "свои номера. Слово «") +
+                             example.word + QStringLiteral("» в пяти таблицах:")),
+                       kText);
+
+    // The word's letters over their codes, a row a table.
+    constexpr int kLetters = 18;
+    constexpr int kCodes = 14;
+    constexpr qreal kRowPitch = 21;
+    const qreal nameWidth = 112;
+    const qreal letterPitch = (width - nameWidth - 8) / static_cast<qreal>(example.word.size());
+    // The letters, a rule under them, then the rows.
+    const qreal letterBaseline = 5 + Ascent(kLetters);
+    const qreal rule = letterBaseline + 6;
+    const qreal firstRow = rule + 5 + Ascent(kCodes);
+    const qreal height = firstRow + kRowPitch * static_cast<qreal>(example.rows.size() - 1) + 8;
+    const QRectF board(kLeft - 4, y + 5, width + 8, height);
+    page.Board(board);
+    const qreal firstCentre = board.left() + nameWidth + letterPitch / 2;
+    for (qsizetype k = 0; k < example.word.size(); ++k)
+        page.Write(firstCentre + letterPitch * static_cast<qreal>(k), board.top() + letterBaseline,
+                   Plain(example.word.mid(k, 1), clBlue, true), kLetters, Qt::AlignHCenter);
+    page.Rule(board.left() + 4, board.top() + rule, board.width() - 8, 1, kShadow);
+    qreal baseline = board.top() + firstRow;
+    for (const CodeTablesExample::Row& row : example.rows) {
+        page.Write(board.left() + 8, baseline, Plain(row.table, HeadingColor, true), 13);
+        for (qsizetype k = 0; k < row.codes.size(); ++k)
+            page.Write(firstCentre + letterPitch * static_cast<qreal>(k), baseline, Plain(row.codes[k], clMaroon, true),
+                       kCodes, Qt::AlignHCenter);
+        baseline += kRowPitch;
+    }
+    y = board.bottom() + 10;
+
+    // The text read in the wrong table.
+    y = page.Paragraph(kLeft, y, width,
+                       Plain(QStringLiteral("Текст, прочитанный не в той таблице, превращается в другие буквы:"),
+                             HeadingColor, true),
+                       kText);
+    constexpr int kWord = 16;
+    const qreal lineBaseline = y + 8 + Ascent(kWord);
+    const Line misread = Plain(QStringLiteral("«") + example.word + QStringLiteral("»"), clBlue, true) +
+                         Plain(QStringLiteral("  →  ")) + Plain(example.firstTableCode.trimmed(), clMaroon, true) +
+                         Plain(QStringLiteral("  →  ")) +
+                         Plain(QStringLiteral("«") + example.readInKoi8R + QStringLiteral("»"), clRed, true);
+    page.Write(page.width() / 2.0, lineBaseline, misread, kWord, Qt::AlignHCenter);
+    y = page.Paragraph(kLeft, lineBaseline + 8, width,
+                       Plain(QStringLiteral("(закодировано в ") + CodeTableItemAt(0).tableName +
+                                 QStringLiteral(", прочитано в ") + CodeTableItemAt(3).tableName + u')',
+                             kShadow),
+                       13, Qt::AlignHCenter);
+    y = page.Paragraph(kLeft, y + 6, width,
+                       Plain(QStringLiteral("Файл в UTF-8, открытый в однобайтовой таблице: каждая русская буква "
+                                            "в нём\u00A0— два байта, и вместо «") +
+                             example.word + QStringLiteral("» видно «") + example.utf8ReadAsWindows1251 +
+                             QStringLiteral("». Выберите «") + CodeTableItemAt(9).caption +
+                             QStringLiteral("»."),
+                             kInk),
+                       kText);
+
+    // The volume of the word in each kind of table.
+    const QString bits = QStringLiteral("\u00A0бит");
+    page.Paragraph(kLeft, y + 8, width,
+                   Plain(QStringLiteral("Информационный объём: ") + QString::number(example.characters) +
+                             u'\u00A0' +
+                             Plural(static_cast<unsigned long long>(example.characters), QStringLiteral("символ"),
+                                    QStringLiteral("символа"), QStringLiteral("символов")) +
+                             QStringLiteral("\u00A0— ") + QString::number(example.singleByteBits) + bits +
+                             QStringLiteral(" в однобайтовой таблице (8\u00A0бит на символ), ") +
+                             QString::number(example.unicodeBits) + bits +
+                             QStringLiteral(" в Unicode (16\u00A0бит на символ) и ") +
+                             QString::number(example.utf8Bits) + bits + QStringLiteral(" в UTF-8."),
+                         HeadingColor),
+                   kText);
+}
 
 } // namespace
 
@@ -619,6 +744,7 @@ QString HelpPageTitle(HelpPage page) {
     case HelpPage::Tables: return QStringLiteral("Сложение и вычитание в двоичной системе");
     case HelpPage::Addition: return QStringLiteral("Сложение двоичных чисел столбиком");
     case HelpPage::Subtraction: return QStringLiteral("Вычитание двоичных чисел столбиком");
+    case HelpPage::CodeTables: return QStringLiteral("Кодовые таблицы");
     }
     return {};
 }
@@ -633,6 +759,7 @@ QString HelpPageFile(HelpPage page) {
     case HelpPage::Tables: return QStringLiteral("SlozhCh.bmp");
     case HelpPage::Addition: return QStringLiteral("Slozh.bmp");
     case HelpPage::Subtraction: return QStringLiteral("Vych.bmp");
+    case HelpPage::CodeTables: return QStringLiteral("KodTabl.bmp");
     }
     return {};
 }
@@ -647,6 +774,7 @@ QSize HelpPageSize(HelpPage page) {
     case HelpPage::Tables:
     case HelpPage::Addition:
     case HelpPage::Subtraction: return kArithmeticHelpArea;
+    case HelpPage::CodeTables: return kCodeTablesHelpArea;
     }
     return {};
 }
@@ -661,6 +789,7 @@ void DrawHelpPage(HelpPage which, Page& page) {
     case HelpPage::Tables: return BinaryTablesPage(page);
     case HelpPage::Addition: return AdditionPage(page);
     case HelpPage::Subtraction: return SubtractionPage(page);
+    case HelpPage::CodeTables: return CodeTablesPage(page);
     }
 }
 

@@ -25,6 +25,7 @@ class Page;
 inline constexpr QSize kConversionHelpArea{431, 269}; // conversion to decimal
 inline constexpr QSize kHalvingHelpArea{463, 331};    // conversion to binary
 inline constexpr QSize kArithmeticHelpArea{527, 355}; // binary arithmetic
+inline constexpr QSize kCodeTablesHelpArea{527, 420}; // the code tables of the text topic
 
 enum class HelpPage {
     PositionalSystems, // positional systems, the digits of bases 2, 8, 16, the expansion
@@ -35,11 +36,13 @@ enum class HelpPage {
     Tables,      // the tables of binary addition and subtraction
     Addition,    // column addition with its carries
     Subtraction, // column subtraction with its borrows
+    CodeTables,  // one word in the five code tables, and a text read in the wrong one
 };
 
 inline constexpr HelpPage kHelpPages[] = {HelpPage::PositionalSystems, HelpPage::FromBinary, HelpPage::FromOctal,
                                           HelpPage::FromHexadecimal,   HelpPage::Halving,    HelpPage::Tables,
-                                          HelpPage::Addition,          HelpPage::Subtraction};
+                                          HelpPage::Addition,          HelpPage::Subtraction,
+                                          HelpPage::CodeTables};
 
 // The page, at the size of its window's picture area.
 QImage DrawHelpPage(HelpPage page);
@@ -154,6 +157,26 @@ qreal DrawColumns(Page& page, QPointF topLeft, const ColumnExample& example, con
 // The operation once more on one line, and its check in decimal, centred in
 // the room left under `top`.
 void DrawCheck(Page& page, qreal top, const ColumnExample& example, const QString& sign);
+
+// One word in the code tables side by side, and the lesson's two mis-read
+// texts.
+struct CodeTablesExample {
+    struct Row {
+        QString table;     // "КОИ-8Р", "UTF-8 (шестн.)"
+        QStringList codes; // one a letter of the word
+    };
+    QString word; // "Привет"
+    std::vector<Row> rows;
+    QString firstTableCode; // the word's code text in the program's first table
+    QString readInKoi8R;    // that code text read in КОИ-8Р: "оПХБЕР"
+    QString utf8ReadAsWindows1251; // the word's UTF-8 bytes read as Windows-1251
+    int characters = 0;
+    int singleByteBits = 0;
+    int unicodeBits = 0; // in UTF-16
+    int utf8Bits = 0;
+};
+
+CodeTablesExample CodeTablesWordExample();
 
 } // namespace app::artwork
 

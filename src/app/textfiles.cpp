@@ -38,9 +38,11 @@ bool SyncedToDisk(QFileDevice& file) {
     return true;
 }
 
-} // namespace
-
-std::optional<std::string> ReadTextFile(const QString& name, std::size_t capacity) {
+// Reads the file in pieces, each handed to `decode(piece, text)`, which
+// returns false once the text has ended. No value when no file of that name
+// exists.
+template <class Text, class Decode>
+std::optional<Text> ReadPieces(const QString& name, std::size_t capacity, Decode&& decode) {
     const QFileInfo info(name);
     if (!info.exists()) return std::nullopt;
     // A folder cannot be read as text, and a pipe or a device would wait or
@@ -49,24 +51,25 @@ std::optional<std::string> ReadTextFile(const QString& name, std::size_t capacit
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw CannotOpen(name);
 
-    std::string text;
+    Text text;
     // The size is only a hint: some files report none, and line breaks may
     // grow the text.
     text.reserve(static_cast<std::size_t>(std::clamp<qint64>(file.size(), 0, static_cast<qint64>(capacity) + 2)));
     const auto piece = std::make_unique<char[]>(static_cast<std::size_t>(kReadPiece));
-    engine::TextFileDecoder decoder;
     for (;;) {
         const qint64 got = file.read(piece.get(), kReadPiece);
         if (got < 0) throw CannotOpen(name);
         if (got == 0) break;
-        const bool more = decoder.Append({piece.get(), static_cast<std::size_t>(got)}, text);
+        const bool more = decode(std::string_view(piece.get(), static_cast<std::size_t>(got)), text);
         if (text.size() > capacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
         if (!more) break;
     }
     return text;
 }
 
-void WriteTextFile(const QString& name, std::string_view text) {
+// Writes the bytes through a temporary file that takes the target's place
+// once every byte is written.
+void SaveBytes(const QString& name, std::string_view text) {
     QSaveFile file(name);
     // Unbuffered: a write that fails is seen at once. A failure in the final
     // flush of buffered bytes would go unnoticed by commit(), which would
@@ -84,5 +87,36 @@ void WriteTextFile(const QString& name, std::string_view text) {
         throw Error(QStringLiteral("Stream write error"));
     }
 }
+
+} // namespace
+
+std::optional<std::string> ReadTextFile(const QString& name, std::size_t capacity) {
+    engine::TextFileDecoder decoder;
+    return ReadPieces<std::string>(name, capacity,
+                                   [&decoder](std::string_view bytes, std::string& text) { return decoder.Append(bytes, text); });
+}
+
+std::optional<TableText> ReadTextFile(const QString& name, std::size_t capacity, const CodeTableItem& item) {
+    engine::TextFileReader reader(item.table);
+    try {
+        std::optional<std::u16string> text = ReadPieces<std::u16string>(
+            name, capacity, [&reader](std::string_view bytes, std::u16string& into) { return reader.Append(bytes, into); });
+        if (!text) return std::nullopt;
+        reader.Finish();
+        return TableText{std::move(*text), reader.LooksLikeUtf8()};
+    } catch (const engine::Utf8FileError& e) {
+        throw Error(QStringLiteral("Файл %1 не в кодировке UTF-8: неверный байт со смещением %2")
+                        .arg(name)
+                        .arg(e.offset));
+    }
+}
+
+void WriteTextFile(const QString& name, std::u16string_view text, const CodeTableItem& item) {
+    const std::string bytes = Converting(item, TextPlace::LineAndPosition,
+                                         [&] { return engine::FileBytesOfText(text, item.table); });
+    SaveBytes(name, bytes);
+}
+
+void WriteTextFile(const QString& name, std::string_view text) { SaveBytes(name, text); }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "engine/cp1251.h"
 
+#include "engine/codepage.h"
+
 #include <array>
 #include <cstdint>
 
@@ -66,3 +68,10 @@ std::string Encode(std::u16string_view text, char fallback) {
 }
 
 } // namespace engine::cp1251
+
+namespace engine {
+
+// The code tables' Windows-1251: the same 256 characters.
+extern constexpr CodePage kWindows1251(cp1251::kChars);
+
+} // namespace engine

@@ -56,4 +56,38 @@ public:
     int base;
 };
 
+// A character of a text that the chosen code table has no code for (a
+// letter КОИ-8Р lacks, a lone half of a surrogate pair). `position` counts
+// the characters before it, from 0; `line` and `column` count from 1, a line
+// ending at each CR LF.
+class CharacterNotInTableError : public std::runtime_error {
+public:
+    CharacterNotInTableError(char32_t ch, std::size_t at, std::size_t inLine, std::size_t atColumn)
+        : std::runtime_error("character not in the code table"), character(ch), position(at), line(inLine),
+          column(atColumn) {}
+    char32_t character;
+    std::size_t position;
+    std::size_t line;
+    std::size_t column;
+};
+
+// Codes of a UTF-8 code text that form no character: `text` is the part of
+// the code text from the first code of the broken character to the code that
+// breaks it, or to the end when the code text ends inside a character
+// ("D0 41", "80", "E2 84").
+class Utf8CodeError : public std::runtime_error {
+public:
+    explicit Utf8CodeError(std::string offending)
+        : std::runtime_error("codes form no UTF-8 character"), text(std::move(offending)) {}
+    std::string text;
+};
+
+// File bytes that are not UTF-8: `offset` is the place of the first byte of
+// the broken character in the file, counted from 0.
+class Utf8FileError : public std::runtime_error {
+public:
+    explicit Utf8FileError(std::size_t at) : std::runtime_error("file is not UTF-8"), offset(at) {}
+    std::size_t offset;
+};
+
 } // namespace engine

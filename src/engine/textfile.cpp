@@ -1,5 +1,8 @@
 #include "engine/textfile.h"
 
+#include "engine/errors.h"
+#include "engine/utf16.h"
+
 #include <cstddef>
 
 namespace engine {
@@ -48,6 +51,110 @@ std::string TextOfFileBytes(std::string_view bytes) {
     TextFileDecoder decoder;
     decoder.Append(bytes, text);
     return text;
+}
+
+TextFileReader::TextFileReader(const CodeTable& table)
+    : page_(table.unit == CodeUnit::Byte ? table.page : nullptr) {}
+
+// One character of the file into the text: line breaks made CR LF.
+inline void TextFileReader::Put(char16_t ch, std::u16string& text) {
+    if (ch == u'\r') {
+        text.append(u"\r\n", 2);
+        afterCr_ = true;
+        return;
+    }
+    if (ch == u'\n') {
+        if (!afterCr_) text.append(u"\r\n", 2);
+    } else {
+        text.push_back(ch);
+    }
+    afterCr_ = false;
+}
+
+bool TextFileReader::Append(std::string_view bytes, std::u16string& text) {
+    if (ended_) return false;
+    text.reserve(text.size() + bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (page_) {
+            if (byte == 0) {
+                ended_ = true;
+                return false;
+            }
+            if (looksValid_ && (byte >= 0x80 || probe_.Open())) {
+                wide_ = true;
+                looksValid_ = probe_.Add(byte) != utf8::Sequence::Step::Invalid;
+            }
+            Put(page_->Character(byte), text);
+            continue;
+        }
+        if (!sequence_.Open()) characterStart_ = offset_ + i;
+        if (byte < 0x80 && !sequence_.Open()) {
+            if (byte == 0) {
+                ended_ = true;
+                offset_ += i + 1;
+                return false;
+            }
+            atStart_ = false;
+            Put(byte, text);
+            continue;
+        }
+        switch (sequence_.Add(byte)) {
+        case utf8::Sequence::Step::Incomplete: break;
+        case utf8::Sequence::Step::Invalid: throw Utf8FileError(characterStart_);
+        case utf8::Sequence::Step::Complete: {
+            const char32_t ch = sequence_.Character();
+            const bool mark = atStart_ && ch == 0xFEFF;
+            atStart_ = false;
+            if (mark) break;
+            if (ch < 0x10000) {
+                Put(static_cast<char16_t>(ch), text);
+            } else {
+                Put(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)), text);
+                Put(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)), text);
+            }
+            break;
+        }
+        }
+    }
+    offset_ += bytes.size();
+    return true;
+}
+
+void TextFileReader::Finish() {
+    if (!ended_ && !page_ && sequence_.Open()) throw Utf8FileError(characterStart_);
+}
+
+std::u16string TextOfFileBytes(std::string_view bytes, const CodeTable& table) {
+    std::u16string text;
+    TextFileReader reader(table);
+    reader.Append(bytes, text);
+    reader.Finish();
+    return text;
+}
+
+std::string FileBytesOfText(std::u16string_view text, const CodeTable& table) {
+    std::string bytes;
+    if (table.unit == CodeUnit::Byte) {
+        bytes.resize(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const int byte = table.page->Byte(text[i]);
+            if (byte < 0) utf16::ThrowNotInTable(text, i);
+            bytes[i] = static_cast<char>(static_cast<unsigned char>(byte));
+        }
+        return bytes;
+    }
+    std::size_t length = 0;
+    std::size_t units = 1;
+    for (std::size_t i = 0; i < text.size(); i += units) {
+        const char32_t ch = utf16::CharacterAt(text, i, units);
+        if (utf8::IsSurrogate(ch)) utf16::ThrowNotInTable(text, i);
+        length += utf8::Length(ch);
+    }
+    bytes.resize(length);
+    char* out = bytes.data();
+    for (std::size_t i = 0; i < text.size(); i += units) out += utf8::Encode(utf16::CharacterAt(text, i, units), out);
+    return bytes;
 }
 
 } // namespace engine

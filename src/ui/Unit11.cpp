@@ -11,7 +11,14 @@ using app::artwork::HelpPage;
 
 TForm11::TForm11() : app::Form({.caption = QStringLiteral("Справка"), .client = {527, 412}, .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form11"));
+}
 
+void TForm11::setVisible(bool visible) {
+    if (visible && !Panel1) CreateControls();
+    app::Form::setVisible(visible);
+}
+
+void TForm11::CreateControls() {
     Panel1 = app::MakePanel(this, "Panel1", {0, 0, 527, 25});
     Label1 = app::MakeLinkLabel(Panel1, "Label1", {132, 4},
                                 QStringLiteral("Сложение чисел в двоичной системе счисления"));

@@ -1,7 +1,9 @@
 #pragma once
 // The help for binary arithmetic: the tables of binary addition and
 // subtraction and, by its two links, a worked example of each. The one
-// instance is made at start-up; between openings it keeps its position.
+// instance is made at start-up, and its controls when it is first shown:
+// the start window need not wait for them. Between openings it keeps its
+// position.
 
 #include "app/form.h"
 
@@ -16,16 +18,20 @@ class TForm11 : public app::Form {
 public:
     TForm11();
 
-    QFrame* Panel1;
-    app::LinkLabel* Label1;
-    QFrame* Panel2;
-    app::LinkLabel* Label2;
-    app::Image* Image1;
+    // Made on the first showing.
+    QFrame* Panel1 = nullptr;
+    app::LinkLabel* Label1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    app::LinkLabel* Label2 = nullptr;
+    app::Image* Image1 = nullptr;
+
+    void setVisible(bool visible) override;
 
 protected:
     void FormActivate() override;
 
 private:
+    void CreateControls();
     void Label1Click();
     void Label2Click();
 };

@@ -2,9 +2,11 @@
 
 #include "app/access.h"
 #include "app/artwork.h"
+#include "app/codetables.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/keypress.h"
+#include "app/labels.h"
 #include "app/look.h"
 #include "app/memo.h"
 #include "app/pictures.h"
@@ -14,8 +16,8 @@
 #include "app/stringgrid.h"
 #include "app/text.h"
 #include "engine/codetext.h"
-#include "engine/cp1251.h"
 #include "engine/keys.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit8.h"
 
@@ -44,13 +46,23 @@ void AnnounceLine(app::Memo* line) {
     if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromChars(line->Chars()));
 }
 
-// Empties the code field and both lines and returns to "Текст в код"; when
-// the direction changes, the group's click handler runs as for a click.
-void ClearCoding(QLineEdit* code, app::Memo* source, app::Memo* coded, app::RadioGroup* direction) {
+// Empties the code field and both lines, chooses the first code table and
+// returns to "Текст в код"; when the table or the direction changes, its
+// handler runs as for a choice by the user.
+void ClearCoding(QLineEdit* code, app::Memo* source, app::Memo* coded, QComboBox* table,
+                 app::RadioGroup* direction) {
     code->clear();
     source->Clear();
     coded->Clear();
+    table->setCurrentIndex(0);
     direction->SetItemIndex(kTextToCode);
+}
+
+// What a cell shows: its character, nothing for a control code or a cell
+// past the table's last character.
+QString CellText(char32_t ch) {
+    if (ch == 0 || !engine::IsPrintable(ch)) return {};
+    return QString::fromUcs4(&ch, 1);
 }
 
 } // namespace
@@ -86,8 +98,7 @@ TForm7::TForm7()
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(280, 192, 145, 21);
-    ComboBox1->addItem(QStringLiteral("ASCII (дес.)"));
-    ComboBox1->setCurrentIndex(0);
+    app::FillCodeTableList(ComboBox1);
     app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
 
     Panel2 = app::MakePanel(this, "Panel2", {0, 225, 489, 208});
@@ -111,8 +122,19 @@ TForm7::TForm7()
     BitBtn3 = app::MakeButton(Panel2, "BitBtn3", {160, 168, 75, 25}, QStringLiteral("Очистить"));
     BitBtn4 = app::MakeButton(Panel2, "BitBtn4", {248, 168, 75, 25}, QStringLiteral("Выход"));
     BitBtn5 = app::MakeButton(Panel2, "BitBtn5", {336, 167, 129, 25}, QStringLiteral("Работа с текстом"));
+    // Under the source line, left of "Перевод".
+    Label6 = app::MakeLabel(Panel2, "Label6", {16, 80}, QString(), app::Font(11));
+    Label6->setGeometry(16, 80, 154, 44);
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label6->setAccessibleDescription(QStringLiteral("Информационный объём исходной строки"));
+    // In the free row above the grid, its right end under the grid's.
+    Label5 = app::MakeLinkLabel(Panel1, "Label5", {0, 28}, QStringLiteral("Справка"));
+    Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
 
     StringGrid1->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm7::ComboBox1Change));
+    connect(Memo1, &app::Memo::changed, this, app::Handler(this, &TForm7::ShowVolume));
     app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
     // Enter in either line, which takes no line break, turns it as the arrow does.
     app::OnKeyPressWithEnter(Memo1, BitBtn1, [this](char& key) { Memo1KeyPress(key); });
@@ -123,24 +145,57 @@ TForm7::TForm7()
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn5Click));
+    connect(Label5, &app::LinkLabel::clicked, this, app::Handler(this, &TForm7::Label5Click));
 }
 
 void TForm7::FormActivate() {
-    const engine::CharacterTable table = engine::FillCharacterTable();
-    for (int row = 0; row < engine::kTableRows; ++row) {
-        for (int column = 0; column < engine::kTableColumns; ++column) {
-            StringGrid1->SetCell(column, row,
-                                 app::FromBytes(table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
-        }
-    }
-    for (QLabel* heading : {StaticText1, Label1, Label2, Label3}) app::SetFontColor(heading, app::HeadingColor);
+    FillGrid();
+    for (QLabel* heading : {StaticText1, Label1, Label2, Label3, Label6}) app::SetFontColor(heading, app::HeadingColor);
+    app::ResetLinkLabels(this);
+    ShowVolume();
 }
 
 void TForm7::FormClose() { ui::ReturnToTopics(this); }
 
+const app::CodeTableItem& TForm7::Table() const { return app::CodeTableItemAt(ComboBox1->currentIndex()); }
+
+void TForm7::FillGrid() {
+    characters_ = engine::FillCharacterGrid(Table().table);
+    for (int row = 0; row < engine::kTableRows; ++row) {
+        for (int column = 0; column < engine::kTableColumns; ++column)
+            StringGrid1->SetCell(column, row, CellText(characters_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+    }
+}
+
+// The code of the cell's character in the chosen table and notation; a cell
+// without a character empties the field. A control code's cell shows no
+// character, but its code all the same. A binary code, wider than the field,
+// is shown condensed.
 void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
-    Edit1->setText(app::FromBytes(engine::CodeOfCell(app::ToBytes(StringGrid1->Cell(column, row)))));
+    const char32_t ch = characters_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    Edit1->setText(ch == 0 ? QString() : app::FromBytes(engine::CodeOfCharacter(ch, Table().table)));
+    app::CondenseToFit(Edit1);
     if (!Edit1->text().isEmpty()) app::Announce(StringGrid1, QStringLiteral("Код символа: %1").arg(Edit1->text()));
+}
+
+// Another code table: the grid shows its characters, the code field the
+// chosen cell's code in it; both lines keep their text, so a code line
+// read back now is read in the new table. What is typed into the source
+// line from now on keeps the characters of the new table.
+void TForm7::ComboBox1Change() {
+    FillGrid();
+    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+    if (!Edit1->text().isEmpty()) {
+        const QModelIndex current = StringGrid1->currentIndex();
+        bool canSelect = true;
+        StringGrid1SelectCell(current.column(), current.row(), canSelect);
+    }
+    ShowVolume();
+    app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
+}
+
+void TForm7::ShowVolume() {
+    Label6->setText(app::VolumeText(engine::InformationVolume(Memo1->Chars(), Table().table)));
 }
 
 // The code field only shows codes.
@@ -151,10 +206,10 @@ void TForm7::Memo1KeyPress(char& key) {
     if (RadioGroup1->ItemIndex() == kCodeToText) key = 0;
 }
 
-// The code line takes digits and single spaces between codes, and only while
-// code is turned into text.
+// The code line takes the digits of the chosen notation and single spaces
+// between codes, and only while code is turned into text.
 void TForm7::Memo2KeyPress(char& key) {
-    const bool digit = key >= '0' && key <= '9';
+    const bool digit = engine::IsDigitOfNotation(static_cast<unsigned char>(key), Table().table.notation);
     if (!digit && key != ' ' && key != engine::kBackspace) key = 0;
     if (key == ' ' && Memo2->Length() == 0) key = 0;
     if (RadioGroup1->ItemIndex() == kTextToCode) key = 0;
@@ -174,26 +229,30 @@ void TForm7::RadioGroup1Click() {
 }
 
 // The arrow: converts the line of the chosen direction into the other one,
-// in Windows-1251. A bad code leaves the source line as it was.
+// in the chosen code table. A bad code, or a character the table lacks,
+// leaves the other line as it was.
 void TForm7::BitBtn1Click() {
+    const app::CodeTableItem& table = Table();
     if (RadioGroup1->ItemIndex() == kTextToCode) {
-        Memo2->SetText(engine::TextToCode(Memo1->Chars()));
+        Memo2->SetText(app::Converting(table, app::TextPlace::Position,
+                                       [&] { return engine::TextToCodeChars(Memo1->Chars(), table.table); }));
         AnnounceLine(Memo2);
     } else {
-        Memo1->SetText(engine::cp1251::Decode(engine::poisk(Memo2->Chars())));
+        Memo1->SetText(app::Converting(table, app::TextPlace::Position,
+                                       [&] { return engine::CodeToText(Memo2->Chars(), table.table); }));
         AnnounceLine(Memo1);
     }
 }
 
 // "Очистить"
 void TForm7::BitBtn3Click() {
-    ClearCoding(Edit1, Memo1, Memo2, RadioGroup1);
+    ClearCoding(Edit1, Memo1, Memo2, ComboBox1, RadioGroup1);
     Memo1->setFocus();
 }
 
 // "Назад": cleared, then back to the topics.
 void TForm7::BitBtn2Click() {
-    ClearCoding(Edit1, Memo1, Memo2, RadioGroup1);
+    ClearCoding(Edit1, Memo1, Memo2, ComboBox1, RadioGroup1);
     if (ui::Windows().Form2) ui::Windows().Form2->show();
     hide();
 }
@@ -201,5 +260,12 @@ void TForm7::BitBtn2Click() {
 // "Выход": back to the topics, the work left as it is.
 void TForm7::BitBtn4Click() { ui::ReturnToTopics(this); }
 
-// "Работа с текстом"
-void TForm7::BitBtn5Click() { app::CreateInto(ui::Windows().Form8)->ShowModal(); }
+// "Работа с текстом", in the code table chosen here.
+void TForm7::BitBtn5Click() {
+    TForm8* work = app::CreateInto(ui::Windows().Form8);
+    work->ChooseCodeTable(ComboBox1->currentIndex());
+    work->ShowModal();
+}
+
+// "Справка": the code tables side by side.
+void TForm7::Label5Click() { app::CreateInto(ui::Windows().Form13)->ShowModal(); }

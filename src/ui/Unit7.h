@@ -4,8 +4,11 @@
 // line back into text, in the direction chosen.
 
 #include "app/form.h"
+#include "engine/codetable.h"
 
 namespace app {
+struct CodeTableItem;
+class LinkLabel;
 class Memo;
 class RadioGroup;
 class StringGrid;
@@ -39,6 +42,8 @@ public:
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
     QPushButton* BitBtn5;
+    app::LinkLabel* Label5; // "Справка": the help of the code tables
+    QLabel* Label6;         // the information volume of the source line in the chosen table
 
 protected:
     void FormActivate() override;
@@ -46,6 +51,7 @@ protected:
 
 private:
     void StringGrid1SelectCell(int column, int row, bool& canSelect);
+    void ComboBox1Change();
     void Edit1KeyPress(char& key);
     void Memo1KeyPress(char& key);
     void Memo2KeyPress(char& key);
@@ -55,4 +61,14 @@ private:
     void BitBtn2Click();
     void BitBtn4Click();
     void BitBtn5Click();
+    void Label5Click();
+
+    // The item chosen in the list.
+    const app::CodeTableItem& Table() const;
+    // The grid shows the chosen table's characters.
+    void FillGrid();
+    // The volume line follows the source line and the table.
+    void ShowVolume();
+
+    engine::CharacterGrid characters_{}; // what the grid's cells stand for
 };

@@ -1,6 +1,7 @@
 #include "ui/Unit8.h"
 
 #include "app/access.h"
+#include "app/codetables.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/filedialogs.h"
@@ -11,10 +12,11 @@
 #include "app/textfiles.h"
 #include "app/waitcursor.h"
 #include "engine/codetext.h"
-#include "engine/cp1251.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <initializer_list>
 #include <optional>
@@ -42,27 +44,6 @@ QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect geometry, c
     QPushButton* button = app::MakeButton(parent, name, geometry, caption);
     button->setAccessibleDescription(worksOn);
     return button;
-}
-
-// The file confirmed in the open dialog into the memo, read as Windows-1251.
-// A name that does not exist changes nothing; a file that cannot be read or
-// is too long for the memo leaves the memo as it was.
-void OpenInto(app::FileDialog* dialog, app::Memo* memo) {
-    if (!dialog->Execute()) return;
-    const app::WaitCursor wait(memo->window());
-    std::optional<std::string> bytes = app::ReadTextFile(dialog->FileName(), app::kMemoCapacity);
-    if (!bytes) return;
-    std::u16string text = engine::cp1251::Decode(*bytes);
-    bytes.reset();
-    memo->SetText(std::move(text));
-}
-
-// The memo's text into the file confirmed in the save dialog, as
-// Windows-1251 bytes, one a character.
-void SaveFrom(app::FileDialog* dialog, const app::Memo* memo) {
-    if (!dialog->Execute()) return;
-    const app::WaitCursor wait(memo->window());
-    app::WriteTextFile(dialog->FileName(), engine::cp1251::Encode(memo->Chars()));
 }
 
 // A result short enough to be read out is announced as it appears.
@@ -116,6 +97,22 @@ TForm8::TForm8()
     OpenDialog1 = new app::FileDialog(this, "OpenDialog1", app::FileDialog::Kind::Open, kTextFiles);
     SaveDialog1 = new app::FileDialog(this, "SaveDialog1", app::FileDialog::Kind::Save, kTextFiles);
 
+    // In the free row between the heading and the source part's buttons:
+    // the list right of "Исходный текст", the hint left of it. Both come
+    // after the designed controls, last in the Tab order.
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(312, 26, 145, 21);
+    app::FillCodeTableList(ComboBox1);
+    app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
+    Label3 = app::MakeLabel(Panel1, "Label3", {8, 30},
+                            QStringLiteral("Похоже на UTF-8: «") + app::CodeTableItems().back().caption + u'»',
+                            app::Font(11));
+    app::SetFontColor(Label3, app::clMaroon);
+    Label3->setAccessibleDescription(QStringLiteral("Файл, похоже, записан в UTF-8: выберите «%1» и откройте его снова")
+                                         .arg(app::CodeTableItems().back().caption));
+    Label3->hide();
+
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn2Click));
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn3Click));
@@ -126,6 +123,24 @@ TForm8::TForm8()
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn5Click));
     connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn6Click));
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm8::ComboBox1Change));
+}
+
+// Before the window shows: no announcement of a change.
+void TForm8::ChooseCodeTable(int index) {
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->setCurrentIndex(index);
+    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+}
+
+const app::CodeTableItem& TForm8::Table() const { return app::CodeTableItemAt(ComboBox1->currentIndex()); }
+
+// Another code table for the conversions and the files; both texts keep
+// their characters. The hint about a file read before no longer holds.
+void TForm8::ComboBox1Change() {
+    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+    Label3->hide();
+    app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
 }
 
 void TForm8::FormActivate() {
@@ -133,13 +148,37 @@ void TForm8::FormActivate() {
         app::SetFontColor(heading, app::HeadingColor);
 }
 
+// The file confirmed in the open dialog into the memo, read in the chosen
+// code table. A name that does not exist changes nothing; a file that
+// cannot be read, is too long for the memo or is no UTF-8 where UTF-8 is
+// read leaves the memo as it was. A single-byte reading that looks like
+// UTF-8 shows the hint, which any other reading takes away.
+void TForm8::OpenInto(app::Memo* memo) {
+    if (!OpenDialog1->Execute()) return;
+    const app::WaitCursor wait(this);
+    std::optional<app::TableText> read = app::ReadTextFile(OpenDialog1->FileName(), app::kMemoCapacity, Table());
+    if (!read) return;
+    memo->SetText(std::move(read->text));
+    Label3->setVisible(read->looksLikeUtf8);
+    if (read->looksLikeUtf8) app::Announce(Label3, Label3->accessibleDescription());
+}
+
+// The memo's text into the file confirmed in the save dialog, as the
+// chosen table's bytes (UTF-8 for the Unicode items). A character the table
+// lacks stops the save before the file is touched.
+void TForm8::SaveFrom(const app::Memo* memo) {
+    if (!SaveDialog1->Execute()) return;
+    const app::WaitCursor wait(this);
+    app::WriteTextFile(SaveDialog1->FileName(), memo->Chars(), Table());
+}
+
 // "Открыть", source and code
-void TForm8::BitBtn1Click() { OpenInto(OpenDialog1, Memo1); }
-void TForm8::BitBtn4Click() { OpenInto(OpenDialog1, Memo2); }
+void TForm8::BitBtn1Click() { OpenInto(Memo1); }
+void TForm8::BitBtn4Click() { OpenInto(Memo2); }
 
 // "Сохранить", source and code
-void TForm8::BitBtn2Click() { SaveFrom(SaveDialog1, Memo1); }
-void TForm8::BitBtn5Click() { SaveFrom(SaveDialog1, Memo2); }
+void TForm8::BitBtn2Click() { SaveFrom(Memo1); }
+void TForm8::BitBtn5Click() { SaveFrom(Memo2); }
 
 // "Очистить", source and code
 void TForm8::BitBtn3Click() {
@@ -154,17 +193,22 @@ void TForm8::RadioGroup1Click() {
     else Memo2->Clear();
 }
 
-// "Выполнить": the text of the chosen direction into the other one, in
-// Windows-1251. A code text that is too long for its memo, or a bad code,
-// leaves the other text as it was.
+// "Выполнить": the text of the chosen direction into the other one, in the
+// chosen code table. A code text that is too long for its memo, a bad code
+// or a character the table lacks leaves the other text as it was.
 void TForm8::BitBtn7Click() {
     const app::WaitCursor wait(this);
+    const app::CodeTableItem& table = Table();
     if (RadioGroup1->ItemIndex() == kTextToCode) {
-        app::CheckMemoCapacity(engine::CodeTextLength(Memo1->Chars()));
-        Memo2->SetText(engine::TextToCode(Memo1->Chars()));
+        std::u16string code = app::Converting(table, app::TextPlace::LineAndPosition, [&] {
+            app::CheckMemoCapacity(engine::CodeTextLength(Memo1->Chars(), table.table));
+            return engine::TextToCodeChars(Memo1->Chars(), table.table);
+        });
+        Memo2->SetText(std::move(code));
         AnnounceText(Memo2);
     } else {
-        Memo1->SetText(engine::cp1251::Decode(engine::poisk(Memo2->Chars())));
+        Memo1->SetText(app::Converting(table, app::TextPlace::LineAndPosition,
+                                       [&] { return engine::CodeToText(Memo2->Chars(), table.table); }));
         AnnounceText(Memo1);
     }
 }

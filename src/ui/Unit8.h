@@ -6,10 +6,12 @@
 #include "app/form.h"
 
 namespace app {
+struct CodeTableItem;
 class FileDialog;
 class Memo;
 class RadioGroup;
 }
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -39,6 +41,11 @@ public:
     app::Memo* Memo2;
     app::FileDialog* OpenDialog1;
     app::FileDialog* SaveDialog1;
+    QComboBox* ComboBox1; // the code table of the conversions and the files
+    QLabel* Label3;       // the hint that a file read looks like UTF-8
+
+    // The item of the code table list chosen as the window opens.
+    void ChooseCodeTable(int index);
 
 protected:
     void FormActivate() override;
@@ -54,4 +61,9 @@ private:
     void BitBtn7Click();
     void BitBtn9Click();
     void BitBtn8Click();
+    void ComboBox1Change();
+
+    const app::CodeTableItem& Table() const;
+    void OpenInto(app::Memo* memo);
+    void SaveFrom(const app::Memo* memo);
 };

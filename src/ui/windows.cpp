@@ -5,6 +5,7 @@
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"

@@ -17,6 +17,7 @@ class TForm9;
 class TForm10;
 class TForm11;
 class TForm12;
+class TForm13;
 
 namespace ui {
 
@@ -33,6 +34,7 @@ struct WindowRegistry {
     QPointer<TForm10> Form10;
     QPointer<TForm11> Form11;
     QPointer<TForm12> Form12;
+    QPointer<TForm13> Form13; // the help of the text coding window
 };
 
 WindowRegistry& Windows();

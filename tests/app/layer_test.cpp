@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -406,6 +407,61 @@ private slots:
         }
     }
 
+    // The installed program started where there is no img folder reads its
+    // own; wherever there is one, the program reads that, as always.
+    void pictureFolder_data() {
+        QTest::addColumn<QStringList>("here");      // files of the current folder
+        QTest::addColumn<QStringList>("installed"); // files of the installed data folder
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("read");            // 7x5 from here, 9x4 installed; empty: error
+        QTest::addColumn<QString>("error");
+
+        const QStringList picture{"img/a.bmp"};
+        QTest::newRow("img here") << picture << picture << "img/a.bmp" << QSize(7, 5) << "";
+        QTest::newRow("img here, picture missing")
+            << QStringList{"img/other.bmp"} << picture << "img\\a.bmp" << QSize() << "Cannot open file img\\a.bmp";
+        QTest::newRow("no img here") << QStringList{"a.bmp"} << picture << "img\\a.bmp" << QSize(9, 4) << "";
+        QTest::newRow("a file named img here") << QStringList{"img"} << picture << "img/a.bmp" << QSize(9, 4) << "";
+        QTest::newRow("installed picture missing")
+            << QStringList() << QStringList{"img/other.bmp"} << "img/a.bmp" << QSize() << "Cannot open file img/a.bmp";
+        QTest::newRow("no img anywhere")
+            << QStringList() << QStringList{"a.bmp"} << "img/a.bmp" << QSize() << "Cannot open file img/a.bmp";
+        QTest::newRow("no installed folder")
+            << QStringList() << QStringList() << "img/a.bmp" << QSize() << "Cannot open file img/a.bmp";
+    }
+
+    void pictureFolder() {
+        QFETCH(QStringList, here);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, path);
+        QFETCH(QSize, read);
+        QFETCH(QString, error);
+        QTemporaryDir current;
+        QTemporaryDir data;
+        const auto put = [](const QTemporaryDir& folder, const QStringList& files, QSize size) {
+            for (const QString& file : files) {
+                QDir(folder.path()).mkpath(QFileInfo(file).path());
+                WriteFile(folder.filePath(file), BitmapBytes(size.width(), size.height()));
+            }
+        };
+        put(current, here, {7, 5});
+        put(data, installed, {9, 4});
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(current.path());
+        app::SetPictureFolder(app::PictureFolderFor(installed.isEmpty() ? QString() : data.path()));
+        QSize size;
+        QString thrown;
+        try {
+            size = app::ReadBitmap(path).size();
+        } catch (const app::Error& e) {
+            thrown = e.text();
+        }
+        app::SetPictureFolder(QString());
+        QDir::setCurrent(previous);
+        QCOMPARE(size, read);
+        QCOMPARE(thrown, error);
+    }
+
     // One look at the real boxes: caption, text, icon and the single button.
     void realBoxes_data() {
         QTest::addColumn<bool>("error");
@@ -448,6 +504,8 @@ private slots:
     // Qt's own texts are Russian: the file dialogs' buttons and labels, and
     // the standard buttons; only the boxes' button keeps "OK" (above).
     void qtTextsInRussian() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n): its texts stay English");
         QFileDialog dialog(nullptr, QString(), QDir::currentPath(), QStringLiteral("*.txt"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -493,8 +551,11 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
-        QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(form.font().pixelSize(), 11);
+        // The icon comes with the first paint of the first window shown.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.windowIcon().isNull());
     }
 
     // Activation runs on each showing, not when a box or modal child closes.

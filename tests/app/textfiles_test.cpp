@@ -33,6 +33,7 @@ using testsupport::AnsweredDialogs;
 namespace {
 
 using namespace std::string_literals;
+using namespace Qt::Literals::StringLiterals;
 
 constexpr std::size_t kLarge = std::size_t{1} << 30;
 
@@ -293,6 +294,69 @@ private slots:
         QCOMPARE(error, QStringLiteral("Stream write error"));
         QCOMPARE(FileBytes(path), old);
         QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("old.txt")});
+    }
+
+    // Files in the other code tables: the table's bytes, or UTF-8 for the
+    // Unicode items, a mark at its start skipped; a single-byte reading of
+    // UTF-8 letters says so.
+    void readInATable_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("looksLikeUtf8");
+        QTest::newRow("КОИ-8Р") << 3 << QByteArray("\xF0\xD2\xC9\xD7\xC5\xD4\n") << u"Привет\r\n"_s << false;
+        QTest::newRow("CP866 box drawing") << 5 << QByteArray("\xC9\xCD\xBB") << u"╔═╗"_s << false;
+        QTest::newRow("UTF-8 with its mark") << 9 << QByteArray("\xEF\xBB\xBF\xD0\x96\r") << u"Ж\r\n"_s << false;
+        QTest::newRow("UTF-8 for Unicode") << 7 << QByteArray("\xCE\xA9") << u"Ω"_s << false;
+        QTest::newRow("UTF-8 read as Windows-1251")
+            << 0 << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82") << u"РџСЂРёРІРµС‚"_s << true;
+        QTest::newRow("ASCII does not look like UTF-8") << 3 << QByteArray("Hi") << u"Hi"_s << false;
+        // Pieces of 1 MB: a UTF-8 letter across the first boundary is one.
+        const QByteArray head(1024 * 1024 - 1, 'a');
+        QTest::newRow("UTF-8 letter across read pieces")
+            << 9 << head + "\xD0\x96" << QString(head.size(), u'a') + u"Ж"_s << false;
+    }
+    void readInATable() {
+        QFETCH(int, item);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, looksLikeUtf8);
+        const QString path = dir_.filePath(QStringLiteral("table.txt"));
+        WriteFile(path, bytes);
+        const std::optional<app::TableText> read = app::ReadTextFile(path, kLarge, app::CodeTableItemAt(item));
+        QVERIFY(read);
+        QCOMPARE(QString::fromStdU16String(read->text), text);
+        QCOMPARE(read->looksLikeUtf8, looksLikeUtf8);
+    }
+
+    // Bytes that are not UTF-8, where UTF-8 is read: the error names the
+    // file and the first byte of the broken character, and nothing is read.
+    void notUtf8() {
+        const QString path = dir_.filePath(QStringLiteral("not-utf8.txt"));
+        WriteFile(path, QByteArray("\xD0\x96\xD0\x96 \xCF\xF0\xE8"));
+        std::optional<app::TableText> read;
+        QCOMPARE(ErrorOf([&] { read = app::ReadTextFile(path, kLarge, app::CodeTableItemAt(9)); }),
+                 QStringLiteral("Файл %1 не в кодировке UTF-8: неверный байт со смещением 5").arg(path));
+        QVERIFY(!read);
+        WriteFile(path, QByteArray("ok\xE2\x84"));
+        QCOMPARE(ErrorOf([&] { read = app::ReadTextFile(path, kLarge, app::CodeTableItemAt(8)); }),
+                 QStringLiteral("Файл %1 не в кодировке UTF-8: неверный байт со смещением 2").arg(path));
+    }
+
+    // A text written in a table is its bytes; a character the table lacks
+    // stops the save before the file is touched, naming it and its line.
+    void writeInATable() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("out.txt"));
+        app::WriteTextFile(path, u"Привет\r\n", app::CodeTableItemAt(3));
+        QCOMPARE(FileBytes(path), QByteArray("\xF0\xD2\xC9\xD7\xC5\xD4\r\n"));
+        app::WriteTextFile(path, u"Ж", app::CodeTableItemAt(9));
+        QCOMPARE(FileBytes(path), QByteArray("\xD0\x96"));
+        const QString error =
+            ErrorOf([&] { app::WriteTextFile(path, u"Привет\r\nмир Ω", app::CodeTableItemAt(3)); });
+        QCOMPARE(error, u"Символа «Ω» (U+03A9) нет в таблице КОИ-8Р: строка 2, позиция 5"_s);
+        QCOMPARE(FileBytes(path), QByteArray("\xD0\x96"));
+        QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("out.txt")});
     }
 
     void nameFilters_data() {

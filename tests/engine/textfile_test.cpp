@@ -1,8 +1,11 @@
 // The bytes of a text file read as the text of a text area.
 #include "engine/textfile.h"
 
+#include "engine/errors.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +78,133 @@ TEST(TextFile, DecoderReportsTheEndAndIgnoresLaterPieces) {
     EXPECT_TRUE(decoder.Ended());
     EXPECT_FALSE(decoder.Append("gh", text));
     EXPECT_EQ(text, "ab\r\ncd");
+}
+
+// --- Files in a code table ------------------------------------------------------
+
+constexpr engine::CodeTable kKoi8R{.unit = engine::CodeUnit::Byte, .page = &engine::kKoi8R};
+constexpr engine::CodeTable kCp866{.unit = engine::CodeUnit::Byte, .page = &engine::kCp866};
+constexpr engine::CodeTable kUnicode{.unit = engine::CodeUnit::CodePoint, .notation = engine::Notation::Hexadecimal};
+constexpr engine::CodeTable kUtf8{.unit = engine::CodeUnit::Utf8Byte, .notation = engine::Notation::Hexadecimal};
+
+struct TableFileCase {
+    const char* name;
+    engine::CodeTable table;
+    std::string bytes;
+    std::optional<std::u16string> text; // nullopt: not UTF-8
+    std::size_t offset = 0;             // where the bytes stop being UTF-8
+    bool looksLikeUtf8 = false;
+};
+
+const TableFileCase kTableFiles[] = {
+    {"koi8r", kKoi8R, "\xF0\xD2\xC9\xD7\xC5\xD4\r\n!", u"Привет\r\n!"},
+    {"cp866_box_drawing_and_lone_lf", kCp866, "\xC9\xCD\xBB\n\xC8\xCD\xBC", u"╔═╗\r\n╚═╝"},
+    {"first_table", engine::kFirstTable, "\xCF\xF0\xE8\r\x98", u"При\r\n\u0098"},
+    {"nul_ends_a_single_byte_text", kKoi8R, "\xF0\0\xD2"s, u"П"},
+    {"utf8", kUtf8, "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r", u"Привет\r\n"},
+    {"utf8_mark_skipped", kUnicode, "\xEF\xBB\xBFHi\n", u"Hi\r\n"},
+    {"utf8_mark_alone", kUtf8, "\xEF\xBB\xBF", u""},
+    {"utf8_second_mark_kept", kUtf8, "\xEF\xBB\xBF\xEF\xBB\xBF", u"\uFEFF"},
+    {"utf8_mark_inside_kept", kUtf8, "a\xEF\xBB\xBF", u"a\uFEFF"},
+    {"utf8_beyond_the_basic_plane", kUtf8, "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", u"\U0001F600\U0010FFFF"},
+    {"utf8_nul_ends_the_text", kUtf8, "\xD0\x96\0\xFF"s, u"Ж"},
+    {"utf8_continuation_alone", kUtf8, "ab\x80", std::nullopt, 2},
+    {"utf8_broken_by_ascii", kUtf8, "\xD0\x96\xD0" "A", std::nullopt, 2},
+    {"utf8_ends_inside_a_character", kUtf8, "abc\xE2\x84", std::nullopt, 3},
+    {"utf8_long_form", kUtf8, "\xC0\xAF", std::nullopt, 0},
+    {"utf8_surrogate", kUtf8, "x\xED\xA0\x80", std::nullopt, 1},
+    {"utf8_past_10ffff", kUtf8, "\xF4\x90\x80\x80", std::nullopt, 0},
+    {"utf8_single_byte_letter", kUtf8, "\xCF\xF0\xE8", std::nullopt, 0},
+    {"utf8_read_as_windows1251_looks_like_it", engine::kFirstTable, "\xD0\x9F\xD1\x80\xD0\xB8",
+     u"РџСЂРё", 0, true},
+    {"utf8_with_its_mark_looks_like_it", kKoi8R, "\xEF\xBB\xBF" "abc", u"О╩©abc", 0, true},
+    {"ascii_does_not", engine::kFirstTable, "Hello\r\n", u"Hello\r\n"},
+    {"windows1251_letters_do_not", engine::kFirstTable, "\xCF\xF0\xE8", u"При"},
+    {"cut_inside_a_character_does_not", engine::kFirstTable, "\xD0\x9F\xD1", u"РџС"},
+    {"utf8_up_to_the_nul_does", engine::kFirstTable, "\xD0\x9F\0\xFF"s, u"Рџ", 0, true},
+};
+
+class TableFiles : public ::testing::TestWithParam<TableFileCase> {};
+
+// Whole and in two pieces cut anywhere, a UTF-8 character split between
+// them included, the file gives the same text, or fails at the same byte.
+TEST_P(TableFiles, BecomeTheTextOrNameTheByte) {
+    const TableFileCase& c = GetParam();
+    const std::string_view bytes = c.bytes;
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        engine::TextFileReader reader(c.table);
+        std::u16string text;
+        try {
+            if (reader.Append(bytes.substr(0, cut), text)) reader.Append(bytes.substr(cut), text);
+            reader.Finish();
+            ASSERT_TRUE(c.text) << "read at cut " << cut;
+            EXPECT_EQ(text, *c.text) << "cut at " << cut;
+            EXPECT_EQ(reader.LooksLikeUtf8(), c.looksLikeUtf8) << "cut at " << cut;
+        } catch (const engine::Utf8FileError& e) {
+            ASSERT_FALSE(c.text) << "refused at cut " << cut;
+            EXPECT_EQ(e.offset, c.offset) << "cut at " << cut;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, TableFiles, ::testing::ValuesIn(kTableFiles),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct WriteCase {
+    const char* name;
+    engine::CodeTable table;
+    std::u16string_view text;
+    std::optional<std::string> bytes; // nullopt: refused
+    std::size_t line = 0;             // of the character refused
+};
+
+const WriteCase kWrites[] = {
+    {"koi8r", kKoi8R, u"Привет\r\n", "\xF0\xD2\xC9\xD7\xC5\xD4\r\n"},
+    {"first_table", engine::kFirstTable, u"Да", "\xC4\xE0"},
+    {"utf8_without_a_mark", kUnicode, u"Ж\U0001F600", "\xD0\x96\xF0\x9F\x98\x80"},
+    {"empty", kUtf8, u"", ""},
+    {"greek_in_koi8r_on_line_two", kKoi8R, u"Привет\r\nΩ", std::nullopt, 2},
+    {"box_drawing_in_windows1251", engine::kFirstTable, u"a\r\nb\r\n╔", std::nullopt, 3},
+    {"lone_surrogate_in_utf8", kUtf8, u"\xD800", std::nullopt, 1},
+};
+
+class FileWriting : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(FileWriting, GivesTheTablesBytesOrNamesTheLine) {
+    const WriteCase& c = GetParam();
+    try {
+        const std::string bytes = engine::FileBytesOfText(c.text, c.table);
+        ASSERT_TRUE(c.bytes);
+        EXPECT_EQ(bytes, *c.bytes);
+        EXPECT_EQ(engine::TextOfFileBytes(bytes, c.table), c.text);
+    } catch (const engine::CharacterNotInTableError& e) {
+        ASSERT_FALSE(c.bytes);
+        EXPECT_EQ(e.line, c.line);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, FileWriting, ::testing::ValuesIn(kWrites),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A file of any table written and read again in the same table is the text
+// it held.
+TEST(TextFile, EveryCharacterOfATableComesBackFromItsFile) {
+    for (const engine::CodeTable& table : {engine::kFirstTable, kKoi8R, kCp866, kUtf8}) {
+        std::u16string text;
+        if (table.unit == engine::CodeUnit::Byte) {
+            for (int b = 1; b < 256; ++b) {
+                if (b == '\r') text += u"\r\n";
+                else if (b != '\n') text += table.page->Character(static_cast<unsigned char>(b));
+            }
+        } else {
+            for (char32_t ch = 1; ch < 0xFFFF; ++ch) {
+                if (ch == '\r') text += u"\r\n";
+                else if (ch != '\n' && (ch < 0xD800 || ch > 0xDFFF) && !(ch == 0xFEFF && text.empty()))
+                    text += static_cast<char16_t>(ch);
+            }
+        }
+        EXPECT_EQ(engine::TextOfFileBytes(engine::FileBytesOfText(text, table), table), text);
+    }
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "app/labels.h"
 #include "app/memo.h"
 #include "app/pictures.h"
+#include "app/stringgrid.h"
 #include "app/updown.h"
 #include "testsupport.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -107,6 +109,7 @@ QList<QWidget*> EveryWindow() {
     app::CreateInto(w.Form8);
     app::CreateInto(w.Form9);
     app::CreateInto(w.Form10);
+    app::CreateInto(w.Form13);
     QList<QWidget*> windows;
     for (app::Form* form : app::AllForms()) windows << form;
     return windows;
@@ -140,7 +143,7 @@ private slots:
 
     void everyWindowIsReadable() {
         const QList<QWidget*> windows = EveryWindow();
-        QCOMPARE(windows.size(), 11);
+        QCOMPARE(windows.size(), 12);
         QStringList faults;
         for (QWidget* window : windows) faults << Faults(window);
         if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));
@@ -261,6 +264,34 @@ private slots:
         QCOMPARE(announced.texts, (QStringList{QStringLiteral("Результат: 1101"), QStringLiteral("Результат: 0010001"),
                                            QStringLiteral("Результат: 1010,01")}));
         QCOMPARE(boxes.messages, QStringList{QStringLiteral("Число введено не полностью!!!")});
+    }
+
+    // The code tables: a change of table is announced; the grid's cells are
+    // read as their characters, a control code's cell as nothing; the volume
+    // line is read as it shows, with what it is as its description.
+    void codeTablesAreRead() {
+        Announcements announced;
+        TForm7* f = app::CreateInto(W().Form7);
+        f->show();
+        f->ComboBox1->setCurrentIndex(6); // ISO 8859-5 (дес.)
+        QCOMPARE(announced.texts, QStringList{QStringLiteral("Кодовая таблица: ISO 8859-5 (дес.)")});
+        QAccessibleTableInterface* grid = QAccessible::queryAccessibleInterface(f->StringGrid1)->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->cellAt(8, 14)->text(QAccessible::Name), QStringLiteral("Ж"));
+        QCOMPARE(grid->cellAt(5, 11)->text(QAccessible::Name), QString()); // code 128, a control code
+        QCOMPARE(NameOf(f->StringGrid1), QStringLiteral("Таблица символов"));
+        QCOMPARE(Heard(f->ComboBox1), QStringLiteral("Кодовая таблица"));
+        QCOMPARE(NameOf(f->Label6), f->Label6->text());
+        QCOMPARE(f->Label6->accessibleDescription(), QStringLiteral("Информационный объём исходной строки"));
+
+        announced.texts.clear();
+        TForm8* work = app::CreateInto(W().Form8);
+        work->show();
+        work->ComboBox1->setCurrentIndex(9);
+        QCOMPARE(announced.texts, QStringList{QStringLiteral("Кодовая таблица: UTF-8 (шестн.)")});
+        QCOMPARE(Heard(work->ComboBox1), QStringLiteral("Кодовая таблица"));
+        QCOMPARE(Faults(f), QStringList());
+        QCOMPARE(Faults(work), QStringList());
     }
 };
 

@@ -1,5 +1,5 @@
-// The three help windows, opened with the "Справка" buttons of their topics
-// and driven with the mouse: the picture of each opening and of each link,
+// The help windows, opened with the "Справка" buttons and link of their
+// topics and driven with the mouse: the picture of each opening and of each link,
 // what keeps a picture, where the windows open, and what a missing or broken
 // picture file does.
 
@@ -11,11 +11,13 @@
 #include "app/textbook.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/Unit7.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Help { Form4, Form10, Form11 };
+enum class Help { Form4, Form10, Form11, Form13 };
 using app::artwork::HelpPage;
 
 app::Form* HelpWindow(Help which) {
@@ -41,6 +43,7 @@ app::Form* HelpWindow(Help which) {
     case Help::Form4: return ui::Windows().Form4;
     case Help::Form10: return ui::Windows().Form10;
     case Help::Form11: return ui::Windows().Form11;
+    case Help::Form13: return ui::Windows().Form13;
     }
     return nullptr;
 }
@@ -82,12 +85,13 @@ class HelpTest : public QObject {
     }
 
     // The topic window whose "Справка" opens the help, opened from the menu.
-    QPushButton* HelpButton(Help which) {
+    QWidget* HelpButton(Help which) {
         TForm2* topics = ui::Windows().Form2;
         switch (which) {
         case Help::Form4: Click(topics->Label1); return ui::Windows().Form3->BitBtn3;
         case Help::Form10: Click(topics->Label2); return ui::Windows().Form5->BitBtn6;
         case Help::Form11: Click(topics->Label3); return ui::Windows().Form6->BitBtn5;
+        case Help::Form13: Click(topics->Label4); return ui::Windows().Form7->Label5;
         }
         return nullptr;
     }
@@ -96,7 +100,7 @@ class HelpTest : public QObject {
     // window while it is shown modally; then closes it with its close box.
     // Returns once the click has returned, that is once the window closed.
     bool WithHelp(Help which, const std::function<void(app::Form*)>& steps) {
-        QPushButton* button = HelpButton(which);
+        QWidget* button = HelpButton(which);
         bool ran = false;
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
@@ -150,6 +154,7 @@ private slots:
         QTest::newRow("conversion to decimal") << Help::Form4 << u"CH.bmp"_s << HelpPage::PositionalSystems;
         QTest::newRow("conversion to binary") << Help::Form10 << u"Del.bmp"_s << HelpPage::Halving;
         QTest::newRow("binary arithmetic") << Help::Form11 << u"SlozhCh.bmp"_s << HelpPage::Tables;
+        QTest::newRow("code tables") << Help::Form13 << u"KodTabl.bmp"_s << HelpPage::CodeTables;
     }
 
     void activationPicture() {
@@ -316,6 +321,8 @@ private slots:
                                     << u"Cannot open file img/Del.bmp."_s << QString() << QString();
         QTest::newRow("no SlozhCh.bmp") << Help::Form11 << u"SlozhCh.bmp"_s << QByteArray()
                                         << u"Cannot open file img/SlozhCh.bmp."_s << u"Label1"_s << u"Slozh.bmp"_s;
+        QTest::newRow("KodTabl.bmp truncated") << Help::Form13 << u"KodTabl.bmp"_s << QByteArray("BM\x36\x10\x0e")
+                                               << u"Bitmap image is not valid."_s << QString() << QString();
     }
 
     // The error box, and the window stays open with an empty picture area;
@@ -352,12 +359,47 @@ private slots:
         QVERIFY(linked);
     }
 
+    // The code tables help opens centred on the desktop, a new window each
+    // time, from the link of the text coding window followed by the
+    // keyboard as well; the link is at rest again when the window is back.
+    void codeTablesHelpFromTheKeyboard() {
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        QPoint centre;
+        app::Form* first = nullptr;
+        QVERIFY(WithHelp(Help::Form13, [&](app::Form* help) {
+            centre = help->frameGeometry().center();
+            first = help;
+        }));
+        QVERIFY(std::abs(centre.x() - desktop.center().x()) <= 1);
+        QVERIFY(std::abs(centre.y() - desktop.center().y()) <= 1);
+
+        Click(ui::Windows().Form2->Label4);
+        TForm7* coding = ui::Windows().Form7;
+        QVERIFY(QTest::qWaitForWindowActive(coding));
+        QTest::mouseMove(coding->Label5);
+        QTRY_COMPARE(app::FontColor(coding->Label5), app::HoverColor);
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            app::Form* help = ui::Windows().Form13;
+            shown = help && help != first && help->IsShowingModally() && Shown(help) == Picture(u"KodTabl.bmp"_s);
+            if (help) help->close();
+        });
+        coding->Label5->setFocus();
+        QTest::keyClick(coding->Label5, Qt::Key_Return);
+        QVERIFY(shown);
+        QCOMPARE(app::FontColor(coding->Label5), app::HeadingColor);
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
     // Every link is bold, shows a hand and fits inside its panel.
     void linksFitTheirPanels() {
-        const std::unique_ptr<app::Form> windows[] = {std::make_unique<TForm4>(), std::make_unique<TForm11>()};
+        const std::unique_ptr<app::Form> windows[] = {std::make_unique<TForm4>(), std::make_unique<TForm11>(),
+                                                      std::make_unique<TForm7>()};
+        const QHash<QString, int> counts = {{u"Form4"_s, 3}, {u"Form11"_s, 2}, {u"Form7"_s, 1}};
         for (const auto& window : windows) {
+            window->show();
             const QList<app::LinkLabel*> links = window->findChildren<app::LinkLabel*>();
-            QCOMPARE(links.size(), window->objectName() == u"Form4"_s ? 3 : 2);
+            QCOMPARE(links.size(), counts.value(window->objectName()));
             for (const app::LinkLabel* link : links) {
                 QVERIFY(link->font().bold());
                 QCOMPARE(link->font().pixelSize(), 11);

@@ -13,6 +13,7 @@
 #include "testsupport.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -150,12 +151,13 @@ private slots:
         QTest::newRow("text coding") << Opener([] { return app::CreateInto(W().Form7); })
                                      << QStringList{"StringGrid1", "Edit1",        "ComboBox1", "Memo1",
                                                     "BitBtn1",     "Memo2",        "RadioGroup1Item0",
-                                                    "BitBtn2",     "BitBtn3",      "BitBtn4",   "BitBtn5"};
+                                                    "BitBtn2",     "BitBtn3",      "BitBtn4",   "BitBtn5",
+                                                    "Label5"};
         // Each part's buttons, then its text; Tab leaves a text, it types no tab.
         QTest::newRow("text work") << Opener([] { return app::CreateInto(W().Form8); })
                                    << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "Memo1",
                                                   "RadioGroup1Item0", "BitBtn7", "BitBtn9", "BitBtn8",
-                                                  "BitBtn4", "BitBtn5", "BitBtn6", "Memo2"};
+                                                  "BitBtn4", "BitBtn5", "BitBtn6", "Memo2", "ComboBox1"};
         QTest::newRow("base N") << Opener([] { return app::CreateInto(W().Form9); })
                                 << QStringList{"Edit1", "Edit2", "BitBtn2", "BitBtn1", "BitBtn4"};
     }
@@ -279,10 +281,12 @@ private slots:
              [] { return static_cast<app::Form*>(W().Form11.data()); }, "Label1"},
             {[] { return static_cast<QWidget*>(app::CreateInto(W().Form7)); }, "BitBtn5",
              [] { return static_cast<app::Form*>(W().Form8.data()); }, "Memo1"},
+            {[] { return static_cast<QWidget*>(app::CreateInto(W().Form7)); }, "Label5",
+             [] { return static_cast<app::Form*>(W().Form13.data()); }, ""},
         };
         const char* names[] = {"help of the first topic", "help of the second topic", "arithmetic help",
-                               "text work"};
-        for (int i = 0; i < 4; ++i) {
+                               "text work", "help of the code tables"};
+        for (int i = 0; i < 5; ++i) {
             QTest::addRow("%s, Escape", names[i]) << cases[i] << true;
             QTest::addRow("%s, close box", names[i]) << cases[i] << false;
         }
@@ -296,7 +300,7 @@ private slots:
         QFETCH(bool, escape);
         testsupport::RecordedBoxes boxes;
         QWidget* opener = modal.opener();
-        auto* button = opener->findChild<QPushButton*>(QLatin1String(modal.button));
+        auto* button = opener->findChild<QWidget*>(QLatin1String(modal.button));
         QVERIFY(Activate(opener, button));
         bool closed = false;
         QTimer poll;

@@ -82,8 +82,14 @@ const QMap<QString, Loader>& Loaders() {
         {QStringLiteral("Form10 on activation"),
          {[] { return static_cast<QWidget*>(app::CreateInto(W().Form10)); },
           [](QWidget* w) -> QWidget* { return static_cast<TForm10*>(w)->Image1; }, [](QWidget* w) { Shown(w); }}},
+        // Made at start-up and shown again and again: the picture of its last
+        // opening stays when the next one cannot load.
         {QStringLiteral("Form11 on activation"),
-         {[] { return static_cast<QWidget*>(W().Form11.data()); },
+         {[] {
+              QWidget* help = Shown(W().Form11.data());
+              if (help) help->hide();
+              return help;
+          },
           [](QWidget* w) -> QWidget* { return static_cast<TForm11*>(w)->Image1; }, [](QWidget* w) { Shown(w); }}},
         {QStringLiteral("Form4 link"),
          {[] { return static_cast<QWidget*>(Shown(app::CreateInto(W().Form4))); },

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit13.h"
 #include "ui/Unit4.h"
 
 #include <QImageReader>
@@ -55,12 +56,15 @@ QString Digits(const ColumnExample::Row& row) {
     return text;
 }
 
-// The picture area of each help window, as the window lays it out.
+// The picture area of each help window, as the window lays it out once
+// shown.
 QSize PictureArea(const QString& window) {
     std::unique_ptr<app::Form> form;
     if (window == QLatin1String("Form4")) form = std::make_unique<TForm4>();
     else if (window == QLatin1String("Form10")) form = std::make_unique<TForm10>();
+    else if (window == QLatin1String("Form13")) form = std::make_unique<TForm13>();
     else form = std::make_unique<TForm11>();
+    form->show();
     return form->findChild<app::Image*>(QStringLiteral("Image1"))->size();
 }
 
@@ -84,6 +88,7 @@ private slots:
         QTest::newRow("img/SlozhCh.bmp") << u"img/SlozhCh.bmp"_s << u"Form11"_s << HelpPage::Tables;
         QTest::newRow("img/Slozh.bmp") << u"img/Slozh.bmp"_s << u"Form11"_s << HelpPage::Addition;
         QTest::newRow("img/Vych.bmp") << u"img/Vych.bmp"_s << u"Form11"_s << HelpPage::Subtraction;
+        QTest::newRow("img/KodTabl.bmp") << u"img/KodTabl.bmp"_s << u"Form13"_s << HelpPage::CodeTables;
     }
 
     // Run in the build folder, where the generator has drawn img.
@@ -228,6 +233,29 @@ private slots:
         QCOMPARE(example.resultValue.toLongLong(), example.topValue.toLongLong() - example.bottomValue.toLongLong());
         QCOMPARE(Value(Digits(example.result), 2), example.resultValue.toLongLong());
         QVERIFY2(!Digits(example.result).startsWith(u'0'), "no zeros in front of the result");
+    }
+
+    // The word's codes as the tables give them, checked against the codes
+    // known from the tables' standards, and the mis-read texts of the lesson.
+    void codeTablesExample() {
+        const CodeTablesExample example = CodeTablesWordExample();
+        QCOMPARE(example.word, u"Привет"_s);
+        QStringList rows;
+        for (const CodeTablesExample::Row& row : example.rows) {
+            QCOMPARE(row.codes.size(), example.word.size());
+            rows << row.table + u": "_s + row.codes.join(u' ');
+        }
+        QCOMPARE(rows, QStringList({u"Windows-1251: 207 240 232 226 229 242"_s, u"КОИ-8Р: 240 210 201 215 197 212"_s,
+                                    u"CP866: 143 224 168 162 165 226"_s, u"ISO 8859-5: 191 224 216 210 213 226"_s,
+                                    u"Unicode: 1055 1088 1080 1074 1077 1090"_s,
+                                    u"UTF-8 (шестн.): D0 9F D1 80 D0 B8 D0 B2 D0 B5 D1 82"_s}));
+        QCOMPARE(example.firstTableCode, u"207 240 232 226 229 242 "_s);
+        QCOMPARE(example.readInKoi8R, u"оПХБЕР"_s);
+        QCOMPARE(example.utf8ReadAsWindows1251, u"РџСЂРёРІРµС‚"_s);
+        QCOMPARE(example.characters, 6);
+        QCOMPARE(example.singleByteBits, 48);
+        QCOMPARE(example.unicodeBits, 96);
+        QCOMPARE(example.utf8Bits, 96);
     }
 };
 

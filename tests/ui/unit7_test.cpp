@@ -35,6 +35,7 @@
 #include <memory>
 
 using namespace std::string_literals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -103,6 +104,21 @@ private:
 
 const QString kCode = QStringLiteral("207 240 232 226 229 242 ");
 
+// The list items by their place, as the list holds them.
+enum Item { kAscii = 0, kWin1251Hex, kWin1251Bin, kKoi8RDec, kKoi8RHex, kCp866Dec, kIsoDec, kUnicodeDec, kUnicodeHex, kUtf8Hex };
+
+// Chooses a code table with the keyboard: the list's first item, then down.
+void ChooseTable(TForm7* f, int item) {
+    f->ComboBox1->setFocus();
+    QTest::keyClick(f->ComboBox1, Qt::Key_Home);
+    for (int i = 0; i < item; ++i) QTest::keyClick(f->ComboBox1, Qt::Key_Down);
+}
+
+QString Text(const app::Memo* memo) { return app::FromChars(memo->Chars()); }
+
+// Spaces as a test writes them, no-break spaces as the volume line does.
+QString NoBreak(QString text) { return text.replace(u'_', QChar(0x00A0)); }
+
 } // namespace
 
 class Unit7Test : public QObject {
@@ -139,7 +155,7 @@ private slots:
         QCOMPARE(f->StringGrid1->Cell(3, 13), QString());
         for (QLabel* heading : {f->StaticText1, f->Label1, f->Label2, f->Label3})
             QCOMPARE(app::FontColor(heading), app::HeadingColor);
-        QCOMPARE(f->ComboBox1->count(), 1);
+        QCOMPARE(f->ComboBox1->count(), 10);
         QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("ASCII (дес.)"));
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(f->RadioGroup1->Button(0)->text(), QStringLiteral("Текст в код"));
@@ -548,6 +564,270 @@ private slots:
         QVERIFY(shownModally);
         QVERIFY(f->isVisible());
         QCOMPARE(app::FontColor(f->Label1), app::clRed);
+    }
+
+    // --- The code tables ------------------------------------------------------
+
+    void tableListInItsOrder() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        QStringList items;
+        for (int i = 0; i < f->ComboBox1->count(); ++i) items << f->ComboBox1->itemText(i);
+        QCOMPARE(items, QStringList({"ASCII (дес.)", "Windows-1251 (шестн.)", "Windows-1251 (дв.)", "КОИ-8Р (дес.)",
+                                     "КОИ-8Р (шестн.)", "CP866 (дес.)", "ISO 8859-5 (дес.)", "Unicode (дес.)",
+                                     "Unicode (шестн.)", "UTF-8 (шестн.)"}));
+        QCOMPARE(f->ComboBox1->currentIndex(), 0);
+        // The list and the help link lie in free space of the window, over
+        // no designed control.
+        for (QWidget* added : {static_cast<QWidget*>(f->Label5), static_cast<QWidget*>(f->Label6)}) {
+            for (QWidget* other : added->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == added || !other->isVisibleTo(f) || other->objectName().isEmpty()) continue;
+                QVERIFY2(!added->geometry().intersects(other->geometry()),
+                         qPrintable(added->objectName() + u" over "_s + other->objectName()));
+            }
+        }
+        // "Очистить" goes back to the first item, and its grid.
+        ChooseTable(f, kUnicodeHex);
+        QCOMPARE(f->StringGrid1->Cell(10, 5), u"Ё"_s);
+        Click(f->BitBtn3);
+        QCOMPARE(f->ComboBox1->currentIndex(), 0);
+        QCOMPARE(f->StringGrid1->Cell(10, 5), QString()); // DEL, a control code
+        QCOMPARE(f->StringGrid1->Cell(11, 5), u"Ђ"_s);
+    }
+
+    // The grid shows the chosen table's characters in code order; a cell
+    // click gives the code in the table and notation.
+    void gridAndCellCodes_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("ASCII Ж") << int(kAscii) << 13 << 9 << u"Ж"_s << u"198"_s;
+        QTest::newRow("Windows-1251 hex Ж") << int(kWin1251Hex) << 13 << 9 << u"Ж"_s << u"C6"_s;
+        QTest::newRow("Windows-1251 binary C") << int(kWin1251Bin) << 1 << 2 << u"C"_s << u"01000011"_s;
+        QTest::newRow("КОИ-8Р Ж") << int(kKoi8RDec) << 10 << 12 << u"Ж"_s << u"246"_s;
+        QTest::newRow("КОИ-8Р hex Ж") << int(kKoi8RHex) << 10 << 12 << u"Ж"_s << u"F6"_s;
+        QTest::newRow("КОИ-8Р box drawing") << int(kKoi8RHex) << 11 << 5 << u"─"_s << u"80"_s;
+        QTest::newRow("CP866 Ж") << int(kCp866Dec) << 0 << 6 << u"Ж"_s << u"134"_s;
+        QTest::newRow("ISO 8859-5 control code: no character, its code")
+            << int(kIsoDec) << 11 << 5 << QString() << u"128"_s;
+        QTest::newRow("ISO 8859-5 Ж") << int(kIsoDec) << 14 << 8 << u"Ж"_s << u"182"_s;
+        QTest::newRow("Unicode Ё after the Latin letters") << int(kUnicodeDec) << 10 << 5 << u"Ё"_s << u"1025"_s;
+        QTest::newRow("Unicode hex Ж") << int(kUnicodeHex) << 0 << 6 << u"Ж"_s << u"0416"_s;
+        QTest::newRow("UTF-8 Ж") << int(kUtf8Hex) << 0 << 6 << u"Ж"_s << u"D0 96"_s;
+        QTest::newRow("UTF-8 A") << int(kUtf8Hex) << 16 << 1 << u"A"_s << u"41"_s;
+        QTest::newRow("Unicode past the table: empty") << int(kUnicodeHex) << 5 << 12 << QString() << QString();
+    }
+    void gridAndCellCodes() {
+        QFETCH(int, item);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, cell);
+        QFETCH(QString, code);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        QCOMPARE(f->StringGrid1->Cell(column, row), cell);
+        // What a screen reader reads in the cell: its character.
+        QCOMPARE(f->StringGrid1->item(row, column)->text(), cell);
+        ClickCell(f, 3, 3); // another cell first, so the field is not empty before
+        ClickCell(f, column, row);
+        QCOMPARE(f->Edit1->text(), code);
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // The chosen cell's code follows the table, and the grid keeps its look.
+    void cellCodeFollowsTheTable() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ClickCell(f, 1, 2); // C
+        ChooseTable(f, kWin1251Bin);
+        QCOMPARE(f->Edit1->text(), u"01000011"_s);
+        // Shown whole in the designed field, condensed.
+        QCOMPARE(f->Edit1->geometry(), QRect(208, 192, 41, 21));
+        QVERIFY(f->Edit1->font().stretch() < 100);
+        QVERIFY(QFontMetrics(f->Edit1->font()).horizontalAdvance(f->Edit1->text()) <= f->Edit1->contentsRect().width() - 4);
+        ChooseTable(f, kUnicodeHex);
+        QCOMPARE(f->Edit1->text(), u"0043"_s);
+        QCOMPARE(f->Edit1->font().stretch(), int(QFont::Unstretched));
+        QCOMPARE(f->StringGrid1->geometry(), QRect(12, 48, 461, 133));
+        QCOMPARE(f->StringGrid1->font().pixelSize(), 13);
+        QCOMPARE(app::FontColor(f->StringGrid1), app::clMaroon);
+    }
+
+    // Coded in one table and read in another: the lesson's mis-read text;
+    // a code of a character Windows-1251 lacks comes back as itself.
+    void misReadAndOtherCharacters_data() {
+        QTest::addColumn<int>("codedIn");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("readIn");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("Привет read in КОИ-8Р") << int(kAscii) << u"Привет"_s << kCode << int(kKoi8RDec) << u"оПХБЕР"_s;
+        QTest::newRow("hexadecimal") << int(kKoi8RHex) << u"Привет"_s << u"F0 D2 C9 D7 C5 D4 "_s << int(kKoi8RHex)
+                                     << u"Привет"_s;
+        QTest::newRow("binary") << int(kWin1251Bin) << u"Да"_s << u"11000100 11100000 "_s << int(kWin1251Bin) << u"Да"_s;
+        QTest::newRow("UTF-8") << int(kUtf8Hex) << u"Ж!"_s << u"D0 96 21 "_s << int(kUtf8Hex) << u"Ж!"_s;
+        QTest::newRow("UTF-8 read as Windows-1251 hex") << int(kUtf8Hex) << u"Ж"_s << u"D0 96 "_s << int(kWin1251Hex)
+                                                        << u"Р–"_s;
+        QTest::newRow("Greek in Unicode") << int(kUnicodeDec) << u"Ωμ"_s << u"937 956 "_s << int(kUnicodeDec) << u"Ωμ"_s;
+        QTest::newRow("box drawing in CP866") << int(kCp866Dec) << u"╔═╗"_s << u"201 205 187 "_s << int(kCp866Dec)
+                                              << u"╔═╗"_s;
+    }
+    void misReadAndOtherCharacters() {
+        QFETCH(int, codedIn);
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QFETCH(int, readIn);
+        QFETCH(QString, read);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, codedIn);
+        TypeInto(f->Memo1, text);
+        QCOMPARE(Text(f->Memo1), text); // the table has every one of its characters
+        Click(f->BitBtn1);
+        QCOMPARE(Text(f->Memo2), code);
+        ChooseTable(f, readIn);
+        QCOMPARE(Text(f->Memo1), text); // the lines keep their text
+        QCOMPARE(Text(f->Memo2), code);
+        ChooseDirection(f, 1);
+        Click(f->BitBtn1);
+        QCOMPARE(Text(f->Memo1), read);
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // The code line takes the notation's digits; the rest of its rule holds.
+    void codeLineTakesTheNotationsDigits_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("decimal") << int(kKoi8RDec) << u" 12aF 3\b4x"_s << u"12 4"_s;
+        QTest::newRow("hexadecimal, either case") << int(kKoi8RHex) << u"cf F0 g1"_s << u"cf F0 1"_s;
+        QTest::newRow("Unicode hexadecimal") << int(kUnicodeHex) << u"041f\b\bF"_s << u"04F"_s;
+        QTest::newRow("binary") << int(kWin1251Bin) << u"10201 9 1"_s << u"1001  1"_s;
+        QTest::newRow("UTF-8") << int(kUtf8Hex) << u"D0 96 zz"_s << u"D0 96 "_s;
+    }
+    void codeLineTakesTheNotationsDigits() {
+        QFETCH(int, item);
+        QFETCH(QString, keys);
+        QFETCH(QString, line);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        ChooseDirection(f, 1);
+        TypeInto(f->Memo2, keys);
+        QCOMPARE(Text(f->Memo2), line);
+        // While text is turned into code, no key.
+        ChooseDirection(f, 0);
+        TypeInto(f->Memo2, u"1"_s);
+        QCOMPARE(Text(f->Memo2), QString());
+    }
+
+    // What the source line keeps as it is typed: the chosen table's
+    // characters, "?" for the others.
+    void sourceLineKeepsTheTablesCharacters_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Windows-1251") << int(kAscii) << u"Ж╔Ω€"_s << u"Ж??€"_s;
+        QTest::newRow("КОИ-8Р") << int(kKoi8RDec) << u"Ж╔Ω€"_s << u"Ж╔??"_s;
+        QTest::newRow("CP866") << int(kCp866Dec) << u"Ж╔Ω№"_s << u"Ж╔?№"_s;
+        QTest::newRow("ISO 8859-5") << int(kIsoDec) << u"Ж╔§ђ"_s << u"Ж?§ђ"_s;
+        QTest::newRow("Unicode") << int(kUnicodeHex) << u"Ж╔Ω€😀"_s << u"Ж╔Ω€😀"_s;
+    }
+    void sourceLineKeepsTheTablesCharacters() {
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        TypeInto(f->Memo1, typed);
+        QCOMPARE(Text(f->Memo1), kept);
+    }
+
+    // A character the table lacks, and UTF-8 codes that form no character:
+    // the error box, and the other line as it was.
+    void refusedConversions_data() {
+        QTest::addColumn<int>("typedIn");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("codedIn");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Greek in КОИ-8Р") << int(kUnicodeHex) << u"Привет, Ω"_s << int(kKoi8RDec) << 0
+                                         << u"Символа «Ω» (U+03A9) нет в таблице КОИ-8Р: позиция 9."_s;
+        QTest::newRow("box drawing in ASCII") << int(kCp866Dec) << u"╔"_s << int(kAscii) << 0
+                                              << u"Символа «╔» (U+2554) нет в таблице Windows-1251: позиция 1."_s;
+        QTest::newRow("UTF-8 broken") << int(kUtf8Hex) << u"D0 41"_s << int(kUtf8Hex) << 1
+                                      << u"Коды «D0 41» не составляют символа в UTF-8."_s;
+        QTest::newRow("byte over FF") << int(kKoi8RHex) << u"F0 100"_s << int(kKoi8RHex) << 1
+                                      << u"'100' is not a valid integer value."_s;
+        QTest::newRow("no wrap of 300 in КОИ-8Р") << int(kKoi8RDec) << u"300"_s << int(kKoi8RDec) << 1
+                                                  << u"'300' is not a valid integer value."_s;
+        QTest::newRow("surrogate") << int(kUnicodeHex) << u"D800"_s << int(kUnicodeHex) << 1
+                                   << u"'D800' is not a valid integer value."_s;
+    }
+    void refusedConversions() {
+        QFETCH(int, typedIn);
+        QFETCH(QString, text);
+        QFETCH(int, codedIn);
+        QFETCH(int, direction);
+        QFETCH(QString, error);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, typedIn);
+        ChooseDirection(f, direction);
+        app::Memo* input = direction == 0 ? f->Memo1 : f->Memo2;
+        app::Memo* output = direction == 0 ? f->Memo2 : f->Memo1;
+        TypeInto(input, text);
+        ChooseTable(f, codedIn);
+        output->SetText(u"как было");
+        Click(f->BitBtn1);
+        QCOMPARE(boxes->errors, QStringList{error});
+        QCOMPARE(Text(output), u"как было"_s);
+    }
+
+    // The volume of the source line in the chosen table, as it is typed and
+    // when the table changes.
+    void volumeLine() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        QCOMPARE(f->Label6->text(), NoBreak(u"0_символов, 0_бит (0_байт)"_s));
+        TypeInto(f->Memo1, u"Привет"_s);
+        QCOMPARE(f->Label6->text(), NoBreak(u"6_символов, 48_бит (6_байт)"_s));
+        ChooseTable(f, kKoi8RHex);
+        QCOMPARE(f->Label6->text(), NoBreak(u"6_символов, 48_бит (6_байт)"_s));
+        ChooseTable(f, kUnicodeDec);
+        QCOMPARE(f->Label6->text(), NoBreak(u"6_символов, 96_бит (12_байт)"_s));
+        testsupport::TypeKeys(f->Memo1, u"!"_s);
+        QCOMPARE(f->Label6->text(), NoBreak(u"7_символов, 112_бит (14_байт)"_s));
+        ChooseTable(f, kUtf8Hex);
+        QCOMPARE(f->Label6->text(), NoBreak(u"7_символов, 104_бита (13_байт)"_s));
+        // Read back from the code line, the source line's text counts too.
+        ChooseDirection(f, 1);
+        TypeInto(f->Memo2, u"48 69"_s);
+        Click(f->BitBtn1);
+        QCOMPARE(f->Label6->text(), NoBreak(u"2_символа, 16_бит (2_байта)"_s));
+        QCOMPARE(app::FontColor(f->Label6), app::HeadingColor);
+        QVERIFY(f->Label6->geometry().bottom() < f->BitBtn2->geometry().top());
+    }
+
+    // The text work window opens at the item chosen here.
+    void textWorkWindowTakesTheTable() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, kCp866Dec);
+        int chosen = -1;
+        QTimer::singleShot(0, this, [&chosen] {
+            TForm8* work = ui::Windows().Form8;
+            if (!work) return;
+            chosen = work->ComboBox1->currentIndex();
+            work->close();
+        });
+        Click(f->BitBtn5);
+        QCOMPARE(chosen, int(kCp866Dec));
+        QCOMPARE(f->ComboBox1->currentIndex(), int(kCp866Dec));
     }
 
 private:

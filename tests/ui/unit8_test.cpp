@@ -12,6 +12,7 @@
 #include "app/memo.h"
 #include "app/radiogroup.h"
 #include "app/text.h"
+#include "engine/codepage.h"
 #include "engine/codetext.h"
 #include "engine/cp1251.h"
 #include "ui/Unit2.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +37,7 @@
 namespace {
 
 using namespace std::string_literals;
+using namespace Qt::Literals::StringLiterals;
 
 ui::WindowRegistry& W() { return ui::Windows(); }
 
@@ -80,6 +83,21 @@ std::string EveryByteValue() {
 Qt::CursorShape CursorNow() {
     const QCursor* cursor = QGuiApplication::overrideCursor();
     return cursor ? cursor->shape() : Qt::ArrowCursor;
+}
+
+// Chooses a code table with the keyboard: the list's first item, then down.
+void ChooseTable(TForm8* f, int item) {
+    f->ComboBox1->setFocus();
+    QTest::keyClick(f->ComboBox1, Qt::Key_Home);
+    for (int i = 0; i < item; ++i) QTest::keyClick(f->ComboBox1, Qt::Key_Down);
+}
+
+constexpr int kAscii = 0, kKoi8RDec = 3, kKoi8RHex = 4, kCp866Dec = 5, kUnicodeHex = 8, kUtf8Hex = 9;
+
+QByteArray Koi8R(const QString& text) {
+    QByteArray bytes;
+    for (const QChar ch : text) bytes.append(static_cast<char>(engine::kKoi8R.Byte(ch.unicode())));
+    return bytes;
 }
 
 } // namespace
@@ -611,6 +629,133 @@ private slots:
         QVERIFY(opener->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), opener);
         QCOMPARE(app::FontColor(opener->Label1), app::clRed);
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // --- The code tables ------------------------------------------------------
+
+    void tableListAndItsPlace() {
+        TForm8* f = OpenForm8();
+        QVERIFY(f);
+        QCOMPARE(f->ComboBox1->count(), 10);
+        QCOMPARE(f->ComboBox1->currentText(), u"ASCII (дес.)"_s);
+        QVERIFY(!f->Label3->isVisible());
+        // In free space of the window, over no designed control.
+        for (QWidget* added : {static_cast<QWidget*>(f->ComboBox1), static_cast<QWidget*>(f->Label3)}) {
+            QVERIFY(f->Panel1->contentsRect().contains(added->geometry()));
+            for (QWidget* other : f->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == added || other == f->ComboBox1 || other == f->Label3) continue;
+                QVERIFY2(!added->geometry().intersects(other->geometry()),
+                         qPrintable(added->objectName() + u" over "_s + other->objectName()));
+            }
+        }
+    }
+
+    // Conversions in the list's table, both ways.
+    void conversionsInTheTable() {
+        TForm8* f = OpenForm8();
+        QVERIFY(f);
+        ChooseTable(f, kKoi8RHex);
+        TypeInto(f->Memo1, u"Привет\nЖ"_s);
+        Click(f->BitBtn7);
+        QCOMPARE(app::FromChars(f->Memo2->Chars()), u"F0 D2 C9 D7 C5 D4 0D 0A F6 "_s);
+        ChooseTable(f, kUnicodeHex);
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"Привет\r\nЖ"_s); // both texts keep their characters
+        ChooseDirection(f, 1);
+        Click(f->BitBtn7);
+        // КОИ-8Р codes read as code points.
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"\u00F0\u00D2\u00C9\u00D7\u00C5\u00D4\r\n\u00F6"_s);
+        // A character КОИ-8Р lacks, in the second line.
+        ChooseDirection(f, 0);
+        f->Memo1->SetText(u"Привет\r\nΩ");
+        ChooseTable(f, kKoi8RDec);
+        f->Memo2->SetText(u"как было");
+        Click(f->BitBtn7);
+        QCOMPARE(boxes->errors, QStringList{u"Символа «Ω» (U+03A9) нет в таблице КОИ-8Р: строка 2, позиция 1."_s});
+        QCOMPARE(app::FromChars(f->Memo2->Chars()), u"как было"_s);
+    }
+
+    // A КОИ-8Р file opened in КОИ-8Р and saved in Windows-1251 is recoded
+    // byte for byte; one with a character Windows-1251 lacks is not saved,
+    // and the file there keeps every byte.
+    void fileRecodedFromKoi8R() {
+        TForm8* f = OpenForm8();
+        QVERIFY(f);
+        const QString text = u"Съешь же ещё этих мягких французских булок,\r\nда выпей чаю. Ёж!\r\n"_s;
+        const QString koi8r = folder->filePath(u"koi8r.txt"_s);
+        const QString win1251 = folder->filePath(u"win1251.txt"_s);
+        WriteFile(koi8r, Koi8R(text));
+        ChooseTable(f, kKoi8RDec);
+        dialogs->answers = {koi8r, win1251};
+        Click(f->BitBtn1);
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), text);
+        ChooseTable(f, kAscii);
+        Click(f->BitBtn2);
+        const std::string expected = app::ToBytes(text);
+        QCOMPARE(FileBytes(win1251), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
+        QVERIFY(boxes->errors.isEmpty());
+
+        const QByteArray boxes866 = "\xC9\xCD\xBB\r\n\xC8\xCD\xBC";
+        const QString cp866 = folder->filePath(u"cp866.txt"_s);
+        WriteFile(cp866, boxes866);
+        ChooseTable(f, kCp866Dec);
+        dialogs->answers = {cp866, win1251};
+        Click(f->BitBtn1);
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"╔═╗\r\n╚═╝"_s);
+        ChooseTable(f, kAscii);
+        Click(f->BitBtn2);
+        QCOMPARE(boxes->errors, QStringList{u"Символа «╔» (U+2554) нет в таблице Windows-1251: строка 1, позиция 1."_s});
+        QCOMPARE(FileBytes(win1251), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"cp866.txt", "koi8r.txt", "win1251.txt"}));
+    }
+
+    // UTF-8 for the Unicode items: the mark skipped on reading and not
+    // written; bytes that are not UTF-8 refused, the text kept.
+    void utf8Files() {
+        TForm8* f = OpenForm8();
+        QVERIFY(f);
+        const QString in = folder->filePath(u"in.txt"_s);
+        const QString out = folder->filePath(u"out.txt"_s);
+        WriteFile(in, QByteArray("\xEF\xBB\xBF\xD0\x96\xCE\xA9\n\xF0\x9F\x98\x80"));
+        ChooseTable(f, kUtf8Hex);
+        dialogs->answers = {in, out};
+        Click(f->BitBtn1);
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"ЖΩ\r\n😀"_s);
+        Click(f->BitBtn2);
+        QCOMPARE(FileBytes(out), QByteArray("\xD0\x96\xCE\xA9\r\n\xF0\x9F\x98\x80"));
+
+        WriteFile(in, QByteArray("\xD0\x96 \xCF\xF0\xE8"));
+        dialogs->answers = {in};
+        Click(f->BitBtn1);
+        QCOMPARE(boxes->errors,
+                 QStringList{u"Файл %1 не в кодировке UTF-8: неверный байт со смещением 3."_s.arg(in)});
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"ЖΩ\r\n😀"_s);
+    }
+
+    // A UTF-8 file read in a single-byte table shows what was read and the
+    // hint; read again in UTF-8 it is the text, and the hint is gone.
+    void looksLikeUtf8Hint() {
+        TForm8* f = OpenForm8();
+        QVERIFY(f);
+        const QString path = folder->filePath(u"utf8.txt"_s);
+        WriteFile(path, QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"));
+        dialogs->answers = {path, path, path};
+        Click(f->BitBtn1);
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"РџСЂРёРІРµС‚"_s);
+        QVERIFY(f->Label3->isVisible());
+        QCOMPARE(f->Label3->text(), u"Похоже на UTF-8: «UTF-8 (шестн.)»"_s);
+        ChooseTable(f, kUtf8Hex);
+        QVERIFY(!f->Label3->isVisible());
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"РџСЂРёРІРµС‚"_s); // what was read stays
+        Click(f->BitBtn1);
+        QCOMPARE(app::FromChars(f->Memo1->Chars()), u"Привет"_s);
+        QVERIFY(!f->Label3->isVisible());
+        // A Windows-1251 file does not look like UTF-8.
+        WriteFile(path, QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2"));
+        ChooseTable(f, kAscii);
+        Click(f->BitBtn4);
+        QCOMPARE(app::FromChars(f->Memo2->Chars()), u"Привет"_s);
+        QVERIFY(!f->Label3->isVisible());
         QVERIFY(boxes->errors.isEmpty());
     }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The help of the text coding window: one page, the code tables side by
+// side. Made anew at each opening.
+
+#include "app/form.h"
+
+namespace app {
+class Image;
+}
+
+class TForm13 : public app::Form {
+    Q_OBJECT
+public:
+    TForm13();
+
+    app::Image* Image1;
+
+protected:
+    void FormActivate() override;
+};
