@@ -114,7 +114,7 @@ private:
             // handler.
             if (key->key() != Qt::Key_Insert) return Route::Typed;
             if (line) line->paste();
-            else text->paste();
+            else if (!text->isReadOnly()) text->paste();
             return Route::Done;
         case EditCommand::Undo:
         case EditCommand::Redo:

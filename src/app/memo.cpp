@@ -1233,6 +1233,7 @@ std::u16string Memo::CharsOf(const QMimeData* source) const {
 }
 
 void Memo::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly()) return;
     Guard([&] {
         RenderPending();
         const std::u16string chars = CharsOf(source);

@@ -249,6 +249,7 @@ private:
     // The display block `block` laid out, and the line of it at `inBlock`.
     QTextLine LaidOutLine(std::size_t block, int inBlock) const {
         const QTextBlock shown = M()->document()->findBlockByNumber(static_cast<int>(block));
+        if (!shown.isValid()) return {};
         M()->document()->documentLayout()->blockBoundingRect(shown);
         return shown.layout()->lineForTextPosition(inBlock);
     }

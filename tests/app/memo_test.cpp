@@ -299,6 +299,19 @@ private slots:
         VerifyScreenShowsText(*memo);
     }
 
+    // A read-only memo takes no paste, by the keys, past a key filter or
+    // from a screen reader.
+    void readOnlyTakesNoPaste() {
+        memo->SetText(u"kept");
+        memo->setReadOnly(true);
+        Paste(*memo, QStringLiteral("x"));
+        testsupport::TypeControl(memo, 'V');
+        app::OnKeyPress(memo, [](char&) {});
+        Paste(*memo, QStringLiteral("x"));
+        QAccessible::queryAccessibleInterface(memo)->editableTextInterface()->insertText(0, QStringLiteral("x"));
+        QCOMPARE(memo->Text(), u"kept"s);
+    }
+
     // Characters Windows-1251 lacks, set by the program, are held and shown
     // as they are; those the widget would show as nothing, or take for a
     // break of its blocks, are shown by stand-ins.
