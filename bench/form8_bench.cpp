@@ -9,6 +9,12 @@
 // own: the figure is the peak above the empty program's, per character the
 // two texts hold at the end.
 //
+// Where there is a display (tools/bench.sh starts one), the 8 MB file once
+// more on the desktop's platform, X11, each run with a session bus of its
+// own and the accessibility bus on it: with the accessibility bridge off,
+// and on as a screen reader turns it on, three runs of each in turn, for
+// the program and for the stand-in.
+//
 //   build/bench/form8_bench
 
 #include "app/filedialogs.h"
@@ -37,6 +43,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cstdio>
@@ -223,8 +232,11 @@ int StandIn(const QString& file) {
     return 0;
 }
 
+// The variable that keeps a case on the platform its runner chose.
+constexpr char kOnTheDesktop[] = "ZELA_BENCH_DESKTOP";
+
 int RunCase(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet(kOnTheDesktop)) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZELA"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -240,22 +252,106 @@ int RunCase(int argc, char** argv) {
     return status;
 }
 
-// Runs one case in a process of its own; its peak memory in bytes.
-long RunChild(const char* self, std::vector<std::string> args) {
+// Where a case runs: offscreen, or on the desktop (X11) with a session bus
+// and the accessibility bus, the bridge off or on.
+enum class Session { Offscreen, Desktop, DesktopWithBridge };
+
+// What a case printed and the peak memory it took, in bytes.
+struct Run {
+    std::string printed;
+    long peak = 0;
+};
+
+// Runs one case in a process of its own, printing what it prints.
+Run RunChild(const char* self, std::vector<std::string> args, Session session = Session::Offscreen) {
     std::fflush(stdout);
+    int out[2];
+    if (pipe(out) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
-        std::vector<char*> argv{const_cast<char*>(self)};
-        for (std::string& arg : args) argv.push_back(arg.data());
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        std::vector<std::string> command;
+        if (session != Session::Offscreen) {
+            setenv(kOnTheDesktop, "1", 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            if (session == Session::DesktopWithBridge) {
+                setenv("QT_ACCESSIBILITY", "1", 1);
+                setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+            } else {
+                unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+            }
+            command = {"dbus-run-session", "--", "/bin/sh", "-c",
+                       "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
+                       "org.a11y.Bus.GetAddress >/dev/null && exec \"$0\" \"$@\"",
+                       self};
+        } else {
+            command = {self};
+        }
+        command.insert(command.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : command) argv.push_back(word.data());
         argv.push_back(nullptr);
-        execv("/proc/self/exe", argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
+    close(out[1]);
+    Run run;
+    char buffer[4096];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+        run.printed.append(buffer, static_cast<std::size_t>(got));
+        std::fwrite(buffer, 1, static_cast<std::size_t>(got), stdout);
+    }
+    close(out[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("    (the case failed: status %d)\n", status);
-    return usage.ru_maxrss * 1024;
+    run.peak = usage.ru_maxrss * 1024;
+    return run;
+}
+
+// The figure of a row a case printed, in milliseconds; -1 without it.
+double Printed(const Run& run, const char* what) {
+    const std::string row = std::string("    ") + Padded(what).constData();
+    const std::size_t at = run.printed.find(row);
+    if (at == std::string::npos) return -1;
+    return std::strtod(run.printed.c_str() + at + row.size(), nullptr);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// The 8 MB file on the desktop, the bridge off and on in turn.
+void OnTheDesktop(const char* self, const std::string& file, const std::string& out) {
+    if (!std::getenv("DISPLAY") || std::system("command -v dbus-run-session >/dev/null 2>&1") != 0) {
+        std::printf("on the desktop: skipped (no display, or no dbus-run-session)\n");
+        return;
+    }
+    constexpr int kRuns = 3;
+    for (const bool standIn : {false, true}) {
+        const char* what = standIn ? "stand-in of plain QPlainTextEdit widgets" : "the text work window";
+        std::vector<double> off;
+        std::vector<double> on;
+        for (int run = 0; run < kRuns; ++run) {
+            for (const Session session : {Session::Desktop, Session::DesktopWithBridge}) {
+                const bool bridge = session == Session::DesktopWithBridge;
+                std::printf("%s on the desktop (X11), 8 MB file, accessibility bridge %s, run %d of %d:\n", what,
+                            bridge ? "on" : "off", run + 1, kRuns);
+                const Run ran = standIn ? RunChild(self, {"--stand-in", file}, session)
+                                        : RunChild(self, {"--form8", file, out}, session);
+                (bridge ? on : off).push_back(Printed(ran, "open, code and show"));
+            }
+        }
+        const double without = Median(off);
+        const double with = Median(on);
+        std::printf("%s, open, code and show on the desktop, median of %d: %.1f ms with the bridge on, %.1f ms "
+                    "without, %.2fx\n",
+                    what, kRuns, with, without, without > 0 ? with / without : 0.0);
+    }
 }
 
 } // namespace
@@ -265,8 +361,10 @@ int main(int argc, char** argv) {
 
     QTemporaryDir folder;
     if (!folder.isValid()) return 1;
+    char self[PATH_MAX] = {};
+    if (!realpath("/proc/self/exe", self)) return 1;
     std::printf("the program with the text work window empty:\n");
-    const long empty = RunChild(argv[0], {"--empty"});
+    const long empty = RunChild(self, {"--empty"}).peak;
     std::printf("    peak memory %ld MB\n", empty >> 20);
 
     for (const std::size_t size : {std::size_t{1} << 20, std::size_t{8} << 20}) {
@@ -284,10 +382,12 @@ int main(int argc, char** argv) {
         for (const bool standIn : {false, true}) {
             std::printf("%s, %zu MB file (lines of about 70 characters, CR LF):\n",
                         standIn ? "stand-in of plain QPlainTextEdit widgets" : "the text work window", size >> 20);
-            const long peak = standIn ? RunChild(argv[0], {"--stand-in", path}) : RunChild(argv[0], {"--form8", path, out});
+            const long peak =
+                (standIn ? RunChild(self, {"--stand-in", path}) : RunChild(self, {"--form8", path, out})).peak;
             std::printf("    peak memory %ld MB, %.1f bytes per character held above the empty program's\n",
                         peak >> 20, static_cast<double>(peak - empty) / static_cast<double>(held));
         }
+        if (size == (std::size_t{8} << 20)) OnTheDesktop(self, path, out);
     }
     return 0;
 }

@@ -408,6 +408,12 @@ void TourForm7(ui::WindowRegistry& w) {
     QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
     Click(f->BitBtn1);
     Shoot(f, QStringLiteral("45-form7-long-line"));
+    // The code line past its first fold and at its end: one line each time.
+    f->Memo2->setFocus();
+    f->Memo2->SetCaretOffset(f->Memo2->Length() / 2);
+    Shoot(f, QStringLiteral("45a-form7-long-line-middle"));
+    QTest::keyClick(f->Memo2, Qt::Key_End);
+    Shoot(f, QStringLiteral("45b-form7-long-line-end"));
 
     TourCodeTables(f);
     Click(f->BitBtn3);

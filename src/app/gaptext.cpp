@@ -4,38 +4,73 @@
 
 namespace app {
 
-void GapText::MoveGap(std::size_t to) {
-    char16_t* const data = buffer_.data();
-    if (to < start_) std::copy_backward(data + to, data + start_, data + start_ + gap_);
-    else if (to > start_) std::copy(data + start_ + gap_, data + to + gap_, data + start_);
-    start_ = to;
+void GapText::ReserveFront(std::size_t length) {
+    if (front_.capacity() >= length) return;
+    // A fresh string takes exactly the room asked; the string's own growth
+    // would double it.
+    std::u16string grown;
+    grown.reserve(length + Spare());
+    grown.append(front_);
+    front_ = std::move(grown);
 }
 
-void GapText::Widen(std::size_t length) {
-    if (gap_ >= length) return;
-    const std::size_t wider = length + size() / 16 + 1024;
-    // A gap at the end grows into the room the string already has.
-    if (start_ + gap_ == buffer_.size() && buffer_.capacity() - start_ >= wider) {
-        buffer_.resize(start_ + wider);
-        gap_ = wider;
+void GapText::MoveGap(std::size_t to) {
+    const std::size_t start = front_.size();
+    if (to > start) {
+        // The characters after the gap up to `to` join the front.
+        const std::size_t moved = to - start;
+        ReserveFront(to);
+        front_.append(back_, backAt_, moved);
+        backAt_ += moved;
+        if (backAt_ == back_.size()) {
+            back_.clear();
+            backAt_ = 0;
+        }
         return;
     }
-    std::u16string grown;
-    grown.reserve(size() + wider);
-    grown.append(buffer_, 0, start_);
-    grown.append(wider, u'\0');
-    grown.append(buffer_, start_ + gap_);
-    buffer_ = std::move(grown);
-    gap_ = wider;
+    if (to == start) return;
+    const std::size_t moved = start - to;
+    if (backAt_ < moved) {
+        if (backAt_ == back_.size() && to < moved) {
+            // Nothing lies after the gap, as in a text taken over whole, and
+            // fewer characters lie before `to` than after it: those few go
+            // into a front of their own, and the whole string, as it is,
+            // holds the characters after the gap.
+            std::u16string before;
+            before.reserve(to + Spare());
+            before.append(front_, 0, to);
+            back_ = std::move(front_);
+            backAt_ = to;
+            front_ = std::move(before);
+            return;
+        }
+        // The characters that move, then those already after the gap, into
+        // a string with room before them.
+        const std::size_t room = Spare();
+        std::u16string grown;
+        grown.reserve(room + moved + back_.size() - backAt_);
+        grown.resize(room);
+        grown.append(front_, to, moved);
+        grown.append(back_, backAt_);
+        back_ = std::move(grown);
+        backAt_ = room;
+        front_.resize(to);
+        return;
+    }
+    backAt_ -= moved;
+    std::copy(front_.begin() + static_cast<std::ptrdiff_t>(to), front_.end(),
+              back_.begin() + static_cast<std::ptrdiff_t>(backAt_));
+    front_.resize(to);
 }
 
 std::u16string_view GapText::View(std::size_t from, std::size_t count) {
     from = std::min(from, size());
     count = std::min(count, size() - from);
+    const std::size_t start = front_.size();
     // The shorter way out of the run: to its start or to its end.
-    if (start_ > from && start_ < from + count) MoveGap(start_ - from < from + count - start_ ? from : from + count);
-    const std::size_t at = from < start_ ? from : from + gap_;
-    return std::u16string_view(buffer_).substr(at, count);
+    if (start > from && start < from + count) MoveGap(start - from < from + count - start ? from : from + count);
+    if (from < front_.size()) return std::u16string_view(front_).substr(from, count);
+    return std::u16string_view(back_).substr(from - front_.size() + backAt_, count);
 }
 
 std::u16string GapText::Copy(std::size_t from, std::size_t count) const {
@@ -43,9 +78,10 @@ std::u16string GapText::Copy(std::size_t from, std::size_t count) const {
     count = std::min(count, size() - from);
     std::u16string copy;
     copy.reserve(count);
-    const std::size_t before = from < start_ ? std::min(count, start_ - from) : 0;
-    copy.append(buffer_, from, before);
-    copy.append(buffer_, from + before + gap_, count - before);
+    const std::size_t start = front_.size();
+    const std::size_t before = from < start ? std::min(count, start - from) : 0;
+    copy.append(front_, std::min(from, start), before);
+    if (count > before) copy.append(back_, from + before - start + backAt_, count - before);
     return copy;
 }
 
@@ -54,25 +90,20 @@ void GapText::Replace(std::size_t from, std::size_t count, std::u16string_view c
     count = std::min(count, size() - from);
     // The gap swallows the replaced characters, then takes the new ones.
     MoveGap(from + count);
-    start_ = from;
-    gap_ += count;
-    Widen(chars.size());
-    std::copy(chars.begin(), chars.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
-    start_ += chars.size();
-    gap_ -= chars.size();
+    front_.resize(from);
+    ReserveFront(from + chars.size());
+    front_.append(chars);
 }
 
 void GapText::Assign(std::u16string&& chars) {
-    buffer_ = std::move(chars);
-    start_ = buffer_.size();
-    gap_ = 0;
+    front_ = std::move(chars);
+    back_.clear();
+    backAt_ = 0;
 }
 
 const std::u16string& GapText::Whole() {
     MoveGap(size());
-    buffer_.resize(start_);
-    gap_ = 0;
-    return buffer_;
+    return front_;
 }
 
 } // namespace app

@@ -3,6 +3,10 @@
 // edit. Typing in the middle of a text of tens of megabytes then moves only
 // what lies between this keystroke and the one before, not half the text,
 // and the text grows by a sixteenth at a time, not by doubling.
+//
+// The characters before the gap and those after it are held apart, each
+// with room of its own: a text taken over whole needs no new room for its
+// first edit, only a copy of the shorter side of it (none at either end).
 
 #include <cstddef>
 #include <string>
@@ -12,8 +16,10 @@ namespace app {
 
 class GapText {
 public:
-    std::size_t size() const { return buffer_.size() - gap_; }
-    char16_t operator[](std::size_t at) const { return buffer_[at < start_ ? at : at + gap_]; }
+    std::size_t size() const { return front_.size() + back_.size() - backAt_; }
+    char16_t operator[](std::size_t at) const {
+        return at < front_.size() ? front_[at] : back_[at - front_.size() + backAt_];
+    }
 
     // The characters [from, from + count), clamped to the text, as one run:
     // the gap moves out of them.
@@ -23,7 +29,7 @@ public:
     // Text [from, from + count) becomes `chars`; the gap follows them.
     void Replace(std::size_t from, std::size_t count, std::u16string_view chars);
 
-    // Takes over `chars` as the whole text.
+    // Takes over `chars` as the whole text, its room included.
     void Assign(std::u16string&& chars);
 
     // The whole text as one string, the gap closed.
@@ -31,12 +37,14 @@ public:
 
 private:
     void MoveGap(std::size_t to);
-    // Makes the gap at least `length` long.
-    void Widen(std::size_t length);
+    // Room for the front to hold `length` characters.
+    void ReserveFront(std::size_t length);
+    // What a side grows by beyond what it needs.
+    std::size_t Spare() const { return size() / 16 + 1024; }
 
-    std::u16string buffer_;
-    std::size_t start_ = 0; // where the gap starts
-    std::size_t gap_ = 0;   // how long it is
+    std::u16string front_; // the characters before the gap; its room is the string's own
+    std::u16string back_;  // the characters after the gap, from backAt_ on
+    std::size_t backAt_ = 0;
 };
 
 } // namespace app

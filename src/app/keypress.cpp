@@ -6,9 +6,32 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 namespace app {
+
+EditCommand EditCommandOf(const QKeyEvent* key) {
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key()));
+    const auto is = [&](QKeySequence::StandardKey standard, std::initializer_list<QKeyCombination> ours) {
+        if (key->matches(standard)) return true;
+        return std::find(ours.begin(), ours.end(), pressed) != ours.end();
+    };
+    // Redo first: the theme of one desktop may bind Ctrl+Shift+Z to nothing
+    // else, of another Alt+Shift+Backspace.
+    if (is(QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z})) return EditCommand::Redo;
+    if (is(QKeySequence::Undo, {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace})) return EditCommand::Undo;
+    if (is(QKeySequence::Cut, {Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete})) return EditCommand::Cut;
+    if (is(QKeySequence::Copy, {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert})) return EditCommand::Copy;
+    if (is(QKeySequence::Paste, {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert})) return EditCommand::Paste;
+    if (is(QKeySequence::SelectAll, {Qt::CTRL | Qt::Key_A})) return EditCommand::SelectAll;
+    return EditCommand::None;
+}
 
 namespace {
 
@@ -63,7 +86,66 @@ private:
         return passed;
     }
 
+    // What the key filter does with an editing shortcut.
+    enum class Route { Typed, Done, PastTheHandler };
+
+    // The editing shortcuts of a field or a text area.
+    Route Command(QObject* watched, QKeyEvent* key) {
+        auto* line = qobject_cast<QLineEdit*>(watched);
+        auto* text = qobject_cast<QPlainTextEdit*>(watched);
+        if (!line && !text) return Route::Typed;
+        switch (EditCommandOf(key)) {
+        case EditCommand::Copy:
+            if (line) line->copy();
+            else text->copy();
+            return Route::Done;
+        case EditCommand::SelectAll:
+            if (line) line->selectAll();
+            else text->selectAll();
+            return Route::Done;
+        case EditCommand::Cut: {
+            const bool selected = line ? line->hasSelectedText() : text->textCursor().hasSelection();
+            const bool readOnly = line ? line->isReadOnly() : text->isReadOnly();
+            if (selected && !readOnly) Cut(watched, line, text, key);
+            return Route::Done;
+        }
+        case EditCommand::Paste:
+            // Ctrl+V is typed as its character; Shift+Insert pastes past the
+            // handler.
+            if (key->key() != Qt::Key_Insert) return Route::Typed;
+            if (line) line->paste();
+            else if (!text->isReadOnly()) text->paste();
+            return Route::Done;
+        case EditCommand::Undo:
+        case EditCommand::Redo:
+            // A text area's own history; a field's undo is typed as before.
+            return text ? Route::PastTheHandler : Route::Typed;
+        case EditCommand::None: return Route::Typed;
+        }
+        return Route::Typed;
+    }
+
+    // Copies the selection, then erases it by the Backspace the handler lets
+    // through (or types what the handler put in its place).
+    void Cut(QObject* watched, QLineEdit* line, QPlainTextEdit* text, const QKeyEvent* key) {
+        const QString erase(QChar(8));
+        const QString passed = Filter(erase);
+        if (passed.isEmpty()) return;
+        if (line) line->copy();
+        else text->copy();
+        QKeyEvent typed(QEvent::KeyPress, passed == erase ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier, passed,
+                        key->isAutoRepeat());
+        reinjecting_ = true;
+        QCoreApplication::sendEvent(watched, &typed);
+        reinjecting_ = false;
+    }
+
     bool FilterKey(QObject* watched, QKeyEvent* key) {
+        switch (Command(watched, key)) {
+        case Route::Done: return true;
+        case Route::PastTheHandler: return false;
+        case Route::Typed: break;
+        }
         if (TypesNoCharacter(key)) return false;
         const QString typed = key->text();
         const QString passed = Filter(typed);

@@ -9,12 +9,29 @@
 // (Delete, arrows, Home, Shift+Insert) and the context menu's Paste never
 // reach the handler. Tab moves the focus and does not reach it either. A
 // character beyond the first 65,536 (a surrogate pair) is one character.
+//
+// The editing shortcuts are commands, not characters. Copy (Ctrl+C,
+// Ctrl+Insert) and select all (Ctrl+A) change nothing and always work; no
+// handler sees them. Cut (Ctrl+X, Shift+Delete) copies the selection and
+// then erases it as a typed Backspace would: the handler sees that
+// Backspace, and where it refuses it nothing is cut, nor copied. In a text
+// area undo and redo pass the handler as Delete does. Paste stays a
+// character (Ctrl+V) and a key past the handler (Shift+Insert), as above.
 
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace app {
+
+enum class EditCommand { None, Undo, Redo, Cut, Copy, Paste, SelectAll };
+
+// The editing command a key stands for, whatever the platform's theme binds:
+// its own keys and undo Ctrl+Z, Alt+Backspace; redo Ctrl+Y, Ctrl+Shift+Z;
+// cut Ctrl+X, Shift+Delete; copy Ctrl+C, Ctrl+Insert; paste Ctrl+V,
+// Shift+Insert; select all Ctrl+A.
+EditCommand EditCommandOf(const QKeyEvent* key);
 
 // The handler of the windows' own rules: the character as its single-byte
 // code of the program's text (Windows-1251), "?" for a character the code

@@ -1,8 +1,13 @@
 #include "app/memo.h"
 
 #include "app/errors.h"
+#include "app/keypress.h"
+#include "app/memoaccess.h"
+#include "app/text.h"
 #include "engine/cp1251.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragLeaveEvent>
@@ -13,13 +18,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -37,6 +45,11 @@ constexpr std::size_t kLongestBlock = 2 * kFoldWidth;
 // The undo history keeps about this much text (128 MB); older steps are
 // forgotten.
 constexpr std::size_t kUndoChars = std::size_t{64} * 1024 * 1024;
+
+// A change is told to a screen reader with at most this much of what went
+// and of what came: the start of a text of megabytes tells it what changed,
+// and the reader reads on through the text itself.
+constexpr std::size_t kToldUnits = 4096;
 
 // The exact characters of a copied piece, UTF-16 units as held, so that a
 // paste into a memo of the program gets back a lone CR or LF as it was.
@@ -90,6 +103,33 @@ std::size_t FindUnit(std::u16string_view chars, char16_t unit, std::size_t from 
     for (; i < chars.size(); ++i)
         if (chars[i] == unit) return i;
     return std::u16string_view::npos;
+}
+
+// Where a text set into the memo ends (its first NUL, or npos), and whether
+// any half of a surrogate pair comes before: one pass, as FindUnit's.
+struct SetTextScan {
+    std::size_t end;
+    bool surrogates;
+};
+SetTextScan ScanSetText(std::u16string_view chars) {
+    constexpr std::size_t kRun = 32;
+    bool surrogates = false;
+    std::size_t i = 0;
+    for (; i + kRun <= chars.size(); i += kRun) {
+        unsigned nul = 0;
+        unsigned halves = 0;
+        for (std::size_t k = 0; k < kRun; ++k) {
+            nul += chars[i + k] == 0 ? 1U : 0U;
+            halves += (chars[i + k] & 0xF800) == 0xD800 ? 1U : 0U;
+        }
+        surrogates = surrogates || halves != 0;
+        if (nul != 0) break;
+    }
+    for (; i < chars.size(); ++i) {
+        if (chars[i] == 0) return {i, surrogates};
+        surrogates = surrogates || (chars[i] & 0xF800) == 0xD800;
+    }
+    return {std::u16string_view::npos, surrogates};
 }
 
 // The first line break (CR LF) at or after `from`, or npos.
@@ -235,6 +275,17 @@ char32_t FirstCharacter(const QString& typed) {
     return typed[0].unicode();
 }
 
+// The widget's own text control tells a screen reader of every change to the
+// document it shows, in the document's terms: folds as line breaks, stand-ins
+// for the characters, and the whole of a text set anew copied into the
+// event. The memo tells the changes of its text itself.
+void DropShownTextEvents(QPlainTextEdit* memo) {
+    for (QObject* child : memo->children()) {
+        if (child->inherits("QWidgetTextControl"))
+            QObject::disconnect(memo->document(), &QTextDocument::contentsChange, child, nullptr);
+    }
+}
+
 // Marks the memo's own changes to its document, which the text already has.
 class Rendering {
 public:
@@ -252,6 +303,7 @@ private:
 
 Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style)
     : QPlainTextEdit(parent), style_(style), kept_(&engine::cp1251::Has) {
+    InstallMemoAccessible(this);
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
     // The memo keeps its own history, in terms of its text.
@@ -261,7 +313,29 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(style.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (OneLine()) {
+        // The view is one line high, its margins in the memo's colour; the
+        // widget's own bars, which know display blocks only, stay hidden.
+        document()->setDocumentMargin(0);
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (style.horizontalScrollBar) {
+            lineBar_ = new QScrollBar(Qt::Horizontal, this);
+            lineBar_->setObjectName(QStringLiteral("LineBar"));
+            lineBar_->setFocusPolicy(Qt::NoFocus);
+            connect(lineBar_, &QScrollBar::valueChanged, this, &Memo::FollowLineBar);
+            connect(this, &QPlainTextEdit::cursorPositionChanged, this, &Memo::FollowView);
+            connect(this, &Memo::changed, this, &Memo::FollowView);
+            connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &Memo::FollowView);
+            connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Memo::FollowView);
+        }
+        LayOutOneLine();
+    }
     UpdateTabStops();
+    InstallMemoAccessible(this);
+    DropShownTextEvents(this);
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) { Guard([&] { DocumentChanged(position, removed, added); }); });
 }
@@ -380,22 +454,30 @@ void Memo::SetText(std::u16string_view chars) {
 }
 
 void Memo::SetText(std::u16string&& chars) {
-    if (const std::size_t end = FindUnit(chars, u'\0'); end != std::u16string::npos) chars.resize(end);
+    const SetTextScan scan = ScanSetText(chars);
+    if (scan.end != std::u16string::npos) chars.resize(scan.end);
     CheckMemoCapacity(chars.size());
     std::vector<Piece> pieces;
     const QString shown = Render(chars, 0, false, pieces);
     std::u16string text(std::move(chars));
+    const std::u16string was = HeadOf(0, text_.size());
     {
         const Rendering own(rendering_);
         QPlainTextEdit::setPlainText(shown);
+        // Setting the widget's text connects its control's events anew.
+        DropShownTextEvents(this);
     }
     text_.Assign(std::move(text));
+    // Without a half of a pair there are no pairs to find.
+    pairs_.clear();
+    pairsKnown_ = !scan.surrogates;
     pieces_ = std::move(pieces);
     shownLength_ = static_cast<int>(shown.size());
     pending_.reset();
     undo_.clear();
     redo_.clear();
     undoChars_ = 0;
+    TellChanged(0, was, text_.size());
     emit changed();
 }
 
@@ -436,6 +518,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     if (from > 0 && IsLineBreakAt(text_, from - 1)) --from;
     if (to > from && IsLineBreakAt(text_, to - 1)) ++to;
     if (record) Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
+    const std::u16string removedHead = HeadOf(from, to - from);
 
     const std::size_t first = BlockOf(from, hint);
     const std::size_t last = to > from ? BlockOfEnd(to) : first;
@@ -457,7 +540,10 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
         // Within one block: the widget changes just those characters.
         const int position = BlockPosition(first) + static_cast<int>(from - pieces_[first].start);
         text_.Replace(from, to - from, chars);
+        NotePairs(from, to - from, chars.size());
         Shift(first + 1, chars.size(), to - from);
+        // Told before the widget moves its caret over the change.
+        TellChanged(from, removedHead, chars.size());
         {
             const Rendering own(rendering_);
             QTextCursor cursor(document());
@@ -469,14 +555,14 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
         shownLength_ += static_cast<int>(chars.size()) - static_cast<int>(to - from);
         block = static_cast<int>(first);
     } else {
-        block = ReplaceBlocks(first, last, from, to, chars);
+        block = ReplaceBlocks(first, last, from, to, chars, &removedHead);
     }
     emit changed();
     return block;
 }
 
 int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                        std::u16string_view chars) {
+                        std::u16string_view chars, const std::u16string* removedHead) {
     // One block more on either side across a fold: a CR and an LF that meet
     // there become one line break, and an emptied block goes.
     if (first > 0 && !pieces_[first - 1].hardBreak) --first;
@@ -502,6 +588,8 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
     };
 
     text_.Replace(from, to - from, chars);
+    NotePairs(from, to - from, chars.size());
+    if (removedHead) TellChanged(from, *removedHead, chars.size());
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<Piece> fresh;
     const QString shown =
@@ -541,6 +629,19 @@ void Memo::EraseRange(std::size_t from, std::size_t to, EditKind kind) {
     PlaceCursor(from, from, block);
 }
 
+void Memo::ReplaceForReader(std::size_t from, std::size_t to, const QString& text) {
+    if (isReadOnly()) return;
+    Guard([&] {
+        RenderPending();
+        if (from > to) std::swap(from, to);
+        const std::u16string chars = HeldChars(text, true, &kept_);
+        if (!Fits(to - from, chars.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        if (from == to && chars.empty()) return;
+        Replace(from, to, chars, EditKind::Other);
+    });
+    RenderPending();
+}
+
 void Memo::DeleteSelection() {
     const auto [from, to] = SelectedRange();
     EraseRange(from, to, EditKind::Other);
@@ -563,7 +664,9 @@ void Memo::Record(Edit edit) {
     redo_.clear();
     const std::size_t size = edit.removed.size() + edit.inserted.size();
     undoChars_ += size;
-    if (!undo_.empty() && !edit.withPrevious) {
+    const bool joins = !stepClosed_;
+    stepClosed_ = false;
+    if (joins && !undo_.empty() && !edit.withPrevious) {
         Edit& last = undo_.back();
         // A run of typed characters, or of Backspace or Delete presses, is
         // undone as one.
@@ -609,6 +712,8 @@ void Memo::ApplyFromHistory(bool undo) {
         more = more && !source.empty();
     }
     if (block >= 0) PlaceCursor(caret, caret, block);
+    // Typing after an undo or a redo starts a step of its own.
+    stepClosed_ = true;
 }
 
 void Memo::Undo() { ApplyFromHistory(true); }
@@ -660,7 +765,9 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         pendingTo = std::max(moved(pendingTo), pendingFrom);
     }
     Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
+    const std::u16string removedHead = HeadOf(from, to - from);
     text_.Replace(from, to - from, chars);
+    NotePairs(from, to - from, chars.size());
 
     // The blocks as they are now: they start where the text after each
     // block break the widget made starts.
@@ -681,6 +788,7 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     shownLength_ = now;
     if (static_cast<int>(pieces_.size()) != document()->blockCount()) return Resync();
     if (refold) NeedsRendering(pieces_[first].start, BlockEnd(first + fresh.size() - 1));
+    TellChanged(from, removedHead, chars.size());
     emit changed();
 }
 
@@ -697,7 +805,10 @@ void Memo::Resync() {
         asShown = asShown && static_cast<std::size_t>(block.length()) <= kLongestBlock;
         if (more) text += u"\r\n";
     }
+    const std::u16string was = HeadOf(0, text_.size());
     text_.Assign(std::move(text));
+    pairs_.clear();
+    pairsKnown_ = false;
     if (pieces_.empty()) pieces_.push_back({0, false});
     shownLength_ = document()->characterCount() - 1;
     undo_.clear();
@@ -705,6 +816,7 @@ void Memo::Resync() {
     undoChars_ = 0;
     pending_.reset();
     if (!asShown) NeedsRendering(0, text_.size());
+    TellChanged(0, was, text_.size());
     emit changed();
 }
 
@@ -728,6 +840,81 @@ void Memo::RenderPending() {
     ReplaceBlocks(BlockOf(from), BlockOfEnd(to), from, to, same);
 }
 
+// ---- What a screen reader is told ----
+
+const std::vector<std::size_t>& Memo::Pairs() const {
+    if (pairsKnown_) return pairs_;
+    pairs_.clear();
+    constexpr std::size_t kRun = 65536;
+    for (std::size_t at = 0; at < text_.size(); at += kRun) {
+        const std::u16string_view run = text_.View(at, kRun + 1);
+        const std::size_t count = std::min(kRun, run.size());
+        for (std::size_t i = 0; i < count; ++i)
+            if (IsPairAt(run, i)) pairs_.push_back(at + i);
+    }
+    pairsKnown_ = true;
+    return pairs_;
+}
+
+void Memo::NotePairs(std::size_t from, std::size_t removed, std::size_t added) {
+    if (!pairsKnown_) return;
+    // A pair may end or begin just before `from`: from there on they are
+    // found anew.
+    const std::size_t again = from > 0 ? from - 1 : 0;
+    const auto first = std::lower_bound(pairs_.begin(), pairs_.end(), again);
+    const auto last = std::lower_bound(first, pairs_.end(), from + removed);
+    for (auto later = last; later != pairs_.end(); ++later) *later = *later + added - removed;
+    const auto at = pairs_.erase(first, last);
+    std::vector<std::size_t> found;
+    for (std::size_t i = again; i < std::min(from + added, text_.size()); ++i)
+        if (IsPairAt(text_, i)) found.push_back(i);
+    pairs_.insert(at, found.begin(), found.end());
+}
+
+std::size_t Memo::CharacterOf(std::size_t unit) const {
+    const std::vector<std::size_t>& pairs = Pairs();
+    unit = std::min(unit, text_.size());
+    // Within a pair, the character the pair is.
+    return unit - static_cast<std::size_t>(std::lower_bound(pairs.begin(), pairs.end(), unit) - pairs.begin());
+}
+
+std::size_t Memo::UnitOf(std::size_t character) const {
+    const std::vector<std::size_t>& pairs = Pairs();
+    // The pairs before the character: the k-th pair is character pairs[k] - k.
+    std::size_t low = 0;
+    std::size_t high = pairs.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (pairs[middle] - middle < character) low = middle + 1;
+        else high = middle;
+    }
+    return std::min(character + low, text_.size());
+}
+
+std::u16string Memo::HeadOf(std::size_t from, std::size_t count) const {
+    std::u16string head = text_.Copy(from, std::min(count, kToldUnits));
+    // Never half of a pair.
+    if (head.size() < count && !head.empty() && IsHigh(head.back())) head.pop_back();
+    return head;
+}
+
+void Memo::TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added) {
+    const QString removed = FromChars(removedHead);
+    const QString inserted = FromChars(HeadOf(from, added));
+    if (removed.isEmpty() && inserted.isEmpty()) return;
+    const int at = static_cast<int>(CharacterOf(from));
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent told(this, at, inserted);
+        QAccessible::updateAccessibility(&told);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent told(this, at, removed);
+        QAccessible::updateAccessibility(&told);
+    } else {
+        QAccessibleTextUpdateEvent told(this, at, removed, inserted);
+        QAccessible::updateAccessibility(&told);
+    }
+}
+
 // ---- Keys, the input method, the context menu, the clipboard, dropping ----
 
 void Memo::keyPressEvent(QKeyEvent* event) {
@@ -738,10 +925,15 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         const auto [from, to] = SelectedRange();
         const QTextCursor cursor = textCursor();
         event->accept();
-        if (event->matches(QKeySequence::Undo)) return Undo();
-        if (event->matches(QKeySequence::Redo)) return Redo();
-        if (event->matches(QKeySequence::Cut)) return CutSelection();
-        if (event->matches(QKeySequence::Paste)) return PasteClipboard();
+        switch (EditCommandOf(event)) {
+        case EditCommand::Undo: return Undo();
+        case EditCommand::Redo: return Redo();
+        case EditCommand::Cut: return CutSelection();
+        case EditCommand::Copy: return copy();
+        case EditCommand::Paste: return PasteClipboard();
+        case EditCommand::SelectAll: return selectAll();
+        case EditCommand::None: break;
+        }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (style_.lineBreaks) ReplaceSelection(u"\r\n", EditKind::Typing);
             return;
@@ -774,6 +966,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
             line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             return EraseRange(TextOffset(line.selectionStart()), TextOffset(line.selectionEnd()), EditKind::Other);
         }
+        if (OneLine() && MoveAlongTheLine(event)) return;
         // A step left or right crosses a fold as it crosses any character.
         const bool left = event->matches(QKeySequence::MoveToPreviousChar);
         const bool right = event->matches(QKeySequence::MoveToNextChar);
@@ -883,7 +1076,131 @@ void Memo::dropEvent(QDropEvent* event) {
 
 void Memo::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange) UpdateTabStops();
+    if (event->type() == QEvent::FontChange) {
+        UpdateTabStops();
+        LayOutOneLine();
+    }
+}
+
+void Memo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    LayOutOneLine();
+}
+
+// A one-line memo's wheel scrolls along its line.
+void Memo::wheelEvent(QWheelEvent* event) {
+    if (lineBar_) QCoreApplication::sendEvent(lineBar_, event);
+    else QPlainTextEdit::wheelEvent(event);
+}
+
+// ---- The one-line memo ----
+
+void Memo::LayOutOneLine() {
+    if (!OneLine()) return;
+    // A block is one line high: no more of the view than that, so the
+    // block after it never shows.
+    const auto line = static_cast<int>(
+        std::ceil(document()->documentLayout()->blockBoundingRect(document()->firstBlock()).height()));
+    const int frame = frameWidth();
+    const int bar = lineBar_ ? lineBar_->sizeHint().height() : 0;
+    const int inner = height() - 2 * frame - bar;
+    constexpr int kMargin = 4; // as the text widget's own margin
+    const int top = std::clamp(inner - line, 0, kMargin);
+    setViewportMargins(kMargin, top, kMargin, std::max(inner - top - line, 0) + bar);
+    if (lineBar_) {
+        lineBar_->setGeometry(frame, height() - frame - bar, width() - 2 * frame, bar);
+        FollowView();
+    }
+}
+
+std::pair<std::size_t, std::size_t> Memo::LineBlocks(std::size_t block) const {
+    std::size_t first = std::min(block, pieces_.size() - 1);
+    std::size_t last = first;
+    while (first > 0 && !pieces_[first - 1].hardBreak) --first;
+    while (FoldAfter(last)) ++last;
+    return {first, last};
+}
+
+bool Memo::MoveAlongTheLine(const QKeyEvent* event) {
+    using Key = QKeySequence::StandardKey;
+    const auto any = [event](std::initializer_list<Key> keys) {
+        return std::any_of(keys.begin(), keys.end(), [event](Key key) { return event->matches(key); });
+    };
+    const bool select = any({Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectEndOfLine, Key::SelectEndOfBlock,
+                             Key::SelectPreviousLine, Key::SelectPreviousPage, Key::SelectNextLine, Key::SelectNextPage});
+    const std::size_t caret = CaretOffset();
+    const auto [first, last] = LineBlocks(BlockOf(caret, textCursor().blockNumber()));
+    const std::size_t lineStart = pieces_[first].start;
+    const std::size_t column = caret - lineStart;
+    // The same column of another line, or its end.
+    const auto onLine = [this, column](std::size_t block) {
+        const auto [from, to] = LineBlocks(block);
+        return pieces_[from].start + std::min(column, BlockEnd(to) - pieces_[from].start);
+    };
+    std::optional<std::size_t> target;
+    if (any({Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::SelectStartOfLine, Key::SelectStartOfBlock}))
+        target = lineStart;
+    else if (any({Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::SelectEndOfLine, Key::SelectEndOfBlock}))
+        target = BlockEnd(last);
+    else if (any({Key::MoveToPreviousLine, Key::MoveToPreviousPage, Key::SelectPreviousLine, Key::SelectPreviousPage}))
+        target = first > 0 ? onLine(first - 1) : caret;
+    else if (any({Key::MoveToNextLine, Key::MoveToNextPage, Key::SelectNextLine, Key::SelectNextPage}))
+        target = last + 1 < pieces_.size() ? onLine(last + 1) : caret;
+    if (!target) return false;
+    PlaceCursor(select ? AnchorOffset() : *target, *target);
+    return true;
+}
+
+void Memo::FollowView() {
+    if (!lineBar_ || following_) return;
+    following_ = true;
+    const QTextBlock shown = firstVisibleBlock();
+    const auto block = static_cast<std::size_t>(std::max(shown.blockNumber(), 0));
+    const auto [first, last] = LineBlocks(block);
+    const std::size_t lineStart = pieces_[first].start;
+    const std::size_t lineLength = BlockEnd(last) - lineStart;
+    const int visible = std::max(1, viewport()->width() / std::max(1, fontMetrics().averageCharWidth()));
+    const int most = static_cast<int>(std::min<std::size_t>(lineLength > static_cast<std::size_t>(visible)
+                                                                  ? lineLength - static_cast<std::size_t>(visible)
+                                                                  : 0,
+                                                              INT32_MAX));
+    // The character at the left edge of the view.
+    std::size_t left = pieces_[std::min(block, pieces_.size() - 1)].start - lineStart;
+    document()->documentLayout()->blockBoundingRect(shown);
+    if (shown.layout() && shown.layout()->lineCount() > 0)
+        left += static_cast<std::size_t>(std::max(shown.layout()->lineAt(0).xToCursor(horizontalScrollBar()->value()), 0));
+    const bool atEnd = block == last && horizontalScrollBar()->value() >= horizontalScrollBar()->maximum() &&
+                       left + static_cast<std::size_t>(visible) >= lineLength;
+    lineBar_->setRange(0, most);
+    lineBar_->setPageStep(visible);
+    lineBar_->setSingleStep(std::max(1, visible / 8));
+    lineBar_->setValue(atEnd ? most : static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(most))));
+    following_ = false;
+}
+
+void Memo::FollowLineBar(int value) {
+    if (following_) return;
+    following_ = true;
+    const auto current = static_cast<std::size_t>(std::max(firstVisibleBlock().blockNumber(), 0));
+    const auto [first, last] = LineBlocks(current);
+    const std::size_t lineStart = pieces_[first].start;
+    // The bar's end shows the line's end; elsewhere the block that holds the
+    // character at the left edge, from that character on.
+    std::size_t block = last;
+    int x = horizontalScrollBar()->maximum();
+    if (value < lineBar_->maximum()) {
+        const std::size_t at = lineStart + static_cast<std::size_t>(value);
+        block = std::clamp(BlockOf(at), first, last);
+        const QTextBlock shown = document()->findBlockByNumber(static_cast<int>(block));
+        document()->documentLayout()->blockBoundingRect(shown);
+        x = shown.layout()->lineCount() > 0
+                ? static_cast<int>(shown.layout()->lineAt(0).cursorToX(static_cast<int>(at - pieces_[block].start)))
+                : 0;
+    }
+    verticalScrollBar()->setValue(static_cast<int>(block));
+    horizontalScrollBar()->setValue(x);
+    if (block == last && value >= lineBar_->maximum()) horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    following_ = false;
 }
 
 void Memo::UpdateTabStops() { setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 8); }
@@ -916,6 +1233,7 @@ std::u16string Memo::CharsOf(const QMimeData* source) const {
 }
 
 void Memo::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly()) return;
     Guard([&] {
         RenderPending();
         const std::u16string chars = CharsOf(source);

@@ -12,6 +12,17 @@
 // conversions and saving see the text only, and the caret, Backspace and
 // Delete cross a fold as any other boundary between two characters.
 //
+// A memo without line breaks typed and without word wrap is a one-line
+// memo: it shows one line of its text and nothing of another, wherever the
+// caret is, though the line is folded on the screen; its horizontal scroll
+// bar spans the whole line, folds and all, and shows the piece of it that
+// holds the place chosen.
+//
+// A screen reader reads the same text: the memo's accessible text counts
+// characters (a surrogate pair is one), folds unseen, every character as it
+// is held (CR LF a line break, a lone CR or LF and the control codes as the
+// characters they are), and each change is told with the piece that changed.
+//
 // Typed keys pass the key filter (app::OnKeyPress, app::OnCharPress) first,
 // as in edit fields; what reaches the memo is then typed into its text, and
 // the memo's character set decides what it keeps: a character outside it
@@ -31,6 +42,7 @@
 #include <vector>
 
 class QMimeData;
+class QScrollBar;
 
 namespace app {
 
@@ -76,6 +88,8 @@ void CheckMemoCapacity(std::size_t length);
 
 class Memo : public QPlainTextEdit {
     Q_OBJECT
+    friend class MemoAccessible;
+
 public:
     Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style);
 
@@ -128,6 +142,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -175,11 +191,15 @@ private:
                 bool withPrevious = false, int hint = -1);
     // Shows the whole blocks first..last anew after text [from, to) became
     // `chars`: folded afresh, a CR and an LF that met joined into a line break.
+    // A change of the text (not one shown anew) is told with `removedHead`.
     int ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                      std::u16string_view chars);
+                      std::u16string_view chars, const std::u16string* removedHead = nullptr);
     // Types `chars` over the selection, the caret after them.
     void ReplaceSelection(std::u16string_view chars, EditKind kind);
     void EraseRange(std::size_t from, std::size_t to, EditKind kind);
+    // An edit a screen reader asks for: text [from, to) becomes `text`, as a
+    // paste would make it.
+    void ReplaceForReader(std::size_t from, std::size_t to, const QString& text);
     void Record(Edit edit);
     void ApplyFromHistory(bool undo);
 
@@ -190,9 +210,35 @@ private:
     void NeedsRendering(std::size_t from, std::size_t to);
     void RenderPending();
 
+    // Offsets in characters, as a screen reader counts them, and in UTF-16
+    // units. The pairs are found at the first question after a text is set,
+    // and followed through each change from then on.
+    std::size_t CharacterOf(std::size_t unit) const;
+    std::size_t UnitOf(std::size_t character) const;
+    std::size_t CharacterCount() const { return text_.size() - Pairs().size(); }
+    const std::vector<std::size_t>& Pairs() const;
+    // Text [from, from + removed) of the text before became `added` units.
+    void NotePairs(std::size_t from, std::size_t removed, std::size_t added);
+    // Tells a screen reader that the text at `from` changed: `removedHead`
+    // is the start of what went, the text now holds `added` units there.
+    void TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added);
+    std::u16string HeadOf(std::size_t from, std::size_t count) const;
+
     std::u16string CharsOf(const QMimeData* source) const;
     bool Fits(std::size_t removed, std::size_t added) const;
     void UpdateTabStops();
+
+    // The one-line memo: the view one line high, and the line's own bar.
+    bool OneLine() const { return !style_.lineBreaks && !style_.wordWrap; }
+    void LayOutOneLine();
+    // The display blocks of the text line that holds block `block`.
+    std::pair<std::size_t, std::size_t> LineBlocks(std::size_t block) const;
+    // Home, End, the lines and pages up and down as keys of one line of
+    // text, folds unseen; whether the key was one of them.
+    bool MoveAlongTheLine(const QKeyEvent* event);
+    // The line's bar follows the view, and the view the bar.
+    void FollowView();
+    void FollowLineBar(int value);
 
     MemoStyle style_;
     CharacterFilter kept_;
@@ -205,6 +251,12 @@ private:
     std::vector<Edit> undo_;
     std::vector<Edit> redo_;
     std::size_t undoChars_ = 0;
+    bool stepClosed_ = false; // the last step takes no more typing
+    QScrollBar* lineBar_ = nullptr; // a one-line memo's bar, in characters of its line
+    bool following_ = false;
+    // Where each surrogate pair of the text starts, when known.
+    mutable std::vector<std::size_t> pairs_;
+    mutable bool pairsKnown_ = true;
 };
 
 } // namespace app

@@ -6,7 +6,9 @@
 #include "app/form.h"
 #include "app/keypress.h"
 #include "app/labels.h"
+#include "app/memo.h"
 #include "app/pictures.h"
+#include "app/text.h"
 #include "engine/errors.h"
 #include "layersupport.h"
 
@@ -63,6 +65,28 @@ void Press(QWidget* field, const Key& k) {
     case Key::ShiftInsert: QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier); break;
     case Key::SelectAll: static_cast<QLineEdit*>(field)->selectAll(); break;
     }
+}
+
+// A standard editing shortcut by its name, with the text X11 gives the key.
+void PressShortcut(QWidget* field, const QString& name) {
+    struct Shortcut {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    static const Shortcut shortcuts[] = {
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03"},     {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, ""},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01"},     {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, "\x7f"}, {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16"},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, ""},
+    };
+    for (const Shortcut& s : shortcuts) {
+        if (name != QLatin1String(s.name)) continue;
+        QTest::sendKeyEvent(QTest::Click, field, s.key, QLatin1String(s.text), s.modifiers);
+        return;
+    }
+    QFAIL(qPrintable(name));
 }
 
 QByteArray BitmapBytes(int width, int height) {
@@ -145,6 +169,73 @@ private slots:
         QCOMPARE(field.text(), expected);
     }
 
+    // The editing shortcuts in a field and a text area, under handlers that
+    // take digits and Backspace, refuse every key, or take every key. "1234"
+    // with "23" selected, "x9" on the clipboard.
+    void keyFilterShortcuts_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QList<int>>("seen"); // what the handler saw
+        for (const char* widget : {"field", "memo"}) {
+            for (const char* handler : {"digits", "refuses", "every"}) {
+                const bool refuses = QLatin1String(handler) == QLatin1String("refuses");
+                const bool digits = QLatin1String(handler) == QLatin1String("digits");
+                const auto row = [&](const char* shortcut, const char* text, const char* clipboard, QList<int> seen) {
+                    QTest::addRow("%s, %s, %s", widget, handler, shortcut)
+                        << widget << handler << shortcut << text << clipboard << seen;
+                };
+                // Copying and selecting change nothing: no handler sees them.
+                row("Ctrl+C", "1234", "23", {});
+                row("Ctrl+Insert", "1234", "23", {});
+                row("Ctrl+A", "1234", "1234", {});
+                // A cut erases by Backspace: refused, it neither cuts nor copies.
+                row("Ctrl+X", refuses ? "1234" : "14", refuses ? "x9" : "23", {8});
+                row("Shift+Delete", refuses ? "1234" : "14", refuses ? "x9" : "23", {8});
+                // Ctrl+V is its character; Shift+Insert pastes past the handler.
+                row("Ctrl+V", refuses || digits ? "1234" : "1x94", "x9", {22});
+                row("Shift+Insert", "1x94", "x9", {});
+            }
+        }
+    }
+
+    void keyFilterShortcuts() {
+        QFETCH(QString, widget);
+        QFETCH(QString, handler);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        QFETCH(QList<int>, seen);
+        QWidget window;
+        QLineEdit* field = nullptr;
+        app::Memo* memo = nullptr;
+        QWidget* control = nullptr;
+        if (widget == QLatin1String("field")) {
+            control = field = new QLineEdit(QStringLiteral("1234"), &window);
+            field->setSelection(1, 2);
+        } else {
+            control = memo = new app::Memo(&window, "Memo1", {0, 0, 200, 50}, {});
+            memo->SetText(u"1234");
+            memo->Select(1, 3);
+        }
+        QList<int> saw;
+        app::OnKeyPress(control, [&](char& key) {
+            saw << key;
+            if (handler == QLatin1String("refuses")) key = 0;
+            if (handler == QLatin1String("digits")) DigitsOnly(key);
+        });
+        window.show();
+        control->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
+        PressShortcut(control, shortcut);
+        if (shortcut == QLatin1String("Ctrl+A")) PressShortcut(control, QStringLiteral("Ctrl+C"));
+        QCOMPARE(field ? field->text() : app::FromChars(memo->Chars()), text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(saw, seen);
+    }
+
     // The handler sees single-byte codes; keys that type nothing never reach it.
     void keyFilterSeesCodes() {
         QPlainTextEdit memo;
@@ -153,11 +244,11 @@ private slots:
         testsupport::TypeText(&memo, QStringLiteral("AяЁ"));
         testsupport::TypeBackspace(&memo);
         QTest::keyClick(&memo, Qt::Key_Return);
-        testsupport::TypeControl(&memo, 'A');
+        testsupport::TypeControl(&memo, 'V');
         QTest::keyClick(&memo, Qt::Key_Delete);
         QTest::keyClick(&memo, Qt::Key_Left);
         QTest::keyClick(&memo, Qt::Key_Tab);
-        QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 1}));
+        QCOMPARE(seen, (QList<int>{65, 255, 0xA8, 8, 13, 22}));
     }
 
     // The same keys, and characters outside the code page: the single-byte
@@ -172,10 +263,10 @@ private slots:
         testsupport::TypeText(&memo, QStringLiteral("Aя中\U0001F600"));
         testsupport::TypeBackspace(&memo);
         QTest::keyClick(&memo, Qt::Key_Return);
-        testsupport::TypeControl(&memo, 'A');
+        testsupport::TypeControl(&memo, 'V');
         QTest::keyClick(&memo, Qt::Key_Delete);
-        QCOMPARE(codes, (QList<int>{65, 255, '?', '?', 8, 13, 1}));
-        QCOMPARE(characters, (QList<char32_t>{U'A', U'я', U'中', 0x1F600, 8, 13, 1}));
+        QCOMPARE(codes, (QList<int>{65, 255, '?', '?', 8, 13, 22}));
+        QCOMPARE(characters, (QList<char32_t>{U'A', U'я', U'中', 0x1F600, 8, 13, 22}));
     }
 
     // Enter presses the button after the handler has had it, only an

@@ -11,6 +11,8 @@
 #include "engine/cp1251.h"
 #include "layersupport.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMenu>
@@ -133,6 +135,65 @@ QAction* MenuAction(QMenu* menu, const char* name) {
     return nullptr;
 }
 
+// What a screen reader reads of a memo.
+QAccessibleTextInterface* Reader(app::Memo* memo) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
+    return accessible ? accessible->textInterface() : nullptr;
+}
+
+// The piece of the text a screen reader gets at an offset, as "start:end:text".
+QString PieceAt(QAccessibleTextInterface* reader, int offset, QAccessible::TextBoundaryType boundary,
+                int which = 0) {
+    int start = 0;
+    int end = 0;
+    const QString text = which < 0   ? reader->textBeforeOffset(offset, boundary, &start, &end)
+                         : which > 0 ? reader->textAfterOffset(offset, boundary, &start, &end)
+                                     : reader->textAtOffset(offset, boundary, &start, &end);
+    return QStringLiteral("%1:%2:%3").arg(start).arg(end).arg(text);
+}
+
+// The text changes told to a screen reader while alive, as
+// "insert|remove|update at: removed -> inserted".
+class ToldChanges {
+public:
+    ToldChanges() {
+        told().clear();
+        QAccessible::installUpdateHandler(&Record);
+    }
+    ~ToldChanges() { QAccessible::installUpdateHandler(nullptr); }
+    ToldChanges(const ToldChanges&) = delete;
+    ToldChanges& operator=(const ToldChanges&) = delete;
+    static QStringList& told() {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        const auto line = [](const char* kind, int at, const QString& removed, const QString& inserted) {
+            told() << QStringLiteral("%1 %2: %3 -> %4").arg(QLatin1String(kind)).arg(at).arg(removed, inserted);
+        };
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+            line("insert", e->changePosition(), {}, e->textInserted());
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+            line("remove", e->changePosition(), e->textRemoved(), {});
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+            line("update", e->changePosition(), e->textRemoved(), e->textInserted());
+            break;
+        }
+        default: break;
+        }
+    }
+};
+
 } // namespace
 
 class MemoTest : public QObject {
@@ -236,6 +297,19 @@ private slots:
         Paste(*memo, clipboard);
         QCOMPARE(memo->Text(), Chars(text));
         VerifyScreenShowsText(*memo);
+    }
+
+    // A read-only memo takes no paste, by the keys, past a key filter or
+    // from a screen reader.
+    void readOnlyTakesNoPaste() {
+        memo->SetText(u"kept");
+        memo->setReadOnly(true);
+        Paste(*memo, QStringLiteral("x"));
+        testsupport::TypeControl(memo, 'V');
+        app::OnKeyPress(memo, [](char&) {});
+        Paste(*memo, QStringLiteral("x"));
+        QAccessible::queryAccessibleInterface(memo)->editableTextInterface()->insertText(0, QStringLiteral("x"));
+        QCOMPARE(memo->Text(), u"kept"s);
     }
 
     // Characters Windows-1251 lacks, set by the program, are held and shown
@@ -508,6 +582,43 @@ private slots:
         VerifyScreenShowsText(*memo);
     }
 
+    // In a one-line memo, Home, End, Up, Down and the pages move along the
+    // lines of the text, folds unseen; Shift selects as it goes.
+    void oneLineMemoKeys_data() {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("anchorAfter");
+        QTest::addColumn<int>("caretAfter");
+        // A folded line of 10,000 characters, a line break, "short".
+        QTest::newRow("End crosses the folds") << 100 << int(Qt::Key_End) << false << 10000 << 10000;
+        QTest::newRow("Home crosses the folds") << 9000 << int(Qt::Key_Home) << false << 0 << 0;
+        QTest::newRow("Shift+End selects to the end") << 100 << int(Qt::Key_End) << true << 100 << 10000;
+        QTest::newRow("Down to the next line") << 3 << int(Qt::Key_Down) << false << 10005 << 10005;
+        QTest::newRow("Down to the end of a shorter line") << 5000 << int(Qt::Key_Down) << false << 10007 << 10007;
+        QTest::newRow("Up to the line before") << 10004 << int(Qt::Key_Up) << false << 2 << 2;
+        QTest::newRow("Page Up as Up") << 10004 << int(Qt::Key_PageUp) << false << 2 << 2;
+        QTest::newRow("Up from the first line stays") << 4500 << int(Qt::Key_Up) << false << 4500 << 4500;
+        QTest::newRow("Down from the last line stays") << 10004 << int(Qt::Key_Down) << false << 10004 << 10004;
+    }
+
+    void oneLineMemoKeys() {
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(int, anchorAfter);
+        QFETCH(int, caretAfter);
+        app::Memo one(window.get(), "Memo2", {0, 0, 185, 41},
+                      {.lineBreaks = false, .wordWrap = false, .horizontalScrollBar = true});
+        one.show();
+        one.setFocus();
+        one.SetText(LongLine(10000) + u"\r\nshort");
+        one.SetCaretOffset(static_cast<std::size_t>(caret));
+        QTest::keyClick(&one, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(one.AnchorOffset(), static_cast<std::size_t>(anchorAfter));
+        QCOMPARE(one.CaretOffset(), static_cast<std::size_t>(caretAfter));
+    }
+
     void pastingIntoALongLineFoldsItAnew() {
         memo->SetText(LongLine(6000));
         memo->SetCaretOffset(100);
@@ -539,6 +650,232 @@ private slots:
         QVERIFY(!memo->CanRedo());
         memo->SetText(u"new");
         QVERIFY(!memo->CanUndo());
+    }
+
+    // A screen reader reads the text the memo holds: folds unseen, every
+    // character as it is, a surrogate pair one character, and the caret at
+    // the end of a text of n characters at n.
+    void screenReaderReadsTheText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("everyCharacter");
+        QTest::newRow("a line of 10,000 characters, folded twice") << app::FromChars(LongLine(10000)) << false;
+        QTest::newRow("lines, a lone CR and LF, control codes")
+            << QStringLiteral("ab\r\ncd\re\nf\x01\x1b\x7f\u0098\t") << false;
+        QTest::newRow("surrogate pairs, a pair at a fold")
+            << QStringLiteral("x") + QString(QStringLiteral("\U0001F600")).repeated(3000) << true;
+    }
+
+    void screenReaderReadsTheText() {
+        QFETCH(QString, text);
+        QFETCH(bool, everyCharacter);
+        if (everyCharacter) memo->SetCharacterSet(nullptr);
+        memo->SetText(Chars(text));
+        QAccessibleTextInterface* reader = Reader(memo);
+        QVERIFY(reader);
+        const int characters = static_cast<int>(text.toUcs4().size());
+        QCOMPARE(reader->characterCount(), characters);
+        QCOMPARE(reader->text(0, characters), text);
+        memo->moveCursor(QTextCursor::End);
+        QCOMPARE(reader->cursorPosition(), characters);
+        // Character by character, the reader's pieces make up the text.
+        QString read;
+        for (int at = 0; at < characters;) {
+            int start = 0;
+            int end = 0;
+            read += reader->textAtOffset(at, QAccessible::CharBoundary, &start, &end);
+            QCOMPARE(start, at);
+            QVERIFY(end > at);
+            at = end;
+        }
+        QCOMPARE(read, text);
+        // The caret set by the reader is where the text says.
+        reader->setCursorPosition(characters - 1);
+        const char32_t last = text.toUcs4().back();
+        QCOMPARE(app::FromChars(memo->Text().substr(memo->CaretOffset())), QString::fromUcs4(&last, 1));
+    }
+
+    // Lines as a screen reader reads them: a line of the text where nothing
+    // wraps, however folded; a line of the screen where words wrap, never
+    // ended by a fold; a paragraph is a line of the text, its line break
+    // included.
+    void screenReaderLines() {
+        const std::u16string line = LongLine(10000);
+        memo->SetText(line + u"\r\nend");
+        QAccessibleTextInterface* reader = Reader(memo);
+        QCOMPARE(PieceAt(reader, 4096, QAccessible::ParagraphBoundary),
+                 QStringLiteral("0:10002:") + app::FromChars(line) + QStringLiteral("\r\n"));
+        QCOMPARE(PieceAt(reader, 5, QAccessible::ParagraphBoundary, +1), QStringLiteral("10002:10005:end"));
+        QCOMPARE(PieceAt(reader, 10003, QAccessible::ParagraphBoundary, -1).section(QLatin1Char(':'), 0, 1),
+                 QStringLiteral("0:10002"));
+
+        // Word wrap: the lines of the screen cover the text once, and none
+        // stops short at a fold.
+        QString walked;
+        int shortest = 1 << 30;
+        int first = -1;
+        for (int at = 0; at < 10002;) {
+            int start = 0;
+            int end = 0;
+            walked += reader->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, at);
+            QVERIFY(end > at);
+            if (first < 0) first = end - start;
+            if (end < 10000) shortest = std::min(shortest, end - start);
+            at = end;
+        }
+        QCOMPARE(walked, app::FromChars(line) + QStringLiteral("\r\n"));
+        QVERIFY2(first < 1000 && shortest >= first - 3, qPrintable(QStringLiteral("%1 %2").arg(first).arg(shortest)));
+
+        // Without word wrap a line of the screen is a line of the text.
+        app::Memo one(window.get(), "Memo2", {0, 0, 200, 41}, {.lineBreaks = false, .wordWrap = false});
+        one.SetText(line);
+        QCOMPARE(PieceAt(Reader(&one), 9000, QAccessible::LineBoundary), QStringLiteral("0:10000:") + app::FromChars(line));
+    }
+
+    // Words and sentences near an offset, across a fold as anywhere.
+    void screenReaderWords() {
+        std::u16string text;
+        while (text.size() < 4090) text += u"слово ";
+        text += u"через сгиб. Дальше";
+        memo->SetText(text);
+        QVERIFY(!memo->Folds().empty());
+        QAccessibleTextInterface* reader = Reader(memo);
+        const int across = static_cast<int>(text.find(u"через"));
+        QCOMPARE(PieceAt(reader, across + 2, QAccessible::WordBoundary),
+                 QStringLiteral("%1:%2:через").arg(across).arg(across + 5));
+        QCOMPARE(PieceAt(reader, across + 2, QAccessible::WordBoundary, +1),
+                 QStringLiteral("%1:%2: ").arg(across + 5).arg(across + 6));
+        QCOMPARE(PieceAt(reader, across, QAccessible::WordBoundary, -1),
+                 QStringLiteral("%1:%2: ").arg(across - 1).arg(across));
+        QCOMPARE(PieceAt(reader, static_cast<int>(text.size()) - 2, QAccessible::SentenceBoundary).section(QLatin1Char(':'), 2),
+                 QStringLiteral("Дальше"));
+    }
+
+    // Each change is told with the piece that changed, at its offset in
+    // characters: never the whole of a long text, nor a fold.
+    void changesToldToAScreenReader() {
+        if (!QAccessible::isActive()) QSKIP("no accessibility bridge on this platform: the X11 run has one");
+        memo->SetCharacterSet(nullptr);
+        memo->SetText(LongLine(6000));
+        const ToldChanges changes;
+        memo->SetCaretOffset(4096);
+        testsupport::TypeText(memo, QStringLiteral("\U0001F600"));
+        testsupport::TypeText(memo, QStringLiteral("Ж"));
+        testsupport::TypeBackspace(memo);
+        testsupport::TypeControl(memo, 'Z');
+        memo->SetCaretOffset(0);
+        Paste(*memo, QStringLiteral("a\nb"));
+        memo->Select(1, 3);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        memo->SetText(u"short");
+        QCOMPARE(ToldChanges::told(), (QStringList{
+                                          QStringLiteral("insert 4096:  -> \U0001F600"),
+                                          QStringLiteral("insert 4097:  -> Ж"),
+                                          QStringLiteral("remove 4097: Ж -> "),
+                                          QStringLiteral("insert 4097:  -> Ж"),
+                                          QStringLiteral("insert 0:  -> a\r\nb"),
+                                          QStringLiteral("remove 1: \r\n -> "),
+                                          QStringLiteral("update 0: ab") + app::FromChars(LongLine(4094)) +
+                                              QStringLiteral(" -> short"),
+                                      }));
+        // A text of megabytes set anew is told by its start.
+        ToldChanges::told().clear();
+        memo->SetText(LongLine(1 << 20));
+        QCOMPARE(ToldChanges::told(), QStringList{QStringLiteral("update 0: short -> ") + app::FromChars(LongLine(4096))});
+    }
+
+    // A screen reader's edits are the memo's own: the character set, the
+    // line breaks and the history apply.
+    void editsByAScreenReader() {
+        memo->SetText(LongLine(5000));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
+        QAccessibleEditableTextInterface* editor = accessible->editableTextInterface();
+        QVERIFY(editor);
+        editor->insertText(4096, QStringLiteral("Ж中\n"));
+        std::u16string expected = LongLine(5000);
+        expected.insert(4096, u"Ж?\r\n");
+        QCOMPARE(memo->Text(), expected);
+        editor->deleteText(0, 2);
+        expected.erase(0, 2);
+        QCOMPARE(memo->Text(), expected);
+        editor->replaceText(0, 1, QStringLiteral("XY"));
+        expected.replace(0, 1, u"XY");
+        QCOMPARE(memo->Text(), expected);
+        VerifyScreenShowsText(*memo);
+        for (int step = 0; step < 3; ++step) testsupport::TypeControl(memo, 'Z');
+        QCOMPARE(memo->Text(), LongLine(5000));
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QVERIFY(accessible->state().editable && accessible->state().multiLine);
+    }
+
+    // Undo and redo answer to the keys of every desktop, whatever the
+    // platform's theme binds: Ctrl+Z and Alt+Backspace, Ctrl+Y and
+    // Ctrl+Shift+Z, each with the text X11 gives it.
+    void undoAndRedoKeys_data() {
+        QTest::addColumn<int>("undoKey");
+        QTest::addColumn<int>("undoModifiers");
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+Z, Ctrl+Y") << int(Qt::Key_Z) << ctrl << int(Qt::Key_Y) << ctrl;
+        QTest::newRow("Alt+Backspace, Ctrl+Shift+Z")
+            << int(Qt::Key_Backspace) << int(Qt::AltModifier) << int(Qt::Key_Z) << int(ctrl | Qt::ShiftModifier);
+    }
+
+    void undoAndRedoKeys() {
+        QFETCH(int, undoKey);
+        QFETCH(int, undoModifiers);
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
+        const auto press = [&](int key, int modifiers) {
+            const QString text = key == Qt::Key_Backspace ? QStringLiteral("\b")
+                                                          : QString(QChar(key - Qt::Key_A + 1));
+            QTest::sendKeyEvent(QTest::Click, memo, static_cast<Qt::Key>(key), text,
+                                Qt::KeyboardModifiers(modifiers));
+        };
+        testsupport::TypeText(memo, QStringLiteral("ab"));
+        press(undoKey, undoModifiers);
+        QCOMPARE(memo->Text(), u""s);
+        press(redoKey, redoModifiers);
+        QCOMPARE(memo->Text(), u"ab"s);
+        press(undoKey, undoModifiers);
+        QCOMPARE(memo->Text(), u""s);
+    }
+
+    // A step undone or redone is closed: what is typed next is a step of its
+    // own, as after any other command. "ab" typed, "cd" typed after a
+    // command, then the steps undone one by one.
+    void typingAfterUndoOrRedoStartsAStep_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("after a redo, then Backspace")
+            << "redo" << QStringList{QStringLiteral("abcd"), QStringLiteral("ab"), QString()};
+        QTest::newRow("after an undo of a paste") << "undo" << QStringList{QStringLiteral("ab"), QString()};
+    }
+
+    void typingAfterUndoOrRedoStartsAStep() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, steps);
+        testsupport::TypeText(memo, QStringLiteral("ab"));
+        if (command == QLatin1String("redo")) {
+            testsupport::TypeControl(memo, 'Z');
+            QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_Z, QStringLiteral("\x1a"),
+                                Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(memo->Text(), u"ab"s);
+            testsupport::TypeText(memo, QStringLiteral("cd"));
+            testsupport::TypeBackspace(memo);
+            QCOMPARE(memo->Text(), u"abc"s);
+        } else {
+            // The undone paste leaves the caret where typing "ab" ended.
+            Paste(*memo, QStringLiteral("X"));
+            testsupport::TypeControl(memo, 'Z');
+            testsupport::TypeText(memo, QStringLiteral("cd"));
+            QCOMPARE(memo->Text(), u"abcd"s);
+        }
+        for (const QString& step : steps) {
+            testsupport::TypeControl(memo, 'Z');
+            QCOMPARE(memo->Text(), Chars(step));
+        }
     }
 
     // Edits the memo does not type itself (the widget's own cut and insert,

@@ -5,6 +5,7 @@
 #include "app/access.h"
 #include "app/form.h"
 #include "app/labels.h"
+#include "app/memo.h"
 #include "app/pictures.h"
 #include "app/stringgrid.h"
 #include "app/updown.h"
@@ -209,6 +210,28 @@ private slots:
         value->setCurrentValue(12);
         QCOMPARE(f9->Edit2->text(), QStringLiteral("12"));
         QCOMPARE(value->maximumValue().toInt(), 16);
+    }
+
+    // The text windows' text areas read as the text they hold, folds
+    // unseen, whichever was made first and whatever the toolkit asked while
+    // they were being made.
+    void textAreasReadTheirOwnText() {
+        // Where the bridge is asked for, the windows are made once it is on,
+        // as they are when a user opens them.
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) QTRY_VERIFY(QAccessible::isActive());
+        std::u16string line;
+        for (int i = 0; i < 10000; ++i) line += static_cast<char16_t>(u'a' + i % 26);
+        TForm7* f7 = app::CreateInto(W().Form7);
+        TForm8* f8 = app::CreateInto(W().Form8);
+        for (app::Memo* memo : {f7->Memo1, f7->Memo2, f8->Memo1, f8->Memo2}) {
+            memo->SetText(line);
+            QVERIFY(!memo->Folds().empty());
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(memo);
+            QCOMPARE(read->role(), QAccessible::EditableText);
+            QCOMPARE(read->textInterface()->characterCount(), 10000);
+            QCOMPARE(read->textInterface()->text(4090, 4100),
+                     QString::fromStdU16String(line.substr(4090, 10)));
+        }
     }
 
     // A result is announced when it appears; a refused request is not.

@@ -27,6 +27,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -320,6 +322,70 @@ private slots:
         testsupport::TypeKeys(f->Memo2, QStringLiteral("33"));
         Click(f->BitBtn1);
         QCOMPARE(f->Memo1->Text(), source + u"!");
+    }
+
+    // A line of thousands of characters, pasted and coded, is folded into
+    // display blocks, yet each line shows one line: wherever the caret is,
+    // its block fills the view and no part of another block shows; the
+    // line's scroll bar spans every block and shows the one it points into.
+    void aLongLineShowsOneLine() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        QString text;
+        for (int i = 0; text.size() < 3000; ++i) text += QStringLiteral("Строка %1 текста, закодированная целиком. ").arg(i);
+        QGuiApplication::clipboard()->setText(text);
+        f->Memo1->setFocus();
+        QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+        Click(f->BitBtn1);
+        app::Memo* code = f->Memo2;
+        QVERIFY(code->document()->blockCount() >= 3);
+
+        // The blocks of the view: those whose line meets it.
+        const auto shownBlocks = [](app::Memo* memo) {
+            QList<int> shown;
+            const QRect view = memo->viewport()->rect();
+            for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+                const QRect line = memo->cursorRect(QTextCursor(b));
+                if (line.bottom() >= view.top() && line.top() <= view.bottom()) shown << b.blockNumber();
+            }
+            return shown;
+        };
+        const auto caretBlock = [](app::Memo* memo) { return memo->textCursor().blockNumber(); };
+        for (app::Memo* memo : {f->Memo1, code}) {
+            const std::size_t length = memo->Length();
+            for (const std::size_t at : {std::size_t{0}, length / 2, length}) {
+                memo->SetCaretOffset(at);
+                QApplication::processEvents();
+                QCOMPARE(shownBlocks(memo), QList<int>{caretBlock(memo)});
+                // The view is the caret's line, top to bottom.
+                QCOMPARE(memo->cursorRect().height(), memo->viewport()->height());
+            }
+        }
+
+        // The caret keys cross a fold, and the view follows.
+        code->setFocus();
+        code->SetCaretOffset(code->Folds().at(0) - 1);
+        QTest::keyClick(code, Qt::Key_Right);
+        QTest::keyClick(code, Qt::Key_Right);
+        QCOMPARE(code->CaretOffset(), code->Folds().at(0) + 1);
+        QCOMPARE(shownBlocks(code), QList<int>{1});
+
+        // The bar spans the whole line and reaches past each fold.
+        auto* bar = code->findChild<QScrollBar*>(QStringLiteral("LineBar"));
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(static_cast<std::size_t>(bar->maximum() + bar->pageStep()), std::max<std::size_t>(code->Length(), bar->pageStep()));
+        const int last = code->document()->blockCount() - 1;
+        for (const auto& [value, block] : {std::pair{0, 0}, std::pair{static_cast<int>(code->Folds().at(0)) + 10, 1},
+                                           std::pair{bar->maximum(), last}}) {
+            bar->setValue(value);
+            QApplication::processEvents();
+            QCOMPARE(shownBlocks(code), QList<int>{block});
+        }
+        // Typing brings the view back to the caret.
+        code->SetCaretOffset(5);
+        QApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(shownBlocks(code), QList<int>{0});
     }
 
     void switchingEmptiesTheOutputAndTurnsTheArrow() {
