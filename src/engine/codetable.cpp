@@ -239,18 +239,6 @@ constexpr std::array<std::uint8_t, 256> DigitValues(unsigned radix) {
     return values;
 }
 
-// The number of codes between runs of spaces.
-template <class CharT>
-std::size_t PieceCount(std::basic_string_view<CharT> codeText) {
-    std::size_t count = 0;
-    bool inPiece = false;
-    for (const CharT c : codeText) {
-        const bool space = c == ' ';
-        count += static_cast<std::size_t>(!space && !inPiece);
-        inPiece = !space;
-    }
-    return count;
-}
 
 // A code of a code text as an error carries it: in Windows-1251, "?" for a
 // character the code page lacks.

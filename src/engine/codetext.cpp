@@ -32,19 +32,6 @@ const std::array<CodeWord<Char>, 256>& CodeWords() {
     return words;
 }
 
-// The number of pieces between runs of spaces: the length of the text a
-// code text stands for.
-template <class Char>
-std::size_t PieceCount(std::basic_string_view<Char> codeText) {
-    std::size_t count = 0;
-    bool inPiece = false;
-    for (const Char c : codeText) {
-        const bool space = c == Char{' '};
-        count += static_cast<std::size_t>(!space && !inPiece);
-        inPiece = !space;
-    }
-    return count;
-}
 
 // The value of a digit, or 10 and more for any other character.
 std::uint32_t DigitValue(char c) { return static_cast<unsigned char>(c) - std::uint32_t{'0'}; }

@@ -35,6 +35,20 @@ std::u16string TextToCode(std::u16string_view text);
 std::size_t CodeTextLength(std::string_view text);
 std::size_t CodeTextLength(std::u16string_view text);
 
+// The number of codes in a code text, its pieces between runs of spaces:
+// the length of the text it stands for, found before making it.
+template <class Char>
+std::size_t PieceCount(std::basic_string_view<Char> codeText) {
+    std::size_t count = 0;
+    bool inPiece = false;
+    for (const Char c : codeText) {
+        const bool space = c == Char{' '};
+        count += static_cast<std::size_t>(!space && !inPiece);
+        inPiece = !space;
+    }
+    return count;
+}
+
 // The text a code text stands for. Runs of spaces separate the codes; each
 // code is read as an integer (StrToInt) and gives the character of its
 // lowest eight bits (300 gives 44, -1 gives 255). A code text that begins
