@@ -807,6 +807,13 @@ QImage DrawHelpPage(HelpPage which) {
 
 namespace app {
 
+Image* MakeHelpPicture(QWidget* parent, QPoint at, QSize area) {
+    auto* picture = new Image(parent, at.x(), at.y(), area.width(), area.height());
+    picture->setObjectName(QStringLiteral("Image1"));
+    SetAccessibleName(picture, QStringLiteral("Рисунок справки"));
+    return picture;
+}
+
 void ShowHelpPage(QLabel* picture, artwork::HelpPage page) {
     LoadPicture(picture, QStringLiteral("img/") + artwork::HelpPageFile(page));
     SetAccessibleName(picture, artwork::HelpPageTitle(page));
