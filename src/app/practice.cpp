@@ -31,12 +31,9 @@ QString Based(const QString& digits, int base) { return digits + QStringLiteral(
 // The fraction's comma as the program writes numbers.
 QString Decimal(const std::string& number) { return Bytes(number); }
 
-// "1 цифру", "2 цифры", "5 цифр": the noun after a number, in Russian.
+// "1 цифру", "2 цифры", "5 цифр": a number and the noun after it.
 QString Counted(int n, const QString& one, const QString& few, const QString& many) {
-    const int tens = n % 100;
-    const int units = n % 10;
-    const QString& noun = tens >= 11 && tens <= 14 ? many : units == 1 ? one : units >= 2 && units <= 4 ? few : many;
-    return QStringLiteral("%1 %2").arg(n).arg(noun);
+    return QStringLiteral("%1 %2").arg(n).arg(Plural(static_cast<unsigned long long>(n), one, few, many));
 }
 
 QString SystemName(int base) {
