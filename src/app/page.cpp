@@ -171,6 +171,10 @@ qreal Page::Paragraph(qreal left, qreal top, qreal width, const Line& text, int 
     return baseline - Ascent(size);
 }
 
+qreal Page::ParagraphHeight(qreal width, const Line& text, int size) {
+    return static_cast<qreal>(Wrap(text, size, width).size()) * LineSpacing(size);
+}
+
 qreal Page::LineSpacing(int size) { return std::round(size * 1.3); }
 
 void Page::Board(const QRectF& r) {

@@ -86,6 +86,9 @@ public:
     qreal Paragraph(qreal left, qreal top, qreal width, const Line& text, int size,
                     Qt::Alignment align = Qt::AlignLeft);
 
+    // The height such a paragraph takes, without drawing it.
+    static qreal ParagraphHeight(qreal width, const Line& text, int size);
+
     static qreal LineSpacing(int size);
 
     // A silver board with the raised one-pixel bevel of the program's panels.
