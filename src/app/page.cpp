@@ -200,6 +200,17 @@ void Page::Dot(QPointF centre, qreal radius, const QColor& color) {
     painter_.restore();
 }
 
+QImage DrawnPicture(QSize size, qreal scale, const std::function<void(Page&)>& draw) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(kPaper);
+    QPainter painter(&image);
+    Page page(painter, size);
+    draw(page);
+    painter.end();
+    return image;
+}
+
 void Page::Arrow(QPointF from, QPointF to, const QColor& color) {
     painter_.save();
     painter_.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));

@@ -8,6 +8,7 @@
 #include "app/look.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -15,6 +16,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,5 +108,9 @@ private:
     QPainter& painter_;
     QSize size_;
 };
+
+// A page of `size` drawn by `draw` into a picture on the paper, for a screen
+// of the pixel ratio `scale`.
+QImage DrawnPicture(QSize size, qreal scale, const std::function<void(Page&)>& draw);
 
 } // namespace app::artwork

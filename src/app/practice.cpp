@@ -9,7 +9,6 @@
 #include "engine/integer.h"
 #include "engine/positional.h"
 
-#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -392,14 +391,7 @@ void DrawSolution(Page& page, const Task& task) {
 }
 
 QImage SolutionPicture(const Task& task, qreal scale) {
-    QImage image(kSolutionSize * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(kPaper);
-    QPainter painter(&image);
-    Page page(painter, kSolutionSize);
-    DrawSolution(page, task);
-    painter.end();
-    return image;
+    return DrawnPicture(kSolutionSize, scale, [&task](Page& page) { DrawSolution(page, task); });
 }
 
 QString SolutionText(const Task& task) {

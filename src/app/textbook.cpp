@@ -14,7 +14,6 @@
 #include "engine/positional.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -784,13 +783,7 @@ void DrawHelpPage(HelpPage which, Page& page) {
 }
 
 QImage DrawHelpPage(HelpPage which) {
-    QImage image(HelpPageSize(which), QImage::Format_RGB32);
-    image.fill(kPaper);
-    QPainter painter(&image);
-    Page page(painter, image.size());
-    DrawHelpPage(which, page);
-    painter.end();
-    return image;
+    return DrawnPicture(HelpPageSize(which), 1, [which](Page& page) { DrawHelpPage(which, page); });
 }
 
 } // namespace app::artwork
