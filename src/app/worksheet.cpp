@@ -6,7 +6,6 @@
 #include "app/textfiles.h"
 
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
