@@ -1,5 +1,7 @@
 #include "app/filedialogs.h"
 
+#include "app/text.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -196,11 +198,8 @@ QString StartFolder() {
 
 QString SizeText(qint64 bytes) {
     if (bytes < 1024) {
-        // 2, 3, 4, 22, 23 ... байта; 1, 5 to 20, 21, 25 ... байт.
-        const qint64 last = bytes % 10;
-        const qint64 lastTwo = bytes % 100;
-        const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-        const QString word = few ? QStringLiteral("байта") : QStringLiteral("байт");
+        const QString word = Plural(static_cast<unsigned long long>(std::max<qint64>(bytes, 0)), QStringLiteral("байт"),
+                                    QStringLiteral("байта"), QStringLiteral("байт"));
         return QStringLiteral("%1 %2").arg(Russian().toString(bytes), word);
     }
     const std::array<QString, 5> units = {QStringLiteral("КБ"), QStringLiteral("МБ"), QStringLiteral("ГБ"),

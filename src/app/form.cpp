@@ -4,11 +4,14 @@
 #include "app/errors.h"
 #include "app/look.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -66,6 +69,21 @@ public:
             deleteLater();
             watched->removeEventFilter(this);
         }
+        return false;
+    }
+};
+
+// An open list takes its own Escape: the list closes, the window stays. Qt's
+// list closes itself while the key is checked for shortcuts but leaves the
+// key unclaimed, and the window's Escape would then close the window too.
+class ListKeepsItsEscape : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            event->accept();
         return false;
     }
 };
@@ -129,6 +147,11 @@ void Form::setVisible(bool visible) {
     if (visible && !placed_ && !isVisible()) {
         placed_ = true;
         Place();
+        // The window's lists are all made by now.
+        if (style_.escapeCloses) {
+            auto* keeper = new ListKeepsItsEscape(this);
+            for (QComboBox* list : findChildren<QComboBox*>()) list->view()->installEventFilter(keeper);
+        }
         // The first window is centred before any frame is known; once the
         // window manager has framed it, centre it again with its frame.
         if (KnownFrame().isNull() && style_.placement != Placement::Designed) {

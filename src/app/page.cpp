@@ -171,6 +171,10 @@ qreal Page::Paragraph(qreal left, qreal top, qreal width, const Line& text, int 
     return baseline - Ascent(size);
 }
 
+qreal Page::ParagraphHeight(qreal width, const Line& text, int size) {
+    return static_cast<qreal>(Wrap(text, size, width).size()) * LineSpacing(size);
+}
+
 qreal Page::LineSpacing(int size) { return std::round(size * 1.3); }
 
 void Page::Board(const QRectF& r) {
@@ -194,6 +198,17 @@ void Page::Dot(QPointF centre, qreal radius, const QColor& color) {
     painter_.setBrush(color);
     painter_.drawEllipse(centre, radius, radius);
     painter_.restore();
+}
+
+QImage DrawnPicture(QSize size, qreal scale, const std::function<void(Page&)>& draw) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(kPaper);
+    QPainter painter(&image);
+    Page page(painter, size);
+    draw(page);
+    painter.end();
+    return image;
 }
 
 void Page::Arrow(QPointF from, QPointF to, const QColor& color) {

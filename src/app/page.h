@@ -8,6 +8,7 @@
 #include "app/look.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -15,6 +16,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,9 @@ public:
     qreal Paragraph(qreal left, qreal top, qreal width, const Line& text, int size,
                     Qt::Alignment align = Qt::AlignLeft);
 
+    // The height such a paragraph takes, without drawing it.
+    static qreal ParagraphHeight(qreal width, const Line& text, int size);
+
     static qreal LineSpacing(int size);
 
     // A silver board with the raised one-pixel bevel of the program's panels.
@@ -103,5 +108,9 @@ private:
     QPainter& painter_;
     QSize size_;
 };
+
+// A page of `size` drawn by `draw` into a picture on the paper, for a screen
+// of the pixel ratio `scale`.
+QImage DrawnPicture(QSize size, qreal scale, const std::function<void(Page&)>& draw);
 
 } // namespace app::artwork

@@ -9,7 +9,6 @@
 #include "engine/integer.h"
 #include "engine/positional.h"
 
-#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -22,21 +21,12 @@ using namespace artwork;
 
 namespace {
 
-QString Bytes(const std::string& text) { return FromBytes(text); }
-QString Wide(const std::u16string& text) { return QString::fromStdU16String(text); }
-
 // A number with its base in the markup: "101101_{2}".
 QString Based(const QString& digits, int base) { return digits + QStringLiteral("_{%1}").arg(base); }
 
-// The fraction's comma as the program writes numbers.
-QString Decimal(const std::string& number) { return Bytes(number); }
-
-// "1 цифру", "2 цифры", "5 цифр": the noun after a number, in Russian.
+// "1 цифру", "2 цифры", "5 цифр": a number and the noun after it.
 QString Counted(int n, const QString& one, const QString& few, const QString& many) {
-    const int tens = n % 100;
-    const int units = n % 10;
-    const QString& noun = tens >= 11 && tens <= 14 ? many : units == 1 ? one : units >= 2 && units <= 4 ? few : many;
-    return QStringLiteral("%1 %2").arg(n).arg(noun);
+    return QStringLiteral("%1 %2").arg(n).arg(Plural(static_cast<unsigned long long>(n), one, few, many));
 }
 
 QString SystemName(int base) {
@@ -79,9 +69,14 @@ QRectF WholeBoard(Page& page) {
     return board;
 }
 
-void DrawToDecimal(Page& page, const Task& task) {
+// The task's number expanded in its base, as the help page expands its own.
+ConversionExample ExpandedNumber(const Task& task) {
     const int baseIndex = task.base == 2 ? 0 : task.base == 8 ? 1 : 2;
-    const ConversionExample example = ToDecimalExample(task.given, baseIndex);
+    return ToDecimalExample(task.given, baseIndex);
+}
+
+void DrawToDecimal(Page& page, const Task& task) {
+    const ConversionExample example = ExpandedNumber(task);
     const QRectF board = WholeBoard(page);
     const qreal numberLeft = board.left() + 10;
     const QPointF end = DrawPlaces(page, {numberLeft, board.top()}, example);
@@ -127,7 +122,7 @@ void DrawToBase(Page& page, const Task& task) {
     const QPointF end = DrawLadder(page, board.topLeft(), example);
     const qreal left = std::min(std::max(end.x() + 28, board.left() + 200), board.right() - 250);
     const Line answer = WithBase(example.number, QStringLiteral("10"), clBlue) + Plain(QStringLiteral(" = ")) +
-                        WithBase(Wide(task.answer), QString::number(task.target), clRed);
+                        WithBase(FromChars(task.answer), QString::number(task.target), clRed);
     DrawReading(page, left, board.top() + 12, board.right() - left - 10, example, answer);
 }
 
@@ -156,9 +151,9 @@ void DrawFraction(Page& page, const Task& task) {
                              13);
     qreal baseline = y + 8 + Ascent(kRow);
     for (const engine::FractionStep& step : engine::FractionSteps(fraction, task.target)) {
-        const Line row = Plain(QStringLiteral("0,") + Bytes(step.fraction) + QStringLiteral(" · ") + ladder.divisor +
+        const Line row = Plain(QStringLiteral("0,") + Text(step.fraction) + QStringLiteral(" · ") + ladder.divisor +
                                QStringLiteral(" = ")) +
-                         Plain(QString::number(step.digit), clRed, true) + Plain(u',' + Bytes(step.rest));
+                         Plain(QString::number(step.digit), clRed, true) + Plain(u',' + Text(step.rest));
         page.Write(left + 8, baseline, row, kRow);
         if (step.digit > 9) {
             page.Write(left + 8 + Width(row, kRow) + 10, baseline,
@@ -169,8 +164,8 @@ void DrawFraction(Page& page, const Task& task) {
     constexpr int kAnswer = 20;
     baseline += 10;
     page.Write(left, baseline,
-               WithBase(Decimal(given), QStringLiteral("10"), clBlue) + Plain(QStringLiteral(" ≈ ")) +
-                   WithBase(Wide(task.answer), QString::number(task.target), clRed),
+               WithBase(Text(given), QStringLiteral("10"), clBlue) + Plain(QStringLiteral(" ≈ ")) +
+                   WithBase(FromChars(task.answer), QString::number(task.target), clRed),
                kAnswer);
     page.Paragraph(left, baseline + 12, board.right() - left - 10,
                    Plain(QStringLiteral("Цифры дальше ") + QString::number(task.places) +
@@ -290,22 +285,22 @@ QString TaskMarkup(const Task& task) {
     switch (task.kind) {
     case Kind::ToDecimal:
         return QStringLiteral("Переведите число %1 в десятичную систему счисления.")
-            .arg(Based(Bytes(task.given), task.base));
+            .arg(Based(Text(task.given), task.base));
     case Kind::ToBase:
         return QStringLiteral("Переведите число %1 в %2 систему счисления.")
-            .arg(Based(Bytes(task.given), 10), SystemName(task.target));
+            .arg(Based(Text(task.given), 10), SystemName(task.target));
     case Kind::Fraction:
         return QStringLiteral("Переведите число %1 в систему счисления с основанием %2. В дробной части получите "
                               "%3, остальные отбросьте.")
-            .arg(Based(Decimal(task.given), 10))
+            .arg(Based(Text(task.given), 10))
             .arg(task.target)
             .arg(Counted(task.places, QStringLiteral("цифру"), QStringLiteral("цифры"), QStringLiteral("цифр")));
     case Kind::Addition:
         return QStringLiteral("Сложите двоичные числа: %1 + %2.")
-            .arg(Based(Bytes(task.given), 2), Based(Bytes(task.second), 2));
+            .arg(Based(Text(task.given), 2), Based(Text(task.second), 2));
     case Kind::Subtraction:
         return QStringLiteral("Вычтите двоичные числа: %1 − %2.")
-            .arg(Based(Bytes(task.given), 2), Based(Bytes(task.second), 2));
+            .arg(Based(Text(task.given), 2), Based(Text(task.second), 2));
     case Kind::CodeOfCharacter:
         return QStringLiteral("Какой десятичный код у символа %1 в кодовой таблице %2?")
             .arg(CharacterShown(task.character), QString::fromLatin1(task.table.name));
@@ -326,7 +321,7 @@ QString TaskMarkup(const Task& task) {
 }
 
 QString AnswerMarkup(const Task& task) {
-    const QString answer = Wide(task.answer);
+    const QString answer = FromChars(task.answer);
     switch (task.kind) {
     case Kind::ToDecimal: return Based(answer, 10);
     case Kind::ToBase:
@@ -396,22 +391,14 @@ void DrawSolution(Page& page, const Task& task) {
 }
 
 QImage SolutionPicture(const Task& task, qreal scale) {
-    QImage image(kSolutionSize * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(kPaper);
-    QPainter painter(&image);
-    Page page(painter, kSolutionSize);
-    DrawSolution(page, task);
-    painter.end();
-    return image;
+    return DrawnPicture(kSolutionSize, scale, [&task](Page& page) { DrawSolution(page, task); });
 }
 
 QString SolutionText(const Task& task) {
     const QString answer = MarkupToPlain(AnswerMarkup(task));
     switch (task.kind) {
     case Kind::ToDecimal: {
-        const int baseIndex = task.base == 2 ? 0 : task.base == 8 ? 1 : 2;
-        const ConversionExample example = ToDecimalExample(task.given, baseIndex);
+        const ConversionExample example = ExpandedNumber(task);
         QStringList terms;
         QStringList values;
         for (const ConversionTerm& t : example.terms) {
@@ -435,14 +422,14 @@ QString SolutionText(const Task& task) {
         QStringList steps;
         for (const engine::FractionStep& step : engine::FractionSteps(task.given.substr(comma + 1), task.target)) {
             steps << QStringLiteral("0,%1 · %2 = %3,%4")
-                         .arg(Bytes(step.fraction))
+                         .arg(Text(step.fraction))
                          .arg(task.target)
                          .arg(step.digit)
-                         .arg(Bytes(step.rest));
+                         .arg(Text(step.rest));
         }
         return QStringLiteral("Целая часть делением на %1, дробная умножением: %2. %3 ≈ %4")
             .arg(task.target)
-            .arg(steps.join(QStringLiteral("; ")), MarkupToPlain(Based(Decimal(task.given), 10)), answer);
+            .arg(steps.join(QStringLiteral("; ")), MarkupToPlain(Based(Text(task.given), 10)), answer);
     }
     case Kind::Addition:
     case Kind::Subtraction: {
@@ -451,7 +438,7 @@ QString SolutionText(const Task& task) {
             adding ? AdditionExample(task.given, task.second) : SubtractionExample(task.given, task.second);
         const QString sign = adding ? QStringLiteral(" + ") : QStringLiteral(" − ");
         return QStringLiteral("%1%2%3 = %4. Проверка в десятичной системе: %5%2%6 = %7")
-            .arg(MarkupToPlain(Based(Bytes(task.given), 2)), sign, MarkupToPlain(Based(Bytes(task.second), 2)),
+            .arg(MarkupToPlain(Based(Text(task.given), 2)), sign, MarkupToPlain(Based(Text(task.second), 2)),
                  answer, example.topValue, example.bottomValue, example.resultValue);
     }
     case Kind::CodeOfCharacter:

@@ -13,10 +13,7 @@
 #include "engine/integer.h"
 #include "engine/positional.h"
 
-#include <QFont>
 #include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -292,18 +289,10 @@ QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example) {
     return {widest, baseline + 2 * kRowPitch};
 }
 
-namespace {
-
-QString FromUtf16(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 CodeTablesExample CodeTablesWordExample() {
     const std::u16string word = u"Привет";
     CodeTablesExample example;
-    example.word = FromUtf16(word);
+    example.word = FromChars(word);
     // The five tables in decimal, then Unicode's UTF-8 bytes, as the lists
     // name them.
     struct Shown {
@@ -320,9 +309,9 @@ CodeTablesExample CodeTablesWordExample() {
     }
     const std::string code = engine::TextToCode(word, CodeTableItemAt(0).table);
     example.firstTableCode = FromBytes(code);
-    example.readInKoi8R = FromUtf16(engine::CodeToText(code, CodeTableItemAt(3).table));
+    example.readInKoi8R = FromChars(engine::CodeToText(code, CodeTableItemAt(3).table));
     const std::string utf8 = engine::FileBytesOfText(word, CodeTableItemAt(9).table);
-    example.utf8ReadAsWindows1251 = FromUtf16(engine::TextOfFileBytes(utf8, CodeTableItemAt(0).table));
+    example.utf8ReadAsWindows1251 = FromChars(engine::TextOfFileBytes(utf8, CodeTableItemAt(0).table));
     const auto bits = [&](int item) {
         return static_cast<int>(engine::InformationVolume(word, CodeTableItemAt(item).table).bytes * 8);
     };
@@ -794,18 +783,19 @@ void DrawHelpPage(HelpPage which, Page& page) {
 }
 
 QImage DrawHelpPage(HelpPage which) {
-    QImage image(HelpPageSize(which), QImage::Format_RGB32);
-    image.fill(kPaper);
-    QPainter painter(&image);
-    Page page(painter, image.size());
-    DrawHelpPage(which, page);
-    painter.end();
-    return image;
+    return DrawnPicture(HelpPageSize(which), 1, [which](Page& page) { DrawHelpPage(which, page); });
 }
 
 } // namespace app::artwork
 
 namespace app {
+
+Image* MakeHelpPicture(QWidget* parent, QPoint at, QSize area) {
+    auto* picture = new Image(parent, at.x(), at.y(), area.width(), area.height());
+    picture->setObjectName(QStringLiteral("Image1"));
+    SetAccessibleName(picture, QStringLiteral("Рисунок справки"));
+    return picture;
+}
 
 void ShowHelpPage(QLabel* picture, artwork::HelpPage page) {
     LoadPicture(picture, QStringLiteral("img/") + artwork::HelpPageFile(page));

@@ -21,7 +21,7 @@ namespace app::artwork {
 
 class Page;
 
-// The picture areas of the three help windows.
+// The picture areas of the help windows.
 inline constexpr QSize kConversionHelpArea{431, 269}; // conversion to decimal
 inline constexpr QSize kHalvingHelpArea{463, 331};    // conversion to binary
 inline constexpr QSize kArithmeticHelpArea{527, 355}; // binary arithmetic
@@ -181,8 +181,16 @@ CodeTablesExample CodeTablesWordExample();
 } // namespace app::artwork
 
 class QLabel;
+class QWidget;
 
 namespace app {
+
+class Image;
+
+// A help window's picture: the picture area of its pages with its top-left
+// corner at `at`, named Image1, read to a screen reader as the help's
+// picture until a page names it.
+Image* MakeHelpPicture(QWidget* parent, QPoint at, QSize area);
 
 // Loads a help page from the picture folder into a help window's picture,
 // named after the page; on failure both stay as they were.

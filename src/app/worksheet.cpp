@@ -6,7 +6,6 @@
 #include "app/textfiles.h"
 
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -74,13 +73,6 @@ private:
     int pages_ = 0;
 };
 
-// The height a paragraph will take, measured by drawing it nowhere.
-qreal Measure(const artwork::Line& text, qreal width, int size) {
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    return Page(painter, QSize(1, 1)).Paragraph(0, 0, width, text, size);
-}
-
 void VariantPages(Sheets& sheets, int variant, const std::vector<practice::Task>& tasks) {
     const QString heading = QStringLiteral("Вариант %1").arg(variant);
     qreal y = sheets.NewPage(heading);
@@ -96,7 +88,7 @@ void VariantPages(Sheets& sheets, int variant, const std::vector<practice::Task>
         const artwork::Line text = Rich(practice::TaskMarkup(task));
         constexpr qreal kNumberWidth = 28;
         constexpr qreal kRoom = 44; // the answer's line and room to work
-        const qreal height = Measure(text, sheets.Width() - kNumberWidth, kTask) + kRoom;
+        const qreal height = Page::ParagraphHeight(sheets.Width() - kNumberWidth, text, kTask) + kRoom;
         if (!sheets.Fits(y, height)) y = sheets.NewPage(heading + QStringLiteral(" (продолжение)"));
         sheets.Write(0, y + artwork::Ascent(kTask), Plain(QStringLiteral("%1.").arg(task.number), HeadingColor, true),
                      kTask);
@@ -121,7 +113,7 @@ void AnswerPages(Sheets& sheets, const Worksheet& sheet) {
         }
         const artwork::Line title = Plain(QStringLiteral("Вариант %1").arg(variant), HeadingColor, true);
         const artwork::Line text = Rich(answers);
-        const qreal height = 24 + Measure(text, sheets.Width(), kTask) + 14;
+        const qreal height = 24 + Page::ParagraphHeight(sheets.Width(), text, kTask) + 14;
         if (!sheets.Fits(y, height)) y = sheets.NewPage(heading + QStringLiteral(" (продолжение)"));
         y = sheets.Paragraph(y, 0, title, kTask) + 4;
         y = sheets.Paragraph(y, 0, text, kTask) + 14;

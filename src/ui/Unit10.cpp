@@ -1,6 +1,5 @@
 #include "ui/Unit10.h"
 
-#include "app/access.h"
 #include "app/pictures.h"
 #include "app/textbook.h"
 
@@ -12,9 +11,7 @@ TForm10::TForm10()
                  .maximiseButton = true,
                  .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form10"));
-    Image1 = new app::Image(this, 0, 0, 463, 331);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    app::SetAccessibleName(Image1, QStringLiteral("Рисунок справки"));
+    Image1 = app::MakeHelpPicture(this, {0, 0}, app::artwork::kHalvingHelpArea);
 }
 
 void TForm10::FormActivate() {

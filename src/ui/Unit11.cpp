@@ -1,6 +1,5 @@
 #include "ui/Unit11.h"
 
-#include "app/access.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/labels.h"
@@ -26,9 +25,7 @@ void TForm11::CreateControls() {
     Panel2 = app::MakePanel(this, "Panel2", {0, 25, 527, 30});
     Label2 = app::MakeLinkLabel(Panel2, "Label2", {130, 5},
                                 QStringLiteral("Вычитание чисел в двоичной системе счисления"));
-    Image1 = new app::Image(this, 0, 56, 527, 355);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    app::SetAccessibleName(Image1, QStringLiteral("Рисунок справки"));
+    Image1 = app::MakeHelpPicture(this, {0, 56}, app::artwork::kArithmeticHelpArea);
 
     connect(Label1, &app::LinkLabel::clicked, this, app::Handler(this, &TForm11::Label1Click));
     connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm11::Label2Click));

@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -92,7 +91,10 @@ QTableWidgetItem* Cell(const QString& text) {
 } // namespace
 
 TForm12::TForm12()
-    : app::Form({.caption = QStringLiteral("Проверь себя"), .client = {640, 560}, .color = app::clSilver}) {
+    : app::Form({.caption = QStringLiteral("Проверь себя"),
+                 .client = {640, 560},
+                 .color = app::clSilver,
+                 .escapeCloses = true}) {
     setObjectName(QStringLiteral("Form12"));
     StaticText1 = app::MakeHeading(this, "StaticText1", {0, 0, 640, 24}, QStringLiteral("Проверь себя"),
                                    app::Font(16, true));
@@ -210,12 +212,11 @@ TForm12::TForm12()
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn5Click));
-    connect(Edit6, &QLineEdit::returnPressed, this, app::Handler(this, &TForm12::BitBtn5Click));
     connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn6Click));
     connect(BitBtn7, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn7Click));
     connect(BitBtn10, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn10Click));
     connect(BitBtn11, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn11Click));
-    app::OnKeyPress(Edit6, [this](char& key) { Edit6KeyPress(key); });
+    app::OnKeyPressWithEnter(Edit6, BitBtn5, [this](char& key) { Edit6KeyPress(key); });
 
     ShowPage(Panel1);
 }
@@ -228,15 +229,6 @@ void TForm12::FormActivate() {
 }
 
 void TForm12::FormClose() { ui::ReturnToTopics(this); }
-
-// Escape closes the window, as its close box does, from any page.
-void TForm12::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    app::Form::keyPressEvent(event);
-}
 
 void TForm12::ShowPage(QFrame* page) {
     for (QFrame* panel : {Panel1, Panel2, Panel3}) panel->setVisible(panel == page);

@@ -90,7 +90,6 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BitBtn1Click();

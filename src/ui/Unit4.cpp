@@ -1,6 +1,5 @@
 #include "ui/Unit4.h"
 
-#include "app/access.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/labels.h"
@@ -23,9 +22,7 @@ TForm4::TForm4() : app::Form({.caption = QStringLiteral("Справка"), .clie
     Label3 = app::MakeLinkLabel(Panel4, "Label3", {20, 5},
                                 QStringLiteral("Перевод из шестнадцатиричной системы счисления в десятичную"));
     Panel2 = app::MakePanel(this, "Panel2", {0, 76, 433, 271});
-    Image1 = new app::Image(Panel2, 1, 1, 431, 269);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    app::SetAccessibleName(Image1, QStringLiteral("Рисунок справки"));
+    Image1 = app::MakeHelpPicture(Panel2, {1, 1}, app::artwork::kConversionHelpArea);
 
     connect(Label1, &app::LinkLabel::clicked, this, app::Handler(this, &TForm4::Label1Click));
     connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm4::Label2Click));

@@ -13,6 +13,7 @@
 #include "testsupport.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
+#include "ui/Unit12.h"
 #include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -23,6 +24,8 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -325,6 +328,29 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), opener);
         QCOMPARE(Focused(), button);
         QVERIFY(boxes.messages.isEmpty() && boxes.errors.isEmpty());
+    }
+
+    void escapeClosesAnOpenListFirst_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::newRow("text work") << Topic(&ui::WindowRegistry::Form8);
+        QTest::newRow("self-check") << Topic(&ui::WindowRegistry::Form12);
+    }
+
+    // Escape in an open list closes the list, not the window; the next
+    // Escape, in the closed list, closes the window.
+    void escapeClosesAnOpenListFirst() {
+        QFETCH(Opener, open);
+        QWidget* window = open();
+        auto* list = window->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        QVERIFY(Activate(window, list));
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(Focused(), list);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     void startAndTopicsFromTheKeyboard() {
