@@ -635,7 +635,7 @@ void Memo::ReplaceForReader(std::size_t from, std::size_t to, const QString& tex
         RenderPending();
         if (from > to) std::swap(from, to);
         const std::u16string chars = HeldChars(text, true, &kept_);
-        if (!Fits(to - from, chars.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        CheckMemoCapacity(text_.size() - (to - from) + chars.size());
         if (from == to && chars.empty()) return;
         Replace(from, to, chars, EditKind::Other);
     });
@@ -1065,8 +1065,8 @@ void Memo::dropEvent(QDropEvent* event) {
             Replace(from, to, {}, EditKind::Other);
             if (at > to) at -= to - from;
             withPrevious = true;
-        } else if (!Fits(0, chars.size())) {
-            throw Error(QStringLiteral("Text exceeds memo capacity"));
+        } else {
+            CheckMemoCapacity(text_.size() + chars.size());
         }
         const int block = Replace(at, at, chars, EditKind::Other, withPrevious);
         PlaceCursor(at, at + chars.size(), block);
@@ -1238,7 +1238,7 @@ void Memo::insertFromMimeData(const QMimeData* source) {
         RenderPending();
         const std::u16string chars = CharsOf(source);
         const auto [from, to] = SelectedRange();
-        if (!Fits(to - from, chars.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        CheckMemoCapacity(text_.size() - (to - from) + chars.size());
         ReplaceSelection(chars, EditKind::Other);
     });
 }
