@@ -539,8 +539,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     if (local) {
         // Within one block: the widget changes just those characters.
         const int position = BlockPosition(first) + static_cast<int>(from - pieces_[first].start);
-        text_.Replace(from, to - from, chars);
-        NotePairs(from, to - from, chars.size());
+        ChangeText(from, to, chars);
         Shift(first + 1, chars.size(), to - from);
         // Told before the widget moves its caret over the change.
         TellChanged(from, removedHead, chars.size());
@@ -587,8 +586,7 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
         return from + chars.size();
     };
 
-    text_.Replace(from, to - from, chars);
-    NotePairs(from, to - from, chars.size());
+    ChangeText(from, to, chars);
     if (removedHead) TellChanged(from, *removedHead, chars.size());
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<Piece> fresh;
@@ -766,8 +764,7 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     }
     Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
     const std::u16string removedHead = HeadOf(from, to - from);
-    text_.Replace(from, to - from, chars);
-    NotePairs(from, to - from, chars.size());
+    ChangeText(from, to, chars);
 
     // The blocks as they are now: they start where the text after each
     // block break the widget made starts.
@@ -856,8 +853,11 @@ const std::vector<std::size_t>& Memo::Pairs() const {
     return pairs_;
 }
 
-void Memo::NotePairs(std::size_t from, std::size_t removed, std::size_t added) {
+void Memo::ChangeText(std::size_t from, std::size_t to, std::u16string_view chars) {
+    text_.Replace(from, to - from, chars);
     if (!pairsKnown_) return;
+    const std::size_t removed = to - from;
+    const std::size_t added = chars.size();
     // A pair may end or begin just before `from`: from there on they are
     // found anew.
     const std::size_t again = from > 0 ? from - 1 : 0;

@@ -210,6 +210,9 @@ private:
     void NeedsRendering(std::size_t from, std::size_t to);
     void RenderPending();
 
+    // Text [from, to) becomes `chars`, and the pairs, when known, follow:
+    // every change of the text but a text set anew goes through here.
+    void ChangeText(std::size_t from, std::size_t to, std::u16string_view chars);
     // Offsets in characters, as a screen reader counts them, and in UTF-16
     // units. The pairs are found at the first question after a text is set,
     // and followed through each change from then on.
@@ -217,8 +220,6 @@ private:
     std::size_t UnitOf(std::size_t character) const;
     std::size_t CharacterCount() const { return text_.size() - Pairs().size(); }
     const std::vector<std::size_t>& Pairs() const;
-    // Text [from, from + removed) of the text before became `added` units.
-    void NotePairs(std::size_t from, std::size_t removed, std::size_t added);
     // Tells a screen reader that the text at `from` changed: `removedHead`
     // is the start of what went, the text now holds `added` units there.
     void TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added);
