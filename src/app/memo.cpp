@@ -3,7 +3,6 @@
 #include "app/errors.h"
 #include "app/keypress.h"
 #include "app/memoaccess.h"
-#include "app/text.h"
 #include "engine/cp1251.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -460,7 +459,7 @@ void Memo::SetText(std::u16string&& chars) {
     std::vector<Piece> pieces;
     const QString shown = Render(chars, 0, false, pieces);
     std::u16string text(std::move(chars));
-    const std::u16string was = HeadOf(0, text_.size());
+    const QString was = HeadOf(0, text_.size());
     {
         const Rendering own(rendering_);
         QPlainTextEdit::setPlainText(shown);
@@ -518,7 +517,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     if (from > 0 && IsLineBreakAt(text_, from - 1)) --from;
     if (to > from && IsLineBreakAt(text_, to - 1)) ++to;
     if (record) Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
-    const std::u16string removedHead = HeadOf(from, to - from);
+    const QString removedHead = HeadOf(from, to - from);
 
     const std::size_t first = BlockOf(from, hint);
     const std::size_t last = to > from ? BlockOfEnd(to) : first;
@@ -561,7 +560,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
 }
 
 int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                        std::u16string_view chars, const std::u16string* removedHead) {
+                        std::u16string_view chars, const QString* removedHead) {
     // One block more on either side across a fold: a CR and an LF that meet
     // there become one line break, and an emptied block goes.
     if (first > 0 && !pieces_[first - 1].hardBreak) --first;
@@ -763,7 +762,7 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         pendingTo = std::max(moved(pendingTo), pendingFrom);
     }
     Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
-    const std::u16string removedHead = HeadOf(from, to - from);
+    const QString removedHead = HeadOf(from, to - from);
     ChangeText(from, to, chars);
 
     // The blocks as they are now: they start where the text after each
@@ -802,7 +801,7 @@ void Memo::Resync() {
         asShown = asShown && static_cast<std::size_t>(block.length()) <= kLongestBlock;
         if (more) text += u"\r\n";
     }
-    const std::u16string was = HeadOf(0, text_.size());
+    const QString was = HeadOf(0, text_.size());
     text_.Assign(std::move(text));
     pairs_.clear();
     pairsKnown_ = false;
@@ -891,16 +890,24 @@ std::size_t Memo::UnitOf(std::size_t character) const {
     return std::min(character + low, text_.size());
 }
 
-std::u16string Memo::HeadOf(std::size_t from, std::size_t count) const {
-    std::u16string head = text_.Copy(from, std::min(count, kToldUnits));
+QString Memo::TextOf(std::size_t from, std::size_t count) const {
+    const auto [before, after] = text_.Runs(from, count);
+    QString text;
+    text.reserve(static_cast<qsizetype>(before.size() + after.size()));
+    text.append(QStringView(before.data(), static_cast<qsizetype>(before.size())));
+    text.append(QStringView(after.data(), static_cast<qsizetype>(after.size())));
+    return text;
+}
+
+QString Memo::HeadOf(std::size_t from, std::size_t count) const {
+    QString head = TextOf(from, std::min(count, kToldUnits));
     // Never half of a pair.
-    if (head.size() < count && !head.empty() && IsHigh(head.back())) head.pop_back();
+    if (static_cast<std::size_t>(head.size()) < count && !head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
     return head;
 }
 
-void Memo::TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added) {
-    const QString removed = FromChars(removedHead);
-    const QString inserted = FromChars(HeadOf(from, added));
+void Memo::TellChanged(std::size_t from, const QString& removed, std::size_t added) {
+    const QString inserted = HeadOf(from, added);
     if (removed.isEmpty() && inserted.isEmpty()) return;
     const int at = static_cast<int>(CharacterOf(from));
     if (removed.isEmpty()) {

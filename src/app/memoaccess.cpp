@@ -1,7 +1,6 @@
 #include "app/memoaccess.h"
 
 #include "app/memo.h"
-#include "app/text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -48,7 +47,7 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return FromChars(M()->Chars());
+        if (kind == QAccessible::Value) return M()->TextOf(0, M()->Length());
         return QAccessibleWidget::text(kind);
     }
 
@@ -59,7 +58,7 @@ public:
     QString text(int startOffset, int endOffset) const override {
         const std::size_t from = Unit(std::min(startOffset, endOffset));
         const std::size_t to = Unit(std::max(startOffset, endOffset));
-        return FromChars(M()->text_.Copy(from, to - from));
+        return M()->TextOf(from, to - from);
     }
 
     int cursorPosition() const override { return Character(M()->CaretOffset()); }
@@ -158,7 +157,7 @@ private:
         if (!range.found) return {};
         *startOffset = Character(range.from);
         *endOffset = Character(range.to);
-        return FromChars(M()->text_.Copy(range.from, range.to - range.from));
+        return M()->TextOf(range.from, range.to - range.from);
     }
 
     // ---- Characters, words and sentences, found near the offset ----
@@ -173,7 +172,7 @@ private:
         std::size_t to = std::min(text.size(), at + kAround);
         if (from > 0 && IsLowHalf(text[from]) && IsHighHalf(text[from - 1])) --from;
         if (to < text.size() && IsLowHalf(text[to]) && IsHighHalf(text[to - 1])) ++to;
-        return {from, FromChars(text.Copy(from, to - from))};
+        return {from, M()->TextOf(from, to - from)};
     }
 
     static QTextBoundaryFinder::BoundaryType FinderType(QAccessible::TextBoundaryType boundary) {
