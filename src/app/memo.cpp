@@ -4,6 +4,7 @@
 #include "app/keypress.h"
 #include "app/memoaccess.h"
 #include "engine/cp1251.h"
+#include "engine/utf16.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -59,8 +60,8 @@ constexpr char16_t kParagraphSeparator = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool IsHigh(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLow(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+using engine::utf16::IsHighSurrogate;
+using engine::utf16::IsLowSurrogate;
 
 // What the widget shows for each UTF-16 unit: the unit itself, or a visible
 // stand-in where the widget would show nothing or take the character for a
@@ -159,13 +160,7 @@ char16_t OfShown(char16_t ch) {
 // Whether `set` has the character that starts at `chars[i]`; `units` is told
 // how many UTF-16 units it takes (a surrogate pair two).
 bool InSet(const CharacterFilter* set, std::u16string_view chars, std::size_t i, std::size_t& units) {
-    const char16_t ch = chars[i];
-    units = 1;
-    char32_t code = ch;
-    if (IsHigh(ch) && i + 1 < chars.size() && IsLow(chars[i + 1])) {
-        units = 2;
-        code = 0x10000 + ((static_cast<char32_t>(ch) - 0xD800) << 10) + (static_cast<char32_t>(chars[i + 1]) - 0xDC00);
-    }
+    const char32_t code = engine::utf16::CharacterAt(chars, i, units);
     return !set || set->Keeps(code);
 }
 
@@ -258,7 +253,7 @@ bool IsLineBreakAt(const Text& text, std::size_t at) {
 // it as one character.
 template <class Text>
 bool IsPairAt(const Text& text, std::size_t at) {
-    return at + 1 < text.size() && IsHigh(text[at]) && IsLow(text[at + 1]);
+    return at + 1 < text.size() && IsHighSurrogate(text[at]) && IsLowSurrogate(text[at + 1]);
 }
 
 // Whether a CR and an LF meet at `at` (the CR before it, the LF at it).

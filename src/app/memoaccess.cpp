@@ -1,6 +1,7 @@
 #include "app/memoaccess.h"
 
 #include "app/memo.h"
+#include "engine/utf16.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -20,8 +21,8 @@ namespace {
 // either side of the offset asked for, not in a text of megabytes.
 constexpr std::size_t kAround = 4096;
 
-bool IsHighHalf(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLowHalf(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+using engine::utf16::IsHighSurrogate;
+using engine::utf16::IsLowSurrogate;
 
 } // namespace
 
@@ -170,8 +171,8 @@ private:
         const GapText& text = M()->text_;
         std::size_t from = at > kAround ? at - kAround : 0;
         std::size_t to = std::min(text.size(), at + kAround);
-        if (from > 0 && IsLowHalf(text[from]) && IsHighHalf(text[from - 1])) --from;
-        if (to < text.size() && IsLowHalf(text[to]) && IsHighHalf(text[to - 1])) ++to;
+        if (from > 0 && IsLowSurrogate(text[from]) && IsHighSurrogate(text[from - 1])) --from;
+        if (to < text.size() && IsLowSurrogate(text[to]) && IsHighSurrogate(text[to - 1])) ++to;
         return {from, M()->TextOf(from, to - from)};
     }
 
