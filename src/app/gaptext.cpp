@@ -73,15 +73,22 @@ std::u16string_view GapText::View(std::size_t from, std::size_t count) {
     return std::u16string_view(back_).substr(from - front_.size() + backAt_, count);
 }
 
-std::u16string GapText::Copy(std::size_t from, std::size_t count) const {
+std::pair<std::u16string_view, std::u16string_view> GapText::Runs(std::size_t from, std::size_t count) const {
     from = std::min(from, size());
     count = std::min(count, size() - from);
-    std::u16string copy;
-    copy.reserve(count);
     const std::size_t start = front_.size();
     const std::size_t before = from < start ? std::min(count, start - from) : 0;
-    copy.append(front_, std::min(from, start), before);
-    if (count > before) copy.append(back_, from + before - start + backAt_, count - before);
+    const std::u16string_view front = std::u16string_view(front_).substr(std::min(from, start), before);
+    if (count == before) return {front, {}};
+    return {front, std::u16string_view(back_).substr(from + before - start + backAt_, count - before)};
+}
+
+std::u16string GapText::Copy(std::size_t from, std::size_t count) const {
+    const auto [before, after] = Runs(from, count);
+    std::u16string copy;
+    copy.reserve(before.size() + after.size());
+    copy.append(before);
+    copy.append(after);
     return copy;
 }
 

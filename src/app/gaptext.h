@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -25,6 +26,9 @@ public:
     // the gap moves out of them.
     std::u16string_view View(std::size_t from, std::size_t count);
     std::u16string Copy(std::size_t from, std::size_t count) const;
+    // The same characters as they lie before the gap and after it (either
+    // may be empty), for a copy into a string of another kind; the gap stays.
+    std::pair<std::u16string_view, std::u16string_view> Runs(std::size_t from, std::size_t count) const;
 
     // Text [from, from + count) becomes `chars`; the gap follows them.
     void Replace(std::size_t from, std::size_t count, std::u16string_view chars);

@@ -3,8 +3,8 @@
 #include "app/errors.h"
 #include "app/keypress.h"
 #include "app/memoaccess.h"
-#include "app/text.h"
 #include "engine/cp1251.h"
+#include "engine/utf16.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -60,8 +60,8 @@ constexpr char16_t kParagraphSeparator = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool IsHigh(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLow(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+using engine::utf16::IsHighSurrogate;
+using engine::utf16::IsLowSurrogate;
 
 // What the widget shows for each UTF-16 unit: the unit itself, or a visible
 // stand-in where the widget would show nothing or take the character for a
@@ -160,13 +160,7 @@ char16_t OfShown(char16_t ch) {
 // Whether `set` has the character that starts at `chars[i]`; `units` is told
 // how many UTF-16 units it takes (a surrogate pair two).
 bool InSet(const CharacterFilter* set, std::u16string_view chars, std::size_t i, std::size_t& units) {
-    const char16_t ch = chars[i];
-    units = 1;
-    char32_t code = ch;
-    if (IsHigh(ch) && i + 1 < chars.size() && IsLow(chars[i + 1])) {
-        units = 2;
-        code = 0x10000 + ((static_cast<char32_t>(ch) - 0xD800) << 10) + (static_cast<char32_t>(chars[i + 1]) - 0xDC00);
-    }
+    const char32_t code = engine::utf16::CharacterAt(chars, i, units);
     return !set || set->Keeps(code);
 }
 
@@ -259,7 +253,7 @@ bool IsLineBreakAt(const Text& text, std::size_t at) {
 // it as one character.
 template <class Text>
 bool IsPairAt(const Text& text, std::size_t at) {
-    return at + 1 < text.size() && IsHigh(text[at]) && IsLow(text[at + 1]);
+    return at + 1 < text.size() && IsHighSurrogate(text[at]) && IsLowSurrogate(text[at + 1]);
 }
 
 // Whether a CR and an LF meet at `at` (the CR before it, the LF at it).
@@ -460,7 +454,7 @@ void Memo::SetText(std::u16string&& chars) {
     std::vector<Piece> pieces;
     const QString shown = Render(chars, 0, false, pieces);
     std::u16string text(std::move(chars));
-    const std::u16string was = HeadOf(0, text_.size());
+    const QString was = HeadOf(0, text_.size());
     {
         const Rendering own(rendering_);
         QPlainTextEdit::setPlainText(shown);
@@ -518,7 +512,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     if (from > 0 && IsLineBreakAt(text_, from - 1)) --from;
     if (to > from && IsLineBreakAt(text_, to - 1)) ++to;
     if (record) Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
-    const std::u16string removedHead = HeadOf(from, to - from);
+    const QString removedHead = HeadOf(from, to - from);
 
     const std::size_t first = BlockOf(from, hint);
     const std::size_t last = to > from ? BlockOfEnd(to) : first;
@@ -539,8 +533,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     if (local) {
         // Within one block: the widget changes just those characters.
         const int position = BlockPosition(first) + static_cast<int>(from - pieces_[first].start);
-        text_.Replace(from, to - from, chars);
-        NotePairs(from, to - from, chars.size());
+        ChangeText(from, to, chars);
         Shift(first + 1, chars.size(), to - from);
         // Told before the widget moves its caret over the change.
         TellChanged(from, removedHead, chars.size());
@@ -562,7 +555,7 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
 }
 
 int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                        std::u16string_view chars, const std::u16string* removedHead) {
+                        std::u16string_view chars, const QString* removedHead) {
     // One block more on either side across a fold: a CR and an LF that meet
     // there become one line break, and an emptied block goes.
     if (first > 0 && !pieces_[first - 1].hardBreak) --first;
@@ -587,8 +580,7 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
         return from + chars.size();
     };
 
-    text_.Replace(from, to - from, chars);
-    NotePairs(from, to - from, chars.size());
+    ChangeText(from, to, chars);
     if (removedHead) TellChanged(from, *removedHead, chars.size());
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<Piece> fresh;
@@ -635,7 +627,7 @@ void Memo::ReplaceForReader(std::size_t from, std::size_t to, const QString& tex
         RenderPending();
         if (from > to) std::swap(from, to);
         const std::u16string chars = HeldChars(text, true, &kept_);
-        if (!Fits(to - from, chars.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        CheckMemoCapacity(text_.size() - (to - from) + chars.size());
         if (from == to && chars.empty()) return;
         Replace(from, to, chars, EditKind::Other);
     });
@@ -765,9 +757,8 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         pendingTo = std::max(moved(pendingTo), pendingFrom);
     }
     Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
-    const std::u16string removedHead = HeadOf(from, to - from);
-    text_.Replace(from, to - from, chars);
-    NotePairs(from, to - from, chars.size());
+    const QString removedHead = HeadOf(from, to - from);
+    ChangeText(from, to, chars);
 
     // The blocks as they are now: they start where the text after each
     // block break the widget made starts.
@@ -805,7 +796,7 @@ void Memo::Resync() {
         asShown = asShown && static_cast<std::size_t>(block.length()) <= kLongestBlock;
         if (more) text += u"\r\n";
     }
-    const std::u16string was = HeadOf(0, text_.size());
+    const QString was = HeadOf(0, text_.size());
     text_.Assign(std::move(text));
     pairs_.clear();
     pairsKnown_ = false;
@@ -856,8 +847,11 @@ const std::vector<std::size_t>& Memo::Pairs() const {
     return pairs_;
 }
 
-void Memo::NotePairs(std::size_t from, std::size_t removed, std::size_t added) {
+void Memo::ChangeText(std::size_t from, std::size_t to, std::u16string_view chars) {
+    text_.Replace(from, to - from, chars);
     if (!pairsKnown_) return;
+    const std::size_t removed = to - from;
+    const std::size_t added = chars.size();
     // A pair may end or begin just before `from`: from there on they are
     // found anew.
     const std::size_t again = from > 0 ? from - 1 : 0;
@@ -891,16 +885,24 @@ std::size_t Memo::UnitOf(std::size_t character) const {
     return std::min(character + low, text_.size());
 }
 
-std::u16string Memo::HeadOf(std::size_t from, std::size_t count) const {
-    std::u16string head = text_.Copy(from, std::min(count, kToldUnits));
+QString Memo::TextOf(std::size_t from, std::size_t count) const {
+    const auto [before, after] = text_.Runs(from, count);
+    QString text;
+    text.reserve(static_cast<qsizetype>(before.size() + after.size()));
+    text.append(QStringView(before.data(), static_cast<qsizetype>(before.size())));
+    text.append(QStringView(after.data(), static_cast<qsizetype>(after.size())));
+    return text;
+}
+
+QString Memo::HeadOf(std::size_t from, std::size_t count) const {
+    QString head = TextOf(from, std::min(count, kToldUnits));
     // Never half of a pair.
-    if (head.size() < count && !head.empty() && IsHigh(head.back())) head.pop_back();
+    if (static_cast<std::size_t>(head.size()) < count && !head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
     return head;
 }
 
-void Memo::TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added) {
-    const QString removed = FromChars(removedHead);
-    const QString inserted = FromChars(HeadOf(from, added));
+void Memo::TellChanged(std::size_t from, const QString& removed, std::size_t added) {
+    const QString inserted = HeadOf(from, added);
     if (removed.isEmpty() && inserted.isEmpty()) return;
     const int at = static_cast<int>(CharacterOf(from));
     if (removed.isEmpty()) {
@@ -1065,8 +1067,8 @@ void Memo::dropEvent(QDropEvent* event) {
             Replace(from, to, {}, EditKind::Other);
             if (at > to) at -= to - from;
             withPrevious = true;
-        } else if (!Fits(0, chars.size())) {
-            throw Error(QStringLiteral("Text exceeds memo capacity"));
+        } else {
+            CheckMemoCapacity(text_.size() + chars.size());
         }
         const int block = Replace(at, at, chars, EditKind::Other, withPrevious);
         PlaceCursor(at, at + chars.size(), block);
@@ -1238,7 +1240,7 @@ void Memo::insertFromMimeData(const QMimeData* source) {
         RenderPending();
         const std::u16string chars = CharsOf(source);
         const auto [from, to] = SelectedRange();
-        if (!Fits(to - from, chars.size())) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        CheckMemoCapacity(text_.size() - (to - from) + chars.size());
         ReplaceSelection(chars, EditKind::Other);
     });
 }

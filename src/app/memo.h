@@ -193,7 +193,7 @@ private:
     // `chars`: folded afresh, a CR and an LF that met joined into a line break.
     // A change of the text (not one shown anew) is told with `removedHead`.
     int ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-                      std::u16string_view chars, const std::u16string* removedHead = nullptr);
+                      std::u16string_view chars, const QString* removedHead = nullptr);
     // Types `chars` over the selection, the caret after them.
     void ReplaceSelection(std::u16string_view chars, EditKind kind);
     void EraseRange(std::size_t from, std::size_t to, EditKind kind);
@@ -210,6 +210,9 @@ private:
     void NeedsRendering(std::size_t from, std::size_t to);
     void RenderPending();
 
+    // Text [from, to) becomes `chars`, and the pairs, when known, follow:
+    // every change of the text but a text set anew goes through here.
+    void ChangeText(std::size_t from, std::size_t to, std::u16string_view chars);
     // Offsets in characters, as a screen reader counts them, and in UTF-16
     // units. The pairs are found at the first question after a text is set,
     // and followed through each change from then on.
@@ -217,12 +220,13 @@ private:
     std::size_t UnitOf(std::size_t character) const;
     std::size_t CharacterCount() const { return text_.size() - Pairs().size(); }
     const std::vector<std::size_t>& Pairs() const;
-    // Text [from, from + removed) of the text before became `added` units.
-    void NotePairs(std::size_t from, std::size_t removed, std::size_t added);
     // Tells a screen reader that the text at `from` changed: `removedHead`
     // is the start of what went, the text now holds `added` units there.
-    void TellChanged(std::size_t from, const std::u16string& removedHead, std::size_t added);
-    std::u16string HeadOf(std::size_t from, std::size_t count) const;
+    void TellChanged(std::size_t from, const QString& removedHead, std::size_t added);
+    // The start of text [from, from + count) as a change is told with it.
+    QString HeadOf(std::size_t from, std::size_t count) const;
+    // Text [from, from + count) as the toolkit's string, copied once.
+    QString TextOf(std::size_t from, std::size_t count) const;
 
     std::u16string CharsOf(const QMimeData* source) const;
     bool Fits(std::size_t removed, std::size_t added) const;

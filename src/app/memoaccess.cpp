@@ -1,7 +1,7 @@
 #include "app/memoaccess.h"
 
 #include "app/memo.h"
-#include "app/text.h"
+#include "engine/utf16.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -21,8 +21,8 @@ namespace {
 // either side of the offset asked for, not in a text of megabytes.
 constexpr std::size_t kAround = 4096;
 
-bool IsHighHalf(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLowHalf(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+using engine::utf16::IsHighSurrogate;
+using engine::utf16::IsLowSurrogate;
 
 } // namespace
 
@@ -48,7 +48,7 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return FromChars(M()->Chars());
+        if (kind == QAccessible::Value) return M()->TextOf(0, M()->Length());
         return QAccessibleWidget::text(kind);
     }
 
@@ -59,7 +59,7 @@ public:
     QString text(int startOffset, int endOffset) const override {
         const std::size_t from = Unit(std::min(startOffset, endOffset));
         const std::size_t to = Unit(std::max(startOffset, endOffset));
-        return FromChars(M()->text_.Copy(from, to - from));
+        return M()->TextOf(from, to - from);
     }
 
     int cursorPosition() const override { return Character(M()->CaretOffset()); }
@@ -158,7 +158,7 @@ private:
         if (!range.found) return {};
         *startOffset = Character(range.from);
         *endOffset = Character(range.to);
-        return FromChars(M()->text_.Copy(range.from, range.to - range.from));
+        return M()->TextOf(range.from, range.to - range.from);
     }
 
     // ---- Characters, words and sentences, found near the offset ----
@@ -171,9 +171,9 @@ private:
         const GapText& text = M()->text_;
         std::size_t from = at > kAround ? at - kAround : 0;
         std::size_t to = std::min(text.size(), at + kAround);
-        if (from > 0 && IsLowHalf(text[from]) && IsHighHalf(text[from - 1])) --from;
-        if (to < text.size() && IsLowHalf(text[to]) && IsHighHalf(text[to - 1])) ++to;
-        return {from, FromChars(text.Copy(from, to - from))};
+        if (from > 0 && IsLowSurrogate(text[from]) && IsHighSurrogate(text[from - 1])) --from;
+        if (to < text.size() && IsLowSurrogate(text[to]) && IsHighSurrogate(text[to - 1])) ++to;
+        return {from, M()->TextOf(from, to - from)};
     }
 
     static QTextBoundaryFinder::BoundaryType FinderType(QAccessible::TextBoundaryType boundary) {
