@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coding a text (TextToCode) and reading a code text back (poisk) on texts of
 // 4, 16 and 64 MB, beside `od -An -v -tu1`, which writes the same decimal
 // codes, on the same bytes in the same run. Both conversions are one pass,

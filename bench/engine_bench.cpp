@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's figures: each computation on its widest input beside the
 // standard library doing the nearest plain job (or, for fractions, the
 // floating-point loop of repeated multiplication).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text work window with large files, offscreen: a 1 MB and an 8 MB text
 // file opened into it, coded, the code read back, both texts saved, and a
 // keystroke in each text afterwards, every step timed until the window has
@@ -17,14 +18,14 @@
 //
 //   build/bench/form8_bench
 
-#include "app/filedialogs.h"
-#include "app/look.h"
-#include "app/memo.h"
-#include "app/radiogroup.h"
-#include "app/registry.h"
+#include "app/files/filedialogs.h"
+#include "app/widgets/look.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/radiogroup.h"
+#include "app/widgets/registry.h"
 #include "ui/windows.h"
 #include "app/text.h"
-#include "app/textfiles.h"
+#include "app/files/textfiles.h"
 #include "engine/codetext.h"
 #include "ui/Unit1.h"
 #include "ui/Unit7.h"

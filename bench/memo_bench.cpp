@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the text areas keep up with long texts, measured on the real windows
 // and widgets (offscreen unless a display is chosen), each step followed by
 // the repaint it causes:
@@ -10,9 +11,9 @@
 //
 //   build/bench/memo_bench
 
-#include "app/look.h"
-#include "app/memo.h"
-#include "app/radiogroup.h"
+#include "app/widgets/look.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/radiogroup.h"
 #include "engine/codetext.h"
 #include "ui/Unit7.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of every Qt Widgets program that shows text: the minimal window
 // with one line in the default face. Its start-up adds what reading the
 // desktop's font configuration and drawing type cost, which the start window

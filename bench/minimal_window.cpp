@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of every Qt Widgets program: one empty window of the start
 // window's client size, shown by the event loop. The start-up benchmark
 // compares the program with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up seen from outside, as a user sees it: the time from starting a
 // program to its first window painted on the screen, and the program's peak
 // memory a second later. Two programs are started in turn, again and again,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the benchmark command: each figure of ours stands in one
 // row beside a comparison measured in the same run, with their ratio.

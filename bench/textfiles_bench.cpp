@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving an 8 MB text file: the figures beside plain reads and
 // writes of the same bytes, measured in the same run.
-#include "app/textfiles.h"
+#include "app/files/savefile.h"
+#include "app/files/textfiles.h"
 #include "engine/textfile.h"
 
 #include <QFile>
@@ -84,7 +86,7 @@ int main() {
             const QString out = folder.filePath(QStringLiteral("out.txt"));
             Row("QFile write, no sync (floor)", Median([&] { Save(out, text, false); }), text.size());
             Row("QFile write and fsync", Median([&] { Save(out, text, true); }), text.size());
-            Row("WriteTextFile (temporary file, fsync, rename)", Median([&] { app::WriteTextFile(out, text); }), text.size());
+            Row("SaveFileSafely (temporary file, fsync, rename)", Median([&] { app::SaveFileSafely(out, text); }), text.size());
             std::printf("  text held: %zu characters\n", held);
         }
     }

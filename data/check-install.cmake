@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into PREFIX and checks the installed tree.
 #   cmake -DBUILD=... -DPREFIX=... -DAPP_ID=... -DDATADIR=share -DBINDIR=bin -DMANDIR=share/man
 #         -P check-install.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the Debian package into ROOT and checks it: its name, version and
 # dependencies, and the tree it installs under /usr.
 #   cmake -DDEB=... -DROOT=... -DBUILD=... -DAPP_ID=... -DVERSION=... -P check-package.cmake

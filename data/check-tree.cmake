@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a desktop needs to start the program from its menu, checked in an
 # installed tree: every file in its place, and a desktop entry whose
 # program, folder and icon are found in the tree. ROOT is where the tree

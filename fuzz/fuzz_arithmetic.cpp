@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operand readers of binary arithmetic: "<operand 1>\n<operand 2>\n<keys>".
 // The two texts stand in the fields as if pasted and are added and
 // subtracted; the keys are then typed into a model of the two fields (a tab

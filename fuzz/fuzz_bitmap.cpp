@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture loader on any bytes: the bytes are written as a picture file
 // of the img folder and loaded as the windows load it, into a picture
 // control and into a button's glyph. Either it loads or it raises the
 // program's error; the picture shown is the picture the header describes.
 
-#include "app/errors.h"
-#include "app/pictures.h"
+#include "app/widgets/errors.h"
+#include "app/widgets/pictures.h"
 
 #include <QApplication>
 #include <QDir>

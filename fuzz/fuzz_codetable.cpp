@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code texts and files in every code table, each beside a plain reading of
 // its own: any bytes as a code text read back (the same text, or the same
 // refused code, as reading code after code with the notation's digits and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecimalToBase with any number and base texts: "<base text>\n<number text>".
 // It gives a result or one of its typed errors, and every result reads back:
 // the integer digits make the integer part, and the fractional digits are

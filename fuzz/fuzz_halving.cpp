@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The halving table of any number text: a table or ConversionError. Every
 // table reads back: its remainders are the binary digits of the number, each
 // row halves the one before, and the row counts run 2, 3, ...

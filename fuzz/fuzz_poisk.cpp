@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading any code text back: the same text, or the same failing piece, as
 // the reading done step by step the slow way (every double space reduced,
 // then piece after piece cut off the front), and every text's code text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six-digit number of the first topic: "<base index><text>", the index a
 // digit 0-2 (anything else is an unknown index). The text is converted as
 // if pasted, and typed key by key into a model of the number field, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice tasks of any variant, task number and topic, and any typed
 // answer. Each task is made the same way twice, its own answer checks
 // right with spaces around it, and a typed answer is judged right only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StrToInt on any bytes: a value or ConversionError carrying the whole text,
 // nothing else, and the same answer as a reading written independently with
 // std::from_chars.

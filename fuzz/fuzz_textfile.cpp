@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text file's bytes, whole or in pieces split anywhere: the same text as a
 // plain byte-by-byte reading, every line break CR LF, nothing from a byte 0
 // on.

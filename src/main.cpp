@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZELA: a demonstration program for lessons on the coding of information.
 //
 // How it is put together: src/engine holds every rule of computation as
@@ -18,9 +19,9 @@
 // anywhere in a handler stops at the handler's boundary (app::Guard) and is
 // shown in the error box; the program goes on.
 
-#include "app/look.h"
-#include "app/pictures.h"
-#include "app/registry.h"
+#include "app/widgets/look.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/registry.h"
 #include "ui/windows.h"
 #include "ui/Unit1.h"
 

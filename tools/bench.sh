@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the table of figures: start-up from outside on a private X display
 # beside a minimal Qt window, then every benchmark program of the build.
 # Needs a Release build (tools/setup.sh bench makes it) and Xvfb with openbox.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X display with a window manager, for programs that need a real
 # screen (screenshots, start-up figures). Source it, then call start_desktop;
 # the display goes away when the calling script exits. An optional scale

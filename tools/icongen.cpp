@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon generator: writes the program's icon into an icon theme folder,
 // as pictures of every size a desktop asks for and as a scalable drawing,
 // all from the program's own drawing of it.
@@ -8,7 +9,7 @@
 // <folder>/hicolor/scalable/apps/<icon name>.svg. Exits non-zero if a file
 // cannot be written.
 
-#include "app/artwork.h"
+#include "app/widgets/artwork.h"
 
 #include <QDir>
 #include <QFile>

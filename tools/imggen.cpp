@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture generator: draws every picture of the img folder and writes it
 // as a Windows bitmap, the only picture format the program reads.
 //
@@ -5,8 +6,8 @@
 //
 // Exits non-zero if the folder cannot be made or a picture cannot be written.
 
-#include "app/artwork.h"
-#include "app/textbook.h"
+#include "app/widgets/artwork.h"
+#include "app/pages/textbook.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package zela_<version>_<arch>.deb the way Debian packages
 # are built (dpkg-buildpackage with debhelper driving the CMake build), in a
 # copy of the source inside the output folder, where the package lands.

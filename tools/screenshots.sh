@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saves a screenshot of every window of the program into a folder (default:
 # build/screenshots), on a private X display with a window manager.
 #   tools/screenshots.sh [folder] [scale]

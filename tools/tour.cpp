@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tour: starts the program on a real display, walks through its
 // windows as a user would, and saves a screenshot of each, frame included,
 // so the look can be reviewed. Run by tools/screenshots.sh under Xvfb.
 
-#include "app/editcombo.h"
+#include "app/widgets/editcombo.h"
 #include "engine/codepage.h"
 #include "app/text.h"
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/registry.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/widgets/messages.h"
+#include "app/widgets/registry.h"
 #include "ui/windows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit10.h"
@@ -23,11 +24,11 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/Unit12.h"
-#include "app/practice.h"
-#include "app/pictures.h"
-#include "app/memo.h"
-#include "app/radiogroup.h"
-#include "app/stringgrid.h"
+#include "app/practice/practice.h"
+#include "app/widgets/pictures.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/radiogroup.h"
+#include "app/widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QClipboard>

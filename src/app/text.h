@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's rules work on Windows-1251 bytes and its text areas hold
 // UTF-16 characters; Qt's strings are UTF-16. These functions are the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binary addition and subtraction in columns: two operands of up to six
 // digits mirrored right-aligned into seven columns, a result row under them

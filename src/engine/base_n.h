@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decimal numbers, with an optional fractional part after a comma, written in
 // another base: the integer part by repeated division, the fractional part by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single-byte code tables: the Unicode character of each of the 256 byte
 // values, and the way back. Each table is plain data in a file of its own;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code tables of the text topic side by side: a text's characters as the
 // bytes of a single-byte table, as Unicode code points or as the bytes of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Character codes of the text topic: the table of printable characters, the
 // code text of a text (each character's decimal code followed by one space)

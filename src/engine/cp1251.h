@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Windows-1251 code page: every text of the program is single-byte text
 // in it, and a character's code is its byte value.

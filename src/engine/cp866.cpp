@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CP866, the Russian code page of DOS: the letters А to п, the box
 // drawing of the screens of the time, р to я, then Ё, ё and a few others.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors the engine raises. They carry the offending input, never a message
 // for the user: the windows decide how a failure is worded.

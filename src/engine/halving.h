@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decimal to binary by dividing by 2 again and again: every division is a row
 // of the table (dividend, divisor, remainder), and the remainders read from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing 32-bit signed integers as decimal text, the one way
 // every window and every code text reads numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ISO 8859-5: the C1 controls, then the Cyrillic letters of U+0401 to
 // U+045F in Unicode order, with the no-break space, the soft hyphen, № and §
 // in the places of the four letters U+0400, U+040D, U+0450 and U+045D it

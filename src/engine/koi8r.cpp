@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // КОИ-8Р (KOI8-R, RFC 1489): box drawing and signs, then the
 // Cyrillic letters in the order of the Latin ones they sound like, lower
 // case before upper case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Six-digit numbers in base 2, 8 or 16: which keys the number field takes,
 // where each digit lands in the positional expansion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tasks for practice and self-check: conversions, binary sums and
 // differences, character codes and information volume, each with its exact

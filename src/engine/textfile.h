@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of a text file and the text a text area holds. A file of the
 // program's own code page is single-byte text with no header or mark; its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/utf16.h"
 
 #include "engine/errors.h"

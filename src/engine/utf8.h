@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8, the byte form of Unicode: a character is one to four bytes. Only
 // the shortest form of a code point up to U+10FFFF that is no surrogate is

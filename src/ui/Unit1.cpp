@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include "app/access.h"
-#include "app/controls.h"
-#include "app/errors.h"
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/registry.h"
+#include "app/widgets/access.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/errors.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/widgets/registry.h"
 #include "ui/windows.h"
 #include "ui/Unit2.h"
 

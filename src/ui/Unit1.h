@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start window: a title card with one button; the program's main window.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit10.h"
 
-#include "app/pictures.h"
-#include "app/textbook.h"
+#include "app/widgets/pictures.h"
+#include "app/pages/textbook.h"
 
 TForm10::TForm10()
     : app::Form({.caption = QStringLiteral("Справка"),

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help for conversion to binary: one page, the division ladder of a
 // decimal number. Made anew at each opening.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 namespace app {
 class Image;

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit11.h"
 
-#include "app/controls.h"
-#include "app/errors.h"
-#include "app/labels.h"
-#include "app/pictures.h"
-#include "app/textbook.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/errors.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/pictures.h"
+#include "app/pages/textbook.h"
 
 using app::artwork::HelpPage;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help for binary arithmetic: the tables of binary addition and
 // subtraction and, by its two links, a worked example of each. The one
@@ -5,7 +6,7 @@
 // the start window need not wait for them. Between openings it keeps its
 // position.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 class QFrame;
 namespace app {

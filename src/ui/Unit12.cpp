@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit12.h"
 
-#include "app/access.h"
-#include "app/controls.h"
-#include "app/errors.h"
-#include "app/filedialogs.h"
-#include "app/keypress.h"
-#include "app/look.h"
-#include "app/messages.h"
-#include "app/pictures.h"
-#include "app/practice.h"
+#include "app/widgets/access.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/errors.h"
+#include "app/files/filedialogs.h"
+#include "app/widgets/keypress.h"
+#include "app/widgets/look.h"
+#include "app/widgets/messages.h"
+#include "app/widgets/pictures.h"
+#include "app/practice/practice.h"
 #include "app/text.h"
-#include "app/textfiles.h"
-#include "app/updown.h"
-#include "app/waitcursor.h"
-#include "app/worksheet.h"
+#include "app/files/savefile.h"
+#include "app/widgets/updown.h"
+#include "app/widgets/waitcursor.h"
+#include "app/practice/worksheet.h"
 #include "engine/cp1251.h"
 #include "ui/windows.h"
 
@@ -419,7 +420,7 @@ QString TForm12::ResultText() const {
 void TForm12::BitBtn10Click() {
     if (!SaveDialog1->Execute()) return;
     const app::WaitCursor wait(this);
-    app::WriteTextFile(SaveDialog1->FileName(), app::ToBytes(ResultText()));
+    app::SaveFileSafely(SaveDialog1->FileName(), app::ToBytes(ResultText()));
 }
 
 // "Назад" on the result: the start again, with the same choice.

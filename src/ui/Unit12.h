@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Self-check: a variant of tasks on the chosen topics, one task at a time,
 // each answer checked and its worked solution shown on request, the result
@@ -5,7 +6,7 @@
 // the same list of tasks on every machine, and the teacher prints variants
 // with their answers from here.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 #include "engine/practice.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit13.h"
 
-#include "app/pictures.h"
-#include "app/textbook.h"
+#include "app/widgets/pictures.h"
+#include "app/pages/textbook.h"
 
 TForm13::TForm13()
     : app::Form(

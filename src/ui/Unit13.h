@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help of the text coding window: one page, the code tables side by
 // side. Made anew at each opening.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 namespace app {
 class Image;

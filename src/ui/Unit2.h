@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topics window: the menu of the four topics and of self-check. Every
 // topic window returns here, and closing it ends the program.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 class QFrame;
 namespace app {

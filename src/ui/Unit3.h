@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversion to decimal window: a six-digit number in base 2, 8 or 16
 // is typed digit by digit into its place of the positional expansion
 //   a5·b⁵ + a4·b⁴ + a3·b³ + a2·b² + a1·b¹ + a0·b⁰ = N
 // and converted to decimal on request.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 #include <QString>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help for conversion to decimal: a page on positional number systems
 // and, by its three links, a worked conversion from base 2, 8 and 16.
 // Made anew at each opening, so it always opens on the first page.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 class QFrame;
 namespace app {

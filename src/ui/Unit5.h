@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second topic: a decimal number becomes binary by dividing it by 2 again
 // and again. The table of divisions stands beside the fields, and the window
 // grows downwards once the table has more rows than fit.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 class QFrame;
 class QLabel;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The third topic: two binary numbers typed into fields are mirrored into
 // columns, added or subtracted digit by digit, and the carries of an addition
 // are marked in a row above the columns.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 namespace engine {
 struct ArithmeticGrid;

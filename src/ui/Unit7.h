@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fourth topic: the table of characters 32 to 255 with the code of the
 // one clicked, and one line of text turned into its code line, or a code
 // line back into text, in the direction chosen.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 #include "engine/codetable.h"
 
 namespace app {

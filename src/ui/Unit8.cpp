@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit8.h"
 
-#include "app/access.h"
-#include "app/codetables.h"
-#include "app/controls.h"
-#include "app/errors.h"
-#include "app/filedialogs.h"
-#include "app/look.h"
-#include "app/memo.h"
-#include "app/radiogroup.h"
+#include "app/widgets/access.h"
+#include "app/files/codetables.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/errors.h"
+#include "app/files/filedialogs.h"
+#include "app/widgets/look.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/radiogroup.h"
 #include "app/text.h"
-#include "app/textfiles.h"
-#include "app/waitcursor.h"
+#include "app/files/textfiles.h"
+#include "app/widgets/waitcursor.h"
 #include "engine/codetext.h"
 
 #include <QComboBox>

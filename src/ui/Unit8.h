@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text work window: a whole source text and its code text, each typed,
 // opened from a text file, saved to one or emptied, and either turned into
 // the other in the direction chosen.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 namespace app {
 struct CodeTableItem;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base-N window: a decimal number, with an optional fractional part
 // after a comma, written in a base chosen with a spin button. Opened
 // modally from the conversion to decimal window.
 
-#include "app/form.h"
+#include "app/widgets/form.h"
 
 class QFrame;
 class QLabel;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows: one slot per window kind, the windows made at
 // start-up, and the way back from a topic to the topics window.

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer: key filtering, boxes, the error boundary, pictures,
 // link labels and the window base.
 
-#include "app/controls.h"
-#include "app/errors.h"
-#include "app/form.h"
-#include "app/keypress.h"
-#include "app/labels.h"
-#include "app/memo.h"
-#include "app/pictures.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/errors.h"
+#include "app/widgets/form.h"
+#include "app/widgets/keypress.h"
+#include "app/widgets/labels.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/pictures.h"
 #include "app/text.h"
 #include "engine/errors.h"
 #include "layersupport.h"

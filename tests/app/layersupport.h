@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the tests of the window layer and of the windows: the
 // application set up as at start-up, boxes and file dialogs recorded instead
 // of shown, test files, and keys typed as the keyboard types them.
 
-#include "app/filedialogs.h"
-#include "app/look.h"
-#include "app/messages.h"
+#include "app/files/filedialogs.h"
+#include "app/widgets/look.h"
+#include "app/widgets/messages.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program under X11 on a private display, with a session bus of
 # its own and the accessibility bus and registry started on it, as a screen
 # reader's desktop has them: the toolkit's accessibility bridge is then on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary addition and subtraction in columns, as the arithmetic window shows
 // them: rows mirrored from the keys, results, carry marks.
 #include "engine/arithmetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal numbers in base N: integer digits by division, exact fractional
 // digits by multiplication, and every way the two texts can be refused.
 #include "engine/base_n.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code tables side by side: every code of every single-byte table held
 // against glibc's iconv, the codes of one word in every table and notation
 // both ways, the errors of reading back and of a character a table lacks,

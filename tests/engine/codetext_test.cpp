@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character table, the code text of a text and its reading back.
 #include "engine/codetext.h"
 #include "engine/cp1251.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division table behind the decimal-to-binary window.
 #include "engine/errors.h"
 #include "engine/halving.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one integer reading every window and code text relies on.
 #include "engine/cp1251.h"
 #include "engine/errors.h"

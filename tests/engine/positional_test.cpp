@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Six-digit numbers of the first topic: the key rule of the number field, its
 // effect on the expansion row, the row after any change of the field, and
 // the decimal value.

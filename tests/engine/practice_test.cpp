@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice tasks: every kind's answer against arithmetic written out here,
 // the check's tolerances and refusals, and the tasks of variants 1 and 7
 // pinned, so that a change of the generator, which would give a class

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a text file read as the text of a text area.
 #include "engine/textfile.h"
 

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: every control of every window named, each
 // window described, links and spin buttons in their roles, and results
 // announced when they appear.
 
-#include "app/access.h"
-#include "app/form.h"
-#include "app/labels.h"
-#include "app/memo.h"
-#include "app/pictures.h"
-#include "app/stringgrid.h"
-#include "app/updown.h"
+#include "app/widgets/access.h"
+#include "app/widgets/form.h"
+#include "app/widgets/labels.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/stringgrid.h"
+#include "app/widgets/updown.h"
 #include "testsupport.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help windows, opened with the "Справка" buttons and link of their
 // topics and driven with the mouse: the picture of each opening and of each link,
 // what keeps a picture, where the windows open, and what a missing or broken
@@ -5,10 +6,10 @@
 
 #include "testsupport.h"
 
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/pictures.h"
-#include "app/textbook.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/widgets/pictures.h"
+#include "app/pages/textbook.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit13.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile text pasted into every editable field of every window, by
 // Shift+Insert and by the context menu's "Paste", then every button of the
 // window pressed: no crash or hang, each press ends in a message, an error
@@ -9,11 +10,11 @@
 
 #include "testsupport.h"
 
-#include "app/editcombo.h"
-#include "app/form.h"
-#include "app/labels.h"
-#include "app/memo.h"
-#include "app/registry.h"
+#include "app/widgets/editcombo.h"
+#include "app/widgets/form.h"
+#include "app/widgets/labels.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/registry.h"
 #include "app/text.h"
 #include "ui/windows.h"
 #include "ui/Unit10.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows used with the keyboard alone: Tab walks the controls in the
 // order of the designed layout, Enter and Space press the focused button and
 // follow the focused link, Enter in a field presses its window's
@@ -5,10 +6,10 @@
 // move in the grids, and the focused control shows it, however the focus got
 // there.
 
-#include "app/labels.h"
-#include "app/memo.h"
-#include "app/radiogroup.h"
-#include "app/stringgrid.h"
+#include "app/widgets/labels.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/radiogroup.h"
+#include "app/widgets/stringgrid.h"
 #include "app/text.h"
 #include "testsupport.h"
 #include "ui/Unit10.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input never crashes or hangs the program: thousands of random keys,
 // pastes, clicks and close boxes across every window, modal ones included,
 // and the program still works afterwards.
 
-#include "app/labels.h"
-#include "app/memo.h"
+#include "app/widgets/labels.h"
+#include "app/textarea/memo.h"
 #include "testsupport.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"

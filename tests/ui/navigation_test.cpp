@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the start and topics windows, and the roads between windows.
 
-#include "app/labels.h"
-#include "app/pictures.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/pictures.h"
 #include "testsupport.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken pictures in every window that loads one: truncated, another
 // format under the .bmp name, empty, random bytes, a folder of that name,
 // and missing where no other test has it. Each gives its error box, the
@@ -6,11 +7,11 @@
 
 #include "testsupport.h"
 
-#include "app/form.h"
-#include "app/labels.h"
-#include "app/pictures.h"
-#include "app/radiogroup.h"
-#include "app/registry.h"
+#include "app/widgets/form.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/radiogroup.h"
+#include "app/widgets/registry.h"
 #include "ui/windows.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"

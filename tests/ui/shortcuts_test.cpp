@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard editing shortcuts in the fields and text areas of the
 // windows: copying and selecting always work, a cut works where the
 // control's key rule takes Backspace and changes nothing where it refuses
@@ -8,8 +9,8 @@
 
 #include "testsupport.h"
 
-#include "app/memo.h"
-#include "app/radiogroup.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/radiogroup.h"
 #include "app/text.h"
 #include "ui/Unit12.h"
 #include "ui/Unit3.h"

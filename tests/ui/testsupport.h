@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the window tests: the layer's test helpers, and the
 // program's windows made as at start-up.
 
 #include "layersupport.h"
 
-#include "app/registry.h"
+#include "app/widgets/registry.h"
 #include "ui/Unit1.h"
 #include "ui/windows.h"
 

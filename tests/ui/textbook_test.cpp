@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages: every page the generator writes has the size of the
 // picture area of its window, nothing is cut off at its edges, and every
 // worked example adds up, checked here by plain arithmetic and against the
 // engine.
 
-#include "app/pictures.h"
-#include "app/textbook.h"
+#include "app/widgets/pictures.h"
+#include "app/pages/textbook.h"
 #include "engine/halving.h"
 #include "engine/positional.h"
 #include "testsupport.h"

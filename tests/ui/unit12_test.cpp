@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-check window driven with real keys and clicks: a whole variant
 // answered right and wrong with the keyboard alone, the worked solution of
 // every kind of task, the result saved and read back, the worksheet's PDF
@@ -6,9 +7,9 @@
 
 #include "testsupport.h"
 
-#include "app/labels.h"
-#include "app/pictures.h"
-#include "app/practice.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/pictures.h"
+#include "app/practice/practice.h"
 #include "app/text.h"
 #include "ui/Unit12.h"
 #include "ui/Unit2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion to decimal window as a user types into it: digits landing in
 // their places of the expansion, the row following every other change of the
 // field, the base list and its pictures, the buttons and their messages, and
@@ -6,11 +7,11 @@
 
 #include "testsupport.h"
 
-#include "app/artwork.h"
-#include "app/labels.h"
-#include "app/form.h"
-#include "app/look.h"
-#include "app/pictures.h"
+#include "app/widgets/artwork.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/form.h"
+#include "app/widgets/look.h"
+#include "app/widgets/pictures.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"

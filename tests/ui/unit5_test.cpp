@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal-to-binary window driven as a user drives it: keys typed into
 // the number field, clicks on the buttons, text pasted with Shift+Insert.
 
 #include "testsupport.h"
 
-#include "app/form.h"
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/stringgrid.h"
+#include "app/widgets/form.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/widgets/stringgrid.h"
 #include "ui/Unit1.h"
 #include "ui/Unit10.h"
 #include "ui/Unit2.h"

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary arithmetic window driven as a user drives it: digits typed into
 // the operand fields, the operation chosen with the mouse or typed, clicks on
 // the buttons and the grid cells.
 
 #include "testsupport.h"
 
-#include "app/editcombo.h"
-#include "app/form.h"
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/stringgrid.h"
+#include "app/widgets/editcombo.h"
+#include "app/widgets/form.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/widgets/stringgrid.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit6.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text coding window as a user clicks and types in it: the character
 // table and the code field, both directions of conversion with their key
 // rules, the direction arrows, the clear routine, and a picture folder
@@ -5,13 +6,13 @@
 
 #include "testsupport.h"
 
-#include "app/artwork.h"
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/memo.h"
-#include "app/pictures.h"
-#include "app/radiogroup.h"
-#include "app/stringgrid.h"
+#include "app/widgets/artwork.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/radiogroup.h"
+#include "app/widgets/stringgrid.h"
 #include "app/text.h"
 #include "engine/codetext.h"
 #include "engine/cp1251.h"

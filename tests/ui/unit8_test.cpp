@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text work window as a user types, opens, converts and saves in it,
 // the file dialogs answered from the test, on real files in a temporary
 // folder: both directions with their rules, the files written byte for byte
@@ -7,10 +8,10 @@
 
 #include "testsupport.h"
 
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/memo.h"
-#include "app/radiogroup.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/textarea/memo.h"
+#include "app/widgets/radiogroup.h"
 #include "app/text.h"
 #include "engine/codepage.h"
 #include "engine/codetext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base-N window as a user works it: the number field's keys, the spin
 // button beside the base field, results, the messages and error boxes, and
 // its modal showing from the conversion to decimal window.
@@ -5,9 +6,9 @@
 
 #include "testsupport.h"
 
-#include "app/labels.h"
-#include "app/look.h"
-#include "app/updown.h"
+#include "app/widgets/labels.h"
+#include "app/widgets/look.h"
+#include "app/widgets/updown.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit9.h"

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The code tables of the text topic's lists, in the lists' order: what each
+// item is called, the table and notation it stands for, and the name of its
+// table as messages and the help page write it. The first item is the
+// program's first table, Windows-1251 in decimal read back by poisk.
+
+#include "app/widgets/errors.h"
+#include "engine/codetable.h"
+#include "engine/errors.h"
+
+#include <QString>
+
+#include <vector>
+
+class QComboBox;
+
+namespace app {
+
+struct CodeTableItem {
+    QString caption;   // "КОИ-8Р (шестн.)"
+    engine::CodeTable table;
+    QString tableName; // "КОИ-8Р"
+};
+
+const std::vector<CodeTableItem>& CodeTableItems();
+
+// The item of a list's index; the first for an index out of range.
+const CodeTableItem& CodeTableItemAt(int index);
+
+// Puts the items into a list and selects the first.
+void FillCodeTableList(QComboBox* list);
+
+// Whether typing and pasting keep a character while the item is chosen: the
+// characters of its single-byte table, every character for Unicode.
+using CharacterSet = bool (*)(char32_t ch);
+CharacterSet CharactersOf(const CodeTableItem& item);
+
+// The information volume as the volume line writes it, numbers grouped by
+// thousands and nouns in their plural forms: "6 символов, 48 бит (6 байт)".
+QString VolumeText(const engine::Volume& volume);
+
+// The error box texts of a conversion in an item's table. A character the
+// table lacks is named with its place: its position in a line of text, or
+// its line and position in a text of several lines.
+enum class TextPlace { Position, LineAndPosition };
+QString NotInTableText(const engine::CharacterNotInTableError& e, const CodeTableItem& item, TextPlace place);
+QString Utf8CodeText(const engine::Utf8CodeError& e);
+
+// Runs a conversion in an item's table; the engine's errors of a character
+// the table lacks or of codes that form no UTF-8 character come out as
+// app::Error with their texts.
+template <class Convert>
+auto Converting(const CodeTableItem& item, TextPlace place, Convert&& convert) -> decltype(convert()) {
+    try {
+        return convert();
+    } catch (const engine::CharacterNotInTableError& e) {
+        throw Error(NotInTableText(e, item, place));
+    } catch (const engine::Utf8CodeError& e) {
+        throw Error(Utf8CodeText(e));
+    }
+}
+
+} // namespace app

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/files/textfiles.h"
+
+#include "app/files/savefile.h"
+#include "app/widgets/errors.h"
+#include "engine/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+// Large enough that an 8 MB file takes a handful of reads, small enough that
+// a text over the capacity is refused long before the file is read through.
+constexpr qint64 kReadPiece = qint64{1} << 20;
+
+Error CannotOpen(const QString& name) { return Error(QStringLiteral("Cannot open file %1").arg(name)); }
+
+// Reads the file in pieces, each handed to `decode(piece, text)`, which
+// returns false once the text has ended. No value when no file of that name
+// exists.
+template <class Text, class Decode>
+std::optional<Text> ReadPieces(const QString& name, std::size_t capacity, Decode&& decode) {
+    const QFileInfo info(name);
+    if (!info.exists()) return std::nullopt;
+    // A folder cannot be read as text, and a pipe or a device would wait or
+    // run on for ever: only a plain file is read.
+    if (!info.isFile()) throw CannotOpen(name);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw CannotOpen(name);
+
+    Text text;
+    // The size is only a hint: some files report none, and line breaks may
+    // grow the text.
+    text.reserve(static_cast<std::size_t>(std::clamp<qint64>(file.size(), 0, static_cast<qint64>(capacity) + 2)));
+    const auto piece = std::make_unique<char[]>(static_cast<std::size_t>(kReadPiece));
+    for (;;) {
+        const qint64 got = file.read(piece.get(), kReadPiece);
+        if (got < 0) throw CannotOpen(name);
+        if (got == 0) break;
+        const bool more = decode(std::string_view(piece.get(), static_cast<std::size_t>(got)), text);
+        if (text.size() > capacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        if (!more) break;
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> ReadTextFile(const QString& name, std::size_t capacity) {
+    engine::TextFileDecoder decoder;
+    return ReadPieces<std::string>(name, capacity,
+                                   [&decoder](std::string_view bytes, std::string& text) { return decoder.Append(bytes, text); });
+}
+
+std::optional<TableText> ReadTextFile(const QString& name, std::size_t capacity, const CodeTableItem& item) {
+    engine::TextFileReader reader(item.table);
+    try {
+        std::optional<std::u16string> text = ReadPieces<std::u16string>(
+            name, capacity, [&reader](std::string_view bytes, std::u16string& into) { return reader.Append(bytes, into); });
+        if (!text) return std::nullopt;
+        reader.Finish();
+        return TableText{std::move(*text), reader.LooksLikeUtf8()};
+    } catch (const engine::Utf8FileError& e) {
+        throw Error(QStringLiteral("Файл %1 не в кодировке UTF-8: неверный байт со смещением %2")
+                        .arg(name)
+                        .arg(e.offset));
+    }
+}
+
+void WriteTextFile(const QString& name, std::u16string_view text, const CodeTableItem& item) {
+    const std::string bytes = Converting(item, TextPlace::LineAndPosition,
+                                         [&] { return engine::FileBytesOfText(text, item.table); });
+    SaveFileSafely(name, bytes);
+}
+
+} // namespace app

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The text area of the text windows. Its text is Unicode characters in
+// UTF-16 (a character beyond the first 65,536 is a surrogate pair, and
+// offsets count UTF-16 units, as in QString), held exactly: each line break
+// is CR LF, and every other character (a lone CR, a lone LF, a tab, the
+// control codes) is kept as it is. The widget shows that text; where it
+// cannot show a character as it is, it shows a visible stand-in (a lone CR as
+// ␍, a lone LF as ␊, control codes as their control pictures), and a very
+// long line is shown folded into display blocks of a few thousand
+// characters, because the widget's cost per keystroke grows with the length
+// of the block being edited. Folds are never part of the text: copying, the
+// conversions and saving see the text only, and the caret, Backspace and
+// Delete cross a fold as any other boundary between two characters.
+//
+// A memo without line breaks typed and without word wrap is a one-line
+// memo: it shows one line of its text and nothing of another, wherever the
+// caret is, though the line is folded on the screen; its horizontal scroll
+// bar spans the whole line, folds and all, and shows the piece of it that
+// holds the place chosen.
+//
+// A screen reader reads the same text: the memo's accessible text counts
+// characters (a surrogate pair is one), folds unseen, every character as it
+// is held (CR LF a line break, a lone CR or LF and the control codes as the
+// characters they are), and each change is told with the piece that changed.
+//
+// Typed keys pass the key filter (app::OnKeyPress, app::OnCharPress) first,
+// as in edit fields; what reaches the memo is then typed into its text, and
+// the memo's character set decides what it keeps: a character outside it
+// becomes "?". Pasting and dropping bypass the key handler, not the set.
+
+#include "app/textarea/gaptext.h"
+
+#include <QPlainTextEdit>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QMimeData;
+class QScrollBar;
+
+namespace app {
+
+struct MemoStyle {
+    bool lineBreaks = true;        // a typed Enter inserts CR LF; false: Enter inserts nothing
+    bool wordWrap = true;
+    bool horizontalScrollBar = false;
+    bool verticalScrollBar = false;
+    // font and colour are set by the window with setFont / app::SetFontColor
+};
+
+// The characters typing and pasting keep in a memo; Windows-1251's unless the
+// window chooses another. Without a set (nullptr) every character is kept.
+using CharacterSet = bool (*)(char32_t ch);
+
+// A character set as a memo asks it, for every character typed or pasted:
+// the first 65,536 characters from a table made at the first question.
+class CharacterFilter {
+public:
+    explicit CharacterFilter(CharacterSet set) : set_(set) {}
+    bool Keeps(char32_t ch) const {
+        if (ch >= kTable) return !set_ || set_(ch);
+        if (!made_) Make();
+        return (bits_[ch / 64] >> (ch % 64)) & 1U;
+    }
+
+private:
+    static constexpr char32_t kTable = 0x10000;
+    void Make() const;
+
+    CharacterSet set_;
+    mutable bool made_ = false;
+    mutable std::array<std::uint64_t, kTable / 64> bits_{};
+};
+
+// Most characters (UTF-16 units) a memo holds; a larger text is refused. It
+// holds the code text of an 8 MB text of three-digit codes with room to spare.
+inline constexpr std::size_t kMemoCapacity = std::size_t{64} * 1024 * 1024;
+
+// Throws app::Error("Text exceeds memo capacity") when a text of `length`
+// characters would not fit into a memo.
+void CheckMemoCapacity(std::size_t length);
+
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+    friend class MemoAccessible;
+
+public:
+    Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& style);
+
+    // The memo's text, line breaks CR LF; the reference holds until the text
+    // next changes.
+    const std::u16string& Chars() const { return text_.Whole(); }
+    std::u16string Text() const { return text_.Whole(); }
+    std::size_t Length() const { return text_.size(); }
+
+    // Shows the text up to the first NUL, the caret at its start; the undo
+    // history starts anew. Every character is held as it is, whatever the
+    // character set. A text longer than kMemoCapacity throws
+    // app::Error("Text exceeds memo capacity") and the memo keeps its text.
+    void SetText(std::u16string_view chars);
+    // The same, taking over the characters instead of copying them: a text
+    // of tens of megabytes is not held twice.
+    void SetText(std::u16string&& chars);
+    void SetText(const char16_t* chars) { SetText(std::u16string_view(chars)); }
+    void Clear();
+
+    // What typing, pasting and dropping keep from now on; the text held
+    // stays as it is.
+    void SetCharacterSet(CharacterSet set) { kept_ = CharacterFilter(set); }
+
+    // The caret and the other end of the selection, as offsets into the text.
+    std::size_t CaretOffset() const;
+    std::size_t AnchorOffset() const;
+    void Select(std::size_t anchor, std::size_t caret);
+    void SetCaretOffset(std::size_t at) { Select(at, at); }
+
+    // Text offsets at which a long line is folded on the screen.
+    std::vector<std::size_t> Folds() const;
+
+    // The editing commands of the keyboard and the context menu.
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    void Undo();
+    void Redo();
+    void CutSelection();
+    void PasteClipboard();
+    void DeleteSelection();
+
+signals:
+    // The text changed, by the user or by the program.
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // One display block: where its characters start in the text, and whether
+    // a line break (CR LF) follows it; otherwise a fold follows it, or it is
+    // the last block.
+    struct Piece {
+        std::size_t start;
+        bool hardBreak;
+    };
+    enum class EditKind { Typing, EraseBack, EraseForward, Other };
+    struct Edit {
+        std::size_t at;
+        std::u16string removed;
+        std::u16string inserted;
+        EditKind kind;
+        bool withPrevious; // undone and redone together with the edit before it
+    };
+
+    // The widget's characters for `chars`, whose first one is at text
+    // offset `base`; appends its display blocks to `pieces`. `hardAfterLast`
+    // tells whether a line break follows the last of them.
+    static QString Render(std::u16string_view chars, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces);
+
+    std::size_t BlockLength(std::size_t block) const;
+    int BlockPosition(std::size_t block) const;
+    void Shift(std::size_t fromBlock, std::size_t added, std::size_t removed);
+    std::size_t BlockEnd(std::size_t block) const { return pieces_[block].start + BlockLength(block); }
+    bool FoldAfter(std::size_t block) const { return block + 1 < pieces_.size() && !pieces_[block].hardBreak; }
+    // The block holding text offset `at`; at a fold, the later block, or the
+    // earlier one for the end of a range.
+    std::size_t BlockOf(std::size_t at, int hint = -1) const;
+    std::size_t BlockOfEnd(std::size_t at) const;
+    int DocPosition(std::size_t at, int hint = -1) const;
+    std::size_t TextOffset(int position) const;
+    std::pair<std::size_t, std::size_t> SelectedRange() const;
+    void PlaceCursor(std::size_t anchor, std::size_t caret, int hint = -1);
+
+    // Replaces text [from, to) with `chars` and shows the change; returns
+    // the block that holds the end of the new characters.
+    // `hint` is the block the caret is in, for an offset at a fold.
+    int Replace(std::size_t from, std::size_t to, std::u16string_view chars, std::optional<EditKind> record,
+                bool withPrevious = false, int hint = -1);
+    // Shows the whole blocks first..last anew after text [from, to) became
+    // `chars`: folded afresh, a CR and an LF that met joined into a line break.
+    // A change of the text (not one shown anew) is told with `removedHead`.
+    int ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, std::size_t to,
+                      std::u16string_view chars, const QString* removedHead = nullptr);
+    // Types `chars` over the selection, the caret after them.
+    void ReplaceSelection(std::u16string_view chars, EditKind kind);
+    void EraseRange(std::size_t from, std::size_t to, EditKind kind);
+    // An edit a screen reader asks for: text [from, to) becomes `text`, as a
+    // paste would make it.
+    void ReplaceForReader(std::size_t from, std::size_t to, const QString& text);
+    void Record(Edit edit);
+    void ApplyFromHistory(bool undo);
+
+    // A change the widget made to its document on its own (an edit path
+    // the memo does not type itself): the text follows it.
+    void DocumentChanged(int position, int removed, int added);
+    void Resync();
+    void NeedsRendering(std::size_t from, std::size_t to);
+    void RenderPending();
+
+    // Text [from, to) becomes `chars`, and the pairs, when known, follow:
+    // every change of the text but a text set anew goes through here.
+    void ChangeText(std::size_t from, std::size_t to, std::u16string_view chars);
+    // Offsets in characters, as a screen reader counts them, and in UTF-16
+    // units. The pairs are found at the first question after a text is set,
+    // and followed through each change from then on.
+    std::size_t CharacterOf(std::size_t unit) const;
+    std::size_t UnitOf(std::size_t character) const;
+    std::size_t CharacterCount() const { return text_.size() - Pairs().size(); }
+    const std::vector<std::size_t>& Pairs() const;
+    // Tells a screen reader that the text at `from` changed: `removedHead`
+    // is the start of what went, the text now holds `added` units there.
+    void TellChanged(std::size_t from, const QString& removedHead, std::size_t added);
+    // The start of text [from, from + count) as a change is told with it.
+    QString HeadOf(std::size_t from, std::size_t count) const;
+    // Text [from, from + count) as the toolkit's string, copied once.
+    QString TextOf(std::size_t from, std::size_t count) const;
+
+    std::u16string CharsOf(const QMimeData* source) const;
+    bool Fits(std::size_t removed, std::size_t added) const;
+    void UpdateTabStops();
+
+    // The one-line memo: the view one line high, and the line's own bar.
+    bool OneLine() const { return !style_.lineBreaks && !style_.wordWrap; }
+    void LayOutOneLine();
+    // The display blocks of the text line that holds block `block`.
+    std::pair<std::size_t, std::size_t> LineBlocks(std::size_t block) const;
+    // Home, End, the lines and pages up and down as keys of one line of
+    // text, folds unseen; whether the key was one of them.
+    bool MoveAlongTheLine(const QKeyEvent* event);
+    // The line's bar follows the view, and the view the bar.
+    void FollowView();
+    void FollowLineBar(int value);
+
+    MemoStyle style_;
+    CharacterFilter kept_;
+    // Mutable: reading the whole text closes the gap, which changes no character.
+    mutable GapText text_;
+    std::vector<Piece> pieces_{{0, false}};
+    int shownLength_ = 0; // characters of the document, block separators included
+    bool rendering_ = false;
+    std::optional<std::pair<std::size_t, std::size_t>> pending_;
+    std::vector<Edit> undo_;
+    std::vector<Edit> redo_;
+    std::size_t undoChars_ = 0;
+    bool stepClosed_ = false; // the last step takes no more typing
+    QScrollBar* lineBar_ = nullptr; // a one-line memo's bar, in characters of its line
+    bool following_ = false;
+    // Where each surrogate pair of the text starts, when known.
+    mutable std::vector<std::size_t> pairs_;
+    mutable bool pairsKnown_ = true;
+};
+
+} // namespace app
