@@ -462,7 +462,6 @@ void TForm12::Edit6KeyPress(char& key) {
     // The Russian layout's А, В, С, Е in a number stand for the Latin letters.
     const char16_t digit = engine::practice::AsDigitCharacter(typed, task.target);
     if (task.form != engine::practice::AnswerForm::Character && digit != typed) key = static_cast<char>(digit);
-    Label13->clear();
 }
 
 // "Проверить", and Enter in the answer field.

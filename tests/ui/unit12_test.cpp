@@ -350,6 +350,168 @@ private slots:
         Click(f->BitBtn1);
         QVERIFY(f->Variant() >= 100 && f->Variant() <= 999);
         QVERIFY(f->Label6->text().startsWith(QStringLiteral("Вариант %1.").arg(f->Variant())));
+        // ... that a student can choose again and a teacher can print.
+        const int variant = f->Variant();
+        QVERIFY(f->ComboBox1->findText(QString::number(variant)) > 0);
+        boxes->answers << true;
+        QTest::keyClick(f->Edit6, Qt::Key_Escape);
+        TForm12* again = OpenSelfCheck();
+        again->Edit4->clear();
+        testsupport::TypeText(again->Edit4, QString::number(variant));
+        again->Edit5->clear();
+        testsupport::TypeText(again->Edit5, QString::number(variant));
+        testsupport::AnsweredDialogs dialogs;
+        Click(again->BitBtn2);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QVERIFY(boxes->messages.isEmpty());
+        QCOMPARE(QFileInfo(dialogs.requests[0].startName).fileName(),
+                 QStringLiteral("Варианты_%1-%1.pdf").arg(variant));
+    }
+
+    // A look-alike letter is told apart in the verdict, by sight and to a
+    // screen reader; after "Дальше" the verdict read is the new task's.
+    void lookAlikeVerdict() {
+        TForm12* f = OpenSelfCheck();
+        for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+        f->CheckBoxes[4]->setChecked(true); // codes only
+        int variant = 1;
+        for (;; ++variant) {
+            const Task t = engine::practice::MakeVariant(variant, std::vector<std::string>{"character-codes"}, 2,
+                                                         engine::practice::Windows1251())
+                               .front();
+            if (engine::practice::AsksCharacter(t) && t.answer == u"Н") break;
+        }
+        f->ComboBox1->setCurrentIndex(variant);
+        f->Edit3->setText(QStringLiteral("2"));
+        Click(f->BitBtn1);
+        QCOMPARE(app::artwork::MarkupToPlain(app::practice::AnswerMarkup(f->Tasks().front())),
+                 QStringLiteral("русская буква «Н»"));
+        testsupport::TypeText(f->Edit6, QStringLiteral("H")); // the Latin letter
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        const QString verdict = QStringLiteral("Неверно. Это латинская буква «H», а нужна русская буква «Н».");
+        QCOMPARE(f->Label9->accessibleName(), verdict);
+        QVERIFY(f->Label9->text().contains(QStringLiteral("латинская буква «H»")));
+        QTest::keyClick(f->BitBtn7, Qt::Key_Return);
+        QCOMPARE(f->Label6->text(), QStringLiteral("Вариант %1. Задание 2 из 2").arg(variant));
+        QCOMPARE(f->Label9->accessibleName(), QString());
+    }
+
+    // A key the answer cannot hold is refused aloud: the line under the
+    // field says what the answer takes; Russian-layout hex letters are taken
+    // as the Latin ones.
+    void refusedKeysSaySo_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("octal: a minus") << 8 << "-1" << "1" << "Только цифры 0–7";
+        QTest::newRow("octal: a comma") << 8 << "14,72" << "1472" << "Только цифры 0–7";
+        QTest::newRow("octal: a nine") << 8 << "19" << "1" << "Только цифры 0–7";
+        QTest::newRow("binary: a two") << 2 << "12" << "1" << "Только цифры 0–1";
+        QTest::newRow("hex: Russian layout") << 16 << "1ВВс" << "1BBC" << "";
+        QTest::newRow("hex: a letter past F") << 16 << "1G" << "1" << "Только цифры 0–9 и буквы A–F";
+    }
+
+    void refusedKeysSaySo() {
+        QFETCH(int, target);
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
+        QFETCH(QString, hint);
+        TForm12* f = OpenSelfCheck();
+        for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+        f->CheckBoxes[1]->setChecked(true); // from decimal
+        int variant = 1;
+        while (engine::practice::MakeTask(variant, 1, engine::practice::kFromDecimal, engine::practice::Windows1251())
+                   .target != target)
+            ++variant;
+        f->ComboBox1->setCurrentIndex(variant);
+        Click(f->BitBtn1);
+        testsupport::TypeText(f->Edit6, keys);
+        QCOMPARE(f->Edit6->text(), field);
+        QCOMPARE(f->Label13->text(), hint);
+    }
+
+    // The start page: Enter in a field starts; the count stops at its ends.
+    void startByEnterAndCountEnds() {
+        TForm12* f = OpenSelfCheck();
+        f->Edit3->setText(QStringLiteral("30"));
+        QTest::keyClick(f->Edit3, Qt::Key_Up);
+        QCOMPARE(f->Edit3->text(), QStringLiteral("30"));
+        f->Edit3->setText(QStringLiteral("1"));
+        QTest::keyClick(f->Edit3, Qt::Key_Down);
+        QCOMPARE(f->Edit3->text(), QStringLiteral("1"));
+        testsupport::TypeText(f->Edit1, QStringLiteral("Петров Пётр"));
+        QTest::keyClick(f->Edit1, Qt::Key_Return);
+        QVERIFY(f->Panel2->isVisible());
+        QCOMPARE(f->Tasks().size(), 1u);
+    }
+
+    // The name, class and topics stay for the rest of the program's run.
+    void keepsWhoAndWhat() {
+        TForm12* f = OpenSelfCheck();
+        testsupport::TypeText(f->Edit1, QStringLiteral("Сидорова Анна"));
+        testsupport::TypeText(f->Edit2, QStringLiteral("9А"));
+        f->CheckBoxes[3]->setChecked(false);
+        Click(f->BitBtn1);
+        boxes->answers << true;
+        f->close();
+        TForm12* again = OpenSelfCheck();
+        QVERIFY(again != f);
+        QCOMPARE(again->Edit1->text(), QStringLiteral("Сидорова Анна"));
+        QCOMPARE(again->Edit2->text(), QStringLiteral("9А"));
+        QVERIFY(!again->CheckBoxes[3]->isChecked());
+        QVERIFY(again->CheckBoxes[2]->isChecked());
+    }
+
+    // A one-task run to its result page, answered right.
+    TForm12* ResultOfOneTask() {
+        TForm12* f = OpenSelfCheck();
+        f->Edit1->setText(QStringLiteral("Иванов Иван"));
+        f->Edit2->setText(QStringLiteral("8Б"));
+        f->Edit3->setText(QStringLiteral("1"));
+        Click(f->BitBtn1);
+        testsupport::TypeText(f->Edit6, QString::fromStdU16String(f->Tasks().front().answer));
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        QTest::keyClick(f->BitBtn7, Qt::Key_Return);
+        return f;
+    }
+
+    // Tab leaves the result table, both ways.
+    void tabLeavesTheResultTable() {
+        TForm12* f = ResultOfOneTask();
+        QVERIFY(f->Panel3->isVisible());
+        QCOMPARE(f->StringGrid1->horizontalHeaderItem(4)->text(), QStringLiteral("Итог"));
+        f->StringGrid1->setFocus();
+        QTest::keyClick(f->StringGrid1, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != f->StringGrid1);
+        f->StringGrid1->setFocus();
+        QTest::keyClick(f->StringGrid1, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != f->StringGrid1);
+    }
+
+    // Saving over a file asks first; "Нет" leaves the file as it was; a
+    // save that fails says so in Russian.
+    void saveAsksBeforeReplacing() {
+        TForm12* f = ResultOfOneTask();
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("Иванов_8Б_вариант1.txt"));
+        testsupport::WriteFile(name, "earlier");
+        testsupport::AnsweredDialogs dialogs;
+        dialogs.answers << name << name;
+        boxes->answers << false;
+        Click(f->BitBtn10);
+        QCOMPARE(boxes->questions,
+                 QStringList{QStringLiteral("Файл «Иванов_8Б_вариант1.txt» уже есть. Заменить его?")});
+        QCOMPARE(testsupport::FileBytes(name), QByteArray("earlier"));
+        boxes->answers << true;
+        Click(f->BitBtn10);
+        QVERIFY(testsupport::FileBytes(name).startsWith("\xEF\xBB\xBF"));
+
+        dialogs.answers << folder.filePath(QStringLiteral("нет такой папки/файл.txt"));
+        Click(f->BitBtn10);
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY2(boxes->messages[0].startsWith(QStringLiteral("Не удалось сохранить файл")), qPrintable(boxes->messages[0]));
+        QVERIFY(boxes->errors.isEmpty());
     }
 
     // Variants 1 to 4 as a PDF: each variant's heading and tasks, and the
