@@ -10,6 +10,8 @@
 #include "app/widgets/look.h"
 #include "engine/arithmetic.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <vector>
 
@@ -43,6 +45,7 @@ void BinaryTablesPage(Page& page, qreal top) {
         // next place, stands out.
         const qreal equals = board.center().x() + 10;
         qreal baseline = board.top() + 34 + Ascent(kTable);
+        QStringList said;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const TableLine& line = lines[i];
             if (i + 1 == lines.size()) {
@@ -54,8 +57,10 @@ void BinaryTablesPage(Page& page, qreal top) {
             page.Write(equals - 16, baseline, operation, kTable, Qt::AlignRight);
             page.Write(equals, baseline, Plain(QStringLiteral("=")), kTable, Qt::AlignHCenter);
             page.Write(equals + 16, baseline, Plain(line.result, clBlue, true), kTable);
+            said << PlainText(operation) + QStringLiteral(" = ") + line.result;
             baseline += kRowPitch;
         }
+        page.Describe(heading + QStringLiteral(": ") + said.join(QStringLiteral("; ")) + u'.');
         return board.bottom();
     };
     const std::vector<TableLine> addition = AdditionTable();

@@ -10,6 +10,8 @@
 #include "app/text.h"
 #include "app/widgets/look.h"
 
+#include <QStringList>
+
 namespace app::artwork {
 
 void CodeTablesPage(Page& page, qreal top) {
@@ -48,6 +50,9 @@ void CodeTablesPage(Page& page, qreal top) {
         for (qsizetype k = 0; k < row.codes.size(); ++k)
             page.Write(firstCentre + letterPitch * static_cast<qreal>(k), baseline, Plain(row.codes[k], clMaroon, true),
                        kCodes, Qt::AlignHCenter);
+        QStringList codes;
+        for (qsizetype k = 0; k < row.codes.size(); ++k) codes << example.word.mid(k, 1) + u' ' + row.codes[k];
+        page.Describe(row.table + QStringLiteral(": ") + codes.join(QStringLiteral(", ")) + u'.');
         baseline += kRowPitch;
     }
     y = board.bottom() + 10;
@@ -64,6 +69,7 @@ void CodeTablesPage(Page& page, qreal top) {
                          Plain(QStringLiteral("  →  ")) +
                          Plain(QStringLiteral("«") + example.readInKoi8R + QStringLiteral("»"), clRed, true);
     page.Write(page.width() / 2.0, lineBaseline, misread, kWord, Qt::AlignHCenter);
+    page.Describe(PlainText(misread));
     y = page.Paragraph(kLeft, lineBaseline + 8, width,
                        Plain(QStringLiteral("(закодировано в ") + CodeTableItemAt(0).tableName +
                                  QStringLiteral(", прочитано в ") + CodeTableItemAt(3).tableName + u')',

@@ -10,6 +10,8 @@
 #include "app/widgets/look.h"
 #include "engine/positional.h"
 
+#include <QStringList>
+
 namespace app::artwork {
 
 void PositionalSystemsPage(Page& page, qreal top) {
@@ -43,6 +45,9 @@ void PositionalSystemsPage(Page& page, qreal top) {
                    Qt::AlignHCenter);
         page.Write(nameLeft, baseline, Plain(names[index], HeadingColor, true), kText);
         page.Write(digitsLeft, baseline, Plain(DigitsOfBase(index).join(QLatin1Char(' ')), clBlue, true), kDigits);
+        page.Describe(QStringLiteral("%1 — %2, цифры: %3.")
+                          .arg(Number(engine::BaseOfIndex(index)), names[index],
+                               DigitsOfBase(index).join(QStringLiteral(", "))));
         baseline += rowPitch;
     }
     y = board.bottom() + 4;
@@ -59,6 +64,7 @@ void PositionalSystemsPage(Page& page, qreal top) {
                          term(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral(" = *N*"));
     const qreal formulaBaseline = y + 8 + Ascent(kFormula);
     page.Write(page.width() / 2.0, formulaBaseline, formula, kFormula, Qt::AlignHCenter);
+    page.Describe(PlainText(formula));
     y = formulaBaseline + 9;
     page.Paragraph(kLeft, y, width,
                    Rich(u"*a*_{*k*} — цифра *k*-го разряда, *n* — номер старшего разряда, "
@@ -95,8 +101,10 @@ void ToDecimalPage(Page& page, qreal top, int baseIndex) {
                Plain(letters ? QStringLiteral("Цифры-буквы:") : QStringLiteral("Цифры системы:"), HeadingColor, true),
                13);
     baseline += 6 + Ascent(kText);
+    QStringList digits;
     if (!letters) {
         page.Write(numberLeft, baseline, Plain(DigitsOfBase(baseIndex).join(u' '), clBlue, true), 15);
+        digits = DigitsOfBase(baseIndex);
     } else {
         for (int pair = 0; pair < 3; ++pair) {
             for (int half = 0; half < 2; ++half) {
@@ -105,10 +113,13 @@ void ToDecimalPage(Page& page, qreal top, int baseIndex) {
                            Plain(QString(QLatin1Char(letter)), clBlue, true) +
                                Plain(QStringLiteral(" = ") + Number(engine::DigitValue(letter))),
                            kText);
+                digits << QLatin1Char(letter) + QStringLiteral(" = ") + Number(engine::DigitValue(letter));
             }
             baseline += 19;
         }
     }
+    page.Describe((letters ? QStringLiteral("Цифры-буквы: ") : QStringLiteral("Цифры системы: ")) +
+                  digits.join(QStringLiteral(", ")) + u'.');
 
     DrawTerms(page, numberEnd.x() + 24, board.right() - 8, board.top(), example);
 }
@@ -140,6 +151,7 @@ void HalvingPage(Page& page, qreal top) {
                         WithBase(example.binary, QStringLiteral("2"), clRed);
     const qreal answerBaseline = note + 8 + Ascent(kAnswer);
     page.Write(noteLeft, answerBaseline, answer, kAnswer);
+    page.Describe(PlainText(answer));
     page.Paragraph(noteLeft, answerBaseline + 20, noteWidth,
                    Rich(u"В окне программы каждое деление\u00A0— строка таблицы: делимое, делитель и остаток.",
                         HeadingColor),

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -62,6 +63,11 @@ Line WithBase(const QString& digits, const QString& base, const QColor& color, b
 qreal Width(const Line& line, int size);
 qreal Ascent(int size);
 
+// A line as the plain text a screen reader reads: the digits, signs and
+// formula letters of its subscripts and superscripts in their Unicode forms
+// (101101₂, 2⁵, aₖ), other characters as they are.
+QString PlainText(const Line& line);
+
 // The program's texts, and numbers, for a page.
 QString Text(const std::string& bytes);
 QString Number(std::int64_t value);
@@ -105,9 +111,16 @@ public:
     // An arrow from `from` to `to`, its head at `to`.
     void Arrow(QPointF from, QPointF to, const QColor& color);
 
+    // What the page says, in reading order, for a screen reader: its heading
+    // and paragraphs as they are written, and in words whatever else its
+    // drawings show (a board, a table, a ladder).
+    void Describe(const QString& text);
+    QString Description() const { return description_.join(QLatin1Char('\n')); }
+
 private:
     QPainter& painter_;
     QSize size_;
+    QStringList description_;
 };
 
 // A page of `size` drawn by `draw` into a picture on the paper, for a screen
