@@ -41,7 +41,7 @@ fi
 if [ "$mode" = package ] && ! dpkg-checkbuilddeps >/dev/null 2>&1; then
   build_depends=$(sed -n '/^Build-Depends:/,/^[^[:space:]]/{s/^Build-Depends://;/^[^[:space:]]/!p}' debian/control |
                   tr -s '\n ' '  ')
-  echo "Installing what the package is built with: build-essential, ${build_depends//  / }"
+  echo "Installing what the package is built with: build-essential,$build_depends"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get satisfy -y -qq --no-install-recommends \
     "build-essential:native, $build_depends"
