@@ -49,16 +49,21 @@ fi
 
 jobs=$(nproc)
 
-build() { # dir, extra cmake options...
+configure() { # dir, extra cmake options...
   local dir=$1; shift
   # Only the line naming the optional parts left out, if any.
   cmake -G Ninja -S . -B "$dir" "$@" | { grep -E '^-- Optional parts' || true; }
-  cmake --build "$dir" -j "$jobs"
+}
+build() { # dir, extra cmake options...: everything, tests and benchmarks too
+  configure "$@"
+  cmake --build "$1" -j "$jobs"
 }
 
 case "$mode" in
   run)
-    build build
+    # The program and the pictures it shows, not its tests and tools.
+    configure build
+    cmake --build build -j "$jobs" --target zela
     cd build
     exec ./src/zela
     ;;
