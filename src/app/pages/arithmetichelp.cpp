@@ -49,7 +49,7 @@ void BinaryTablesPage(Page& page, qreal top) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const TableLine& line = lines[i];
             if (i + 1 == lines.size()) {
-                page.Rule(board.left() + 8, baseline - Ascent(kTable) - 2, board.width() - 16, kRowPitch - 4, kPaper);
+                page.Rule(board.left() + 8, baseline - Ascent(kTable) - 2, board.width() - 16, kRowPitch - 4, PaperColor);
             }
             const Line operation = Plain(line.left, clBlue, true) +
                                    Plain(QStringLiteral(" ") + line.sign + QStringLiteral(" "), clRed, true) +

@@ -43,7 +43,7 @@ void CodeTablesPage(Page& page, qreal top) {
     for (qsizetype k = 0; k < example.word.size(); ++k)
         page.Write(firstCentre + letterPitch * static_cast<qreal>(k), board.top() + letterBaseline,
                    Plain(example.word.mid(k, 1), clBlue, true), kLetters, Qt::AlignHCenter);
-    page.Rule(board.left() + 4, board.top() + rule, board.width() - 8, 1, kShadow);
+    page.Rule(board.left() + 4, board.top() + rule, board.width() - 8, 1, ShadowColor);
     qreal baseline = board.top() + firstRow;
     for (const CodeTablesExample::Row& row : example.rows) {
         page.Write(board.left() + 8, baseline, Plain(row.table, HeadingColor, true), 13);
@@ -73,7 +73,7 @@ void CodeTablesPage(Page& page, qreal top) {
     y = page.Paragraph(kLeft, lineBaseline + 8, width,
                        Plain(QStringLiteral("(закодировано в ") + CodeTableItemAt(0).tableName +
                                  QStringLiteral(", прочитано в ") + CodeTableItemAt(3).tableName + u')',
-                             kShadow),
+                             ShadowColor),
                        13, Qt::AlignHCenter);
     y = page.Paragraph(kLeft, y + 6, width,
                        Plain(QStringLiteral("Файл в UTF-8, открытый в однобайтовой таблице: каждая русская буква "
@@ -81,7 +81,7 @@ void CodeTablesPage(Page& page, qreal top) {
                              example.word + QStringLiteral("» видно «") + example.utf8ReadAsWindows1251 +
                              QStringLiteral("». Выберите «") + CodeTableItemAt(9).caption +
                              QStringLiteral("»."),
-                             kInk),
+                             InkColor),
                        kText);
 
     // The volume of the word in each kind of table.

@@ -58,8 +58,8 @@ qreal DrawTerms(Page& page, qreal roomLeft, qreal roomRight, qreal top, const Co
     for (const ConversionTerm& t : example.terms) {
         rows.push_back({Plain(t.digit, clBlue, true),
                         Plain(QStringLiteral(" · ") + base) +
-                            Line{Fragment{.text = QString::number(t.power), .color = kInk, .script = Script::Super}},
-                        Plain(t.digitValue), Plain(t.weight), Plain(t.value, kInk, true)});
+                            Line{Fragment{.text = QString::number(t.power), .color = InkColor, .script = Script::Super}},
+                        Plain(t.digitValue), Plain(t.weight), Plain(t.value, InkColor, true)});
     }
     const auto widest = [&](Line Cells::*cell) {
         qreal w = 0;
@@ -99,7 +99,7 @@ qreal DrawTerms(Page& page, qreal roomLeft, qreal roomRight, qreal top, const Co
 
     // The terms add up in a column, as on paper, and their sum is the answer.
     const qreal rule = baseline - kRowPitch + 7;
-    page.Rule(termRight - termWidth - 6, rule, termWidth + 6, 2, kInk);
+    page.Rule(termRight - termWidth - 6, rule, termWidth + 6, 2, InkColor);
     baseline = rule + 6 + Ascent(kAnswer);
     page.Write(termRight, baseline, Plain(example.sum, clBlue, true), kAnswer, Qt::AlignRight);
     const qreal sumLeft = termRight - sumWidth;
@@ -128,16 +128,16 @@ QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example) {
         page.Write(right, baseline, Plain(step.dividend), kLadder, Qt::AlignRight);
         // The corner: a bar after the dividend, the divisor, a line under it.
         const qreal bar = right + kBarGap;
-        page.Rule(bar, rowTop, 1.5, kRowPitch, kInk);
+        page.Rule(bar, rowTop, 1.5, kRowPitch, InkColor);
         page.Write(bar + kDivisorGap, baseline, Plain(example.divisor), kLadder);
         const qreal underline = std::max(textWidth(step.quotient), textWidth(example.divisor)) + kDivisorGap + 2;
         widest = std::max(widest, bar + underline);
-        page.Rule(bar, rowTop + kRowPitch, underline, 1.5, kInk);
+        page.Rule(bar, rowTop + kRowPitch, underline, 1.5, InkColor);
         // What is subtracted, under the dividend, and the remainder under it.
         const qreal productLeft = right - textWidth(step.product);
         page.Write(right, baseline + kRowPitch, Plain(step.product), kLadder, Qt::AlignRight);
         page.Write(productLeft - 2, baseline + kRowPitch, Plain(QStringLiteral("−")), kLadder, Qt::AlignRight);
-        page.Rule(productLeft - 2, baseline + kRowPitch + 5, textWidth(step.product) + 2, 1.5, kInk);
+        page.Rule(productLeft - 2, baseline + kRowPitch + 5, textWidth(step.product) + 2, 1.5, InkColor);
         page.Write(right, baseline + 2 * kRowPitch, Plain(step.remainder, clRed, true), kLadder, Qt::AlignRight);
         remainders.push_back({right - textWidth(step.remainder) / 2, baseline + 2 * kRowPitch - Ascent(kLadder) / 2});
         right = bar + kDivisorGap + textWidth(step.quotient);
@@ -194,7 +194,7 @@ qreal DrawColumns(Page& page, QPointF topLeft, const ColumnExample& example, con
     // The line under the second operand, as wide as the widest row, and the
     // sign between the operands, left of it.
     const qreal lineLeft = centre(first) - kPitch / 2;
-    page.Rule(lineLeft, lineTop, centre(example.top.size() - 1) + kPitch / 2 - lineLeft, 3, kShadow);
+    page.Rule(lineLeft, lineTop, centre(example.top.size() - 1) + kPitch / 2 - lineLeft, 3, ShadowColor);
     page.Write(lineLeft - 6, topBaseline + kRowPitch / 2 + 2, Plain(sign, clRed, true), kDigits, Qt::AlignRight);
 
     // The marks by the numbers of their places, counted from the right.

@@ -38,7 +38,7 @@ void PositionalSystemsPage(Page& page, qreal top) {
     page.Write(kLeft + 12, baseline, Rich(u"*b*", HeadingColor), 13, Qt::AlignHCenter);
     page.Write(nameLeft, baseline, Plain(QStringLiteral("система"), HeadingColor), 13);
     page.Write(digitsLeft, baseline, Plain(QStringLiteral("цифры"), HeadingColor), 13);
-    page.Rule(board.left() + 4, baseline + 5, board.width() - 8, 1, kShadow);
+    page.Rule(board.left() + 4, baseline + 5, board.width() - 8, 1, ShadowColor);
     baseline += rowPitch + 1;
     for (int index = 0; index < 3; ++index) {
         page.Write(kLeft + 12, baseline, Plain(Number(engine::BaseOfIndex(index)), HeadingColor, true), kText,

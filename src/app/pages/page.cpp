@@ -183,10 +183,10 @@ void Page::Board(const QRectF& r) {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillRect(r, clSilver);
-    painter_.fillRect(QRectF(r.left(), r.top(), r.width(), 1), kLight);
-    painter_.fillRect(QRectF(r.left(), r.top(), 1, r.height()), kLight);
-    painter_.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), kShadow);
-    painter_.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), kShadow);
+    painter_.fillRect(QRectF(r.left(), r.top(), r.width(), 1), LightColor);
+    painter_.fillRect(QRectF(r.left(), r.top(), 1, r.height()), LightColor);
+    painter_.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), ShadowColor);
+    painter_.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), ShadowColor);
     painter_.restore();
 }
 
@@ -205,7 +205,7 @@ void Page::Dot(QPointF centre, qreal radius, const QColor& color) {
 QImage DrawnPicture(QSize size, qreal scale, const std::function<void(Page&)>& draw) {
     QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(kPaper);
+    image.fill(PaperColor);
     QPainter painter(&image);
     Page page(painter, size);
     draw(page);

@@ -27,12 +27,13 @@ class QPainter;
 
 namespace app::artwork {
 
-// The pages lie on the button face of their windows; worked examples stand
-// on silver boards, as the topic windows show their numbers.
-inline const QColor kPaper(240, 240, 240);
-inline const QColor kInk = clBlack;
-inline const QColor kShadow(128, 128, 128);
-inline const QColor kLight(255, 255, 255);
+// The pages' own colours: they lie on the button face of their windows, and
+// their worked examples stand on silver boards with the raised bevel of the
+// program's panels, as the topic windows show their numbers.
+inline const QColor PaperColor(240, 240, 240);
+inline const QColor InkColor = clBlack;
+inline const QColor ShadowColor(128, 128, 128);
+inline const QColor LightColor(255, 255, 255);
 
 // --- Rich lines: text with italics, subscripts and superscripts -------------
 
@@ -50,10 +51,10 @@ Line operator+(Line a, const Line& b);
 
 // A line from a small markup: *...* is italic (the letters of formulas),
 // _{...} a subscript, ^{...} a superscript.
-Line Rich(QStringView markup, const QColor& color = kInk, bool bold = false);
+Line Rich(QStringView markup, const QColor& color = InkColor, bool bold = false);
 
 // Plain text in one colour, without markup.
-Line Plain(const QString& text, const QColor& color = kInk, bool bold = false);
+Line Plain(const QString& text, const QColor& color = InkColor, bool bold = false);
 
 // A number with its base as a subscript: 101011₂.
 Line WithBase(const QString& digits, const QString& base, const QColor& color, bool bold = true);
