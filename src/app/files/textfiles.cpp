@@ -44,8 +44,10 @@ std::optional<Text> ReadPieces(const QString& name, std::size_t capacity, Decode
     const std::size_t most = capacity + kMostPerByte;
     Text text;
     // The size is only a hint: some files report none, and line breaks may
-    // grow the text.
-    text.reserve(static_cast<std::size_t>(std::clamp<qint64>(file.size(), 0, static_cast<qint64>(most))));
+    // grow the text. A sixteenth more is room for the text area's first
+    // edits, which then move characters within it.
+    const qint64 expected = std::max<qint64>(file.size(), 0);
+    text.reserve(static_cast<std::size_t>(std::min(expected + expected / 16 + 1024, static_cast<qint64>(most))));
     const auto piece = std::make_unique<char[]>(static_cast<std::size_t>(kReadPiece));
     Text decoded;
     decoded.reserve(static_cast<std::size_t>(kReadPiece) * kMostPerByte);
