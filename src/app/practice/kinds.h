@@ -11,7 +11,7 @@
 //     of KindText rows, one a kind, with the engine row's id. Write texts in
 //     the pages' markup (app/pages/markup.h: _{2} a base) with the pieces
 //     of wording.h, and draw the solution with the pages' pieces (page.h,
-//     textbook.h) and those of solution.h, on a page of kSolutionSize.
+//     exampledrawings.h) and those of solution.h, on a page of kSolutionSize.
 //  2. Declare your function in kinds_list.cpp and add it to the list there
 //     (a line each), in the order of the engine's list, and,
 //     for a new topic, one row to the table of groups there, whose id is

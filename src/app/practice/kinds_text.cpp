@@ -61,18 +61,18 @@ void DrawCode(Page& page, const Task& task) {
         const int cellCode = first + i;
         const bool asked = cellCode == code;
         const QRectF cell(left + kCell * i, top, kCell - 4, 76);
-        page.Rule(cell.left(), cell.top(), cell.width(), cell.height(), asked ? kLight : kPaper);
+        page.Rule(cell.left(), cell.top(), cell.width(), cell.height(), asked ? LightColor : PaperColor);
         const QChar ch(task.table.toUnicode(static_cast<unsigned char>(cellCode)));
         page.Write(cell.center().x(), cell.top() + 6 + Ascent(28), Plain(QString(ch), clBlue, true), 28,
                    Qt::AlignHCenter);
-        page.Write(cell.center().x(), cell.bottom() - 8, Plain(QString::number(cellCode), asked ? clRed : kInk, asked),
+        page.Write(cell.center().x(), cell.bottom() - 8, Plain(QString::number(cellCode), asked ? clRed : InkColor, asked),
                    16, Qt::AlignHCenter);
     }
     const QString sentence =
         !AsksCharacter(task)
             ? QStringLiteral("Символ %1 стоит в таблице над кодом %2: его код — %2.").arg(CharacterShown(CharacterOf(task))).arg(code)
             : QStringLiteral("Над кодом %2 в таблице стоит символ %1.").arg(CharacterShown(CharacterOf(task))).arg(code);
-    page.Paragraph(board.left() + 10, top + 96, board.width() - 20, Plain(sentence, kInk, true), 16, Qt::AlignHCenter);
+    page.Paragraph(board.left() + 10, top + 96, board.width() - 20, Plain(sentence, InkColor, true), 16, Qt::AlignHCenter);
     page.Paragraph(board.left() + 10, top + 130, board.width() - 20,
                    Plain(QStringLiteral("Заглавные и строчные буквы — разные символы с разными кодами."), HeadingColor),
                    kNoteSize, Qt::AlignHCenter);
@@ -122,12 +122,12 @@ void DrawVolume(Page& page, const Task& task) {
     qreal baseline = y + 14 + Ascent(kFormula);
     page.Write(left + 20, baseline,
                Rich(QStringLiteral("*I* = %1 · %2 = ").arg(CharactersOf(task)).arg(perCharacter)) +
-                   Plain(Bits(bits), UnitOf(task) == Unit::Bits ? clRed : kInk, true),
+                   Plain(Bits(bits), UnitOf(task) == Unit::Bits ? clRed : InkColor, true),
                kFormula);
     baseline += 36;
     page.Write(left + 20, baseline,
                Plain(Bits(bits) + QStringLiteral(" : 8 = ")) +
-                   Plain(Octets(bits / 8), UnitOf(task) == Unit::Bytes ? clRed : kInk, true),
+                   Plain(Octets(bits / 8), UnitOf(task) == Unit::Bytes ? clRed : InkColor, true),
                kFormula);
     page.Paragraph(left, baseline + 20, width, Plain(QStringLiteral("В одном байте 8 бит."), HeadingColor), kNoteSize);
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces of the drawing of worked solutions, for every kind's row, on top of
-// the pages' own drawing (page.h, textbook.h).
+// the pages' own drawing (page.h, exampledrawings.h).
 
 #include "app/pages/page.h"
-#include "app/pages/textbook.h"
+#include "app/pages/exampledrawings.h"
 
 #include <QRectF>
 #include <QSize>
