@@ -84,7 +84,7 @@ ConversionExample ToDecimalExample(const std::string& number, int baseIndex) {
     example.base = engine::BaseOfIndex(baseIndex);
     // The engine expands six places; a shorter number's missing high places
     // are zeros, and only its own places are shown.
-    const std::string six = std::string(engine::kExpansionSlots - std::min<std::size_t>(number.size(), 6), '0') + number;
+    const std::string six = engine::SixPlaces(number);
     const auto terms = engine::PositionalTerms(six, baseIndex);
     for (std::size_t k = six.size() - number.size(); k < terms.size(); ++k) {
         const engine::PositionalTerm& t = terms[k];
