@@ -32,9 +32,10 @@ void MakeTextVolume(Task& task, SplitMix64& random, const CharacterSet& table) {
     const int bitsPerCharacter = random.Coin() ? 8 : 16;
     const Unit unit = random.Coin() ? Unit::Bits : Unit::Bytes;
     const int characters = random.Between(12, 128);
-    task.values = {characters, bitsPerCharacter, unit == Unit::Bits ? 0 : 1};
     const int bits = characters * bitsPerCharacter;
-    task.answer = Wide(IntToStr(unit == Unit::Bits ? bits : bits / 8));
+    const int answer = unit == Unit::Bits ? bits : bits / 8;
+    task.values = {characters, bitsPerCharacter, unit == Unit::Bits ? 0 : 1, bits, answer};
+    task.answer = Wide(IntToStr(answer));
 }
 
 const TaskKind kRows[] = {

@@ -214,6 +214,8 @@ TEST(Practice, VolumeAnswers) {
         seen.insert({BitsPerCharacter(t), UnitOf(t)});
         const int bits = CharactersOf(t) * BitsPerCharacter(t);
         EXPECT_EQ(A(t.answer), std::to_string(UnitOf(t) == Unit::Bits ? bits : bits / 8));
+        EXPECT_EQ(BitsOf(t), bits);
+        EXPECT_EQ(std::to_string(AnswerOf(t)), A(t.answer));
     }
     EXPECT_EQ(seen.size(), 4u);
 }

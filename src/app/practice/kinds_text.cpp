@@ -15,7 +15,9 @@ namespace app::practice {
 namespace {
 
 using namespace artwork;
+using engine::practice::AnswerOf;
 using engine::practice::AsksCharacter;
+using engine::practice::BitsOf;
 using engine::practice::BitsPerCharacter;
 using engine::practice::CharacterOf;
 using engine::practice::CharactersOf;
@@ -99,8 +101,7 @@ QString VolumeTask(const Task& task) {
 }
 
 QString VolumeAnswer(const Task& task) {
-    const int value = FromChars(task.answer).toInt();
-    return UnitOf(task) == Unit::Bits ? Bits(value) : Octets(value);
+    return UnitOf(task) == Unit::Bits ? Bits(AnswerOf(task)) : Octets(AnswerOf(task));
 }
 
 void DrawVolume(Page& page, const Task& task) {
@@ -113,7 +114,7 @@ void DrawVolume(Page& page, const Task& task) {
                                   u"число символов, а *i*\u00A0— число бит, которыми кодируется один символ."),
                              kNoteSize);
     const int perCharacter = BitsPerCharacter(task);
-    const int bits = CharactersOf(task) * perCharacter;
+    const int bits = BitsOf(task);
     y = page.Paragraph(left, y + 8, width,
                        Plain(QStringLiteral("В кодировке ") + EncodingName(task) +
                                  QStringLiteral(" каждый символ занимает ") + Octets(perCharacter / 8) +
@@ -133,7 +134,7 @@ void DrawVolume(Page& page, const Task& task) {
 }
 
 QString VolumeSpoken(const Task& task) {
-    const int bits = CharactersOf(task) * BitsPerCharacter(task);
+    const int bits = BitsOf(task);
     return QStringLiteral("I = %1 · %2 = %3 = %4")
         .arg(CharactersOf(task))
         .arg(BitsPerCharacter(task))
