@@ -157,7 +157,7 @@ TForm12::TForm12()
     Label9 = new QLabel(Panel2);
     Label9->setObjectName(QStringLiteral("Label9"));
     // Between "Решение" and "Дальше", which show once the answer is checked.
-    Label9->setGeometry(130, 140, 384, 28);
+    Label9->setGeometry(130, 140, 386, 44); // two lines for a look-alike's verdict
     Label9->setFont(app::Font(16, true));
     Label9->setTextFormat(Qt::RichText);
     Label9->setWordWrap(true);
@@ -167,7 +167,7 @@ TForm12::TForm12()
     Label13->setGeometry(130, 140, 384, 28);
     Label13->setFont(app::Font(12));
     Label13->setWordWrap(true);
-    Image1 = new app::Image(Panel2, 16, 174, app::practice::kSolutionSize.width(),
+    Image1 = new app::Image(Panel2, 16, 188, app::practice::kSolutionSize.width(),
                             app::practice::kSolutionSize.height());
     Image1->setObjectName(QStringLiteral("Image1"));
     BitBtn6 = app::MakeButton(Panel2, "BitBtn6", {16, 140, 100, 25}, QStringLiteral("Решение"));

@@ -82,8 +82,9 @@ QString Topics(const engine::results::ResultRecord& record) {
     return names.join(QStringLiteral("; "));
 }
 
-QSpinBox* MakeThreshold(QWidget* parent, const char* name, QRect geometry, int value) {
+QSpinBox* MakeThreshold(QWidget* parent, const char* name, QRect geometry, int value, const QString& mark) {
     auto* box = new QSpinBox(parent);
+    box->setPrefix(mark);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->setRange(1, 100);
@@ -104,18 +105,19 @@ TForm14::TForm14()
                                    app::Font(16, true));
     BitBtn1 = app::MakeButton(this, "BitBtn1", {16, 34, 150, 25}, QStringLiteral("Открыть файлы…"));
     BitBtn1->setAccessibleDescription(QStringLiteral("Выберите файл результата: прочитаются все файлы его папки"));
-    Label1 = app::MakeLabel(this, "Label1", {190, 38}, QStringLiteral("Оценка «5» — от, «4» — от, «3» — от:"),
+    // The thresholds beside the table they mark, each box saying its mark.
+    Label1 = app::MakeLabel(this, "Label1", {200, 38}, QStringLiteral("Оценки по доле верных ответов:"),
                             app::Font(12, true));
-    SpinEdit1 = MakeThreshold(this, "SpinEdit1", {480, 34, 70, 24}, 90);
-    SpinEdit2 = MakeThreshold(this, "SpinEdit2", {556, 34, 70, 24}, 75);
-    SpinEdit3 = MakeThreshold(this, "SpinEdit3", {632, 34, 70, 24}, 50);
+    SpinEdit1 = MakeThreshold(this, "SpinEdit1", {444, 34, 110, 24}, 90, QStringLiteral("«5» от "));
+    SpinEdit2 = MakeThreshold(this, "SpinEdit2", {559, 34, 110, 24}, 75, QStringLiteral("«4» от "));
+    SpinEdit3 = MakeThreshold(this, "SpinEdit3", {674, 34, 110, 24}, 50, QStringLiteral("«3» от "));
     app::SetAccessibleName(SpinEdit1, QStringLiteral("Оценка 5 — от, процентов"));
     app::SetAccessibleName(SpinEdit2, QStringLiteral("Оценка 4 — от, процентов"));
     app::SetAccessibleName(SpinEdit3, QStringLiteral("Оценка 3 — от, процентов"));
 
     StringGrid1 = new QTableWidget(0, kFixedColumns, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(16, 68, 768, 330);
+    StringGrid1->setGeometry(16, 68, 768, 300);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setTabKeyNavigation(false);
@@ -125,17 +127,18 @@ TForm14::TForm14()
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(16, 404, 768, 40);
+    Label2->setGeometry(16, 374, 768, 36);
     Label2->setWordWrap(true);
     Label2->setFont(app::Font(12));
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(16, 446, 768, 40);
+    Label3->setGeometry(16, 412, 768, 36);
     Label3->setWordWrap(true);
     Label3->setFont(app::Font(12));
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(16, 490, 768, 66);
+    ListBox1->setGeometry(16, 472, 768, 84);
+    Label4 = app::MakeLabel(this, "Label4", {16, 453}, QStringLiteral("Файлы, которые не прочитаны:"), app::Font(12, true));
     app::SetAccessibleName(ListBox1, QStringLiteral("Файлы, которые не прочитаны"));
 
     BitBtn2 = app::MakeButton(this, "BitBtn2", {16, 564, 160, 25}, QStringLiteral("Сохранить таблицу"));
@@ -148,6 +151,12 @@ TForm14::TForm14()
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm14::BitBtn2Click));
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm14::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
+    // The order the teacher chose stays while the marks are worked out again.
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                sortColumn_ = column;
+                sortOrder_ = order;
+            });
     for (QSpinBox* box : {SpinEdit1, SpinEdit2, SpinEdit3})
         connect(box, &QSpinBox::valueChanged, this, [this] { Fill(); });
     Fill();
@@ -251,7 +260,10 @@ void TForm14::Fill() {
         }
     }
     StringGrid1->resizeColumnsToContents();
+    // A long list of topics is read whole in its tool tip.
+    StringGrid1->setColumnWidth(3, std::min(StringGrid1->columnWidth(3), 180));
     StringGrid1->setSortingEnabled(true);
+    StringGrid1->sortByColumn(sortColumn_, sortOrder_);
 
     QStringList perTask;
     for (std::size_t k = 0; k < tasks; ++k)

@@ -388,9 +388,11 @@ private slots:
                  QStringLiteral("русская буква «Н»"));
         testsupport::TypeText(f->Edit6, QStringLiteral("H")); // the Latin letter
         QTest::keyClick(f->Edit6, Qt::Key_Return);
-        const QString verdict = QStringLiteral("Неверно. Это латинская буква «H», а нужна русская буква «Н».");
+        const QString verdict = QStringLiteral("Неверно. Это латинская H, а нужна русская Н.");
         QCOMPARE(f->Label9->accessibleName(), verdict);
-        QVERIFY(f->Label9->text().contains(QStringLiteral("латинская буква «H»")));
+        QVERIFY(f->Label9->text().contains(QStringLiteral("латинская H")));
+        // The verdict is seen whole: it fits its label.
+        QVERIFY(f->Label9->heightForWidth(f->Label9->width()) <= f->Label9->height());
         QTest::keyClick(f->BitBtn7, Qt::Key_Return);
         QCOMPARE(f->Label6->text(), QStringLiteral("Вариант %1. Задание 2 из 2").arg(variant));
         QCOMPARE(f->Label9->accessibleName(), QString());

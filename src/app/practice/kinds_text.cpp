@@ -81,9 +81,7 @@ void DrawCode(Page& page, const Task& task) {
 }
 
 QString CodeSpoken(const Task& task) {
-    return QStringLiteral("В таблице %1 символ %2 имеет код %3.")
-        .arg(TableName(task), CharacterNamed(CharacterOf(task)))
-        .arg(CodeOf(task));
+    return QStringLiteral("В таблице %1 код %2 — %3.").arg(TableName(task)).arg(CodeOf(task)).arg(CharacterNamed(CharacterOf(task)));
 }
 
 // --- Text volume ----------------------------------------------------------------
