@@ -478,6 +478,20 @@ private slots:
         return f;
     }
 
+    // A long name gives way on the result line; the time stays whole.
+    void longNameKeepsTheTime() {
+        TForm12* f = OpenSelfCheck();
+        f->Edit1->setText(QString(60, QChar(u'Ш')));
+        f->Edit3->setText(QStringLiteral("1"));
+        Click(f->BitBtn1);
+        testsupport::TypeText(f->Edit6, QString::fromStdU16String(f->Tasks().front().answer));
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        QTest::keyClick(f->BitBtn7, Qt::Key_Return);
+        QVERIFY(QRegularExpression(QStringLiteral("вариант 1\\. Время: \\d+ с$")).match(f->Label11->text()).hasMatch());
+        QVERIFY(QFontMetrics(f->Label11->font()).horizontalAdvance(f->Label11->text()) <= f->Label11->width());
+        QVERIFY(f->Label11->accessibleName().startsWith(QString(60, QChar(u'Ш'))));
+    }
+
     // Tab leaves the result table, both ways.
     void tabLeavesTheResultTable() {
         TForm12* f = ResultOfOneTask();
