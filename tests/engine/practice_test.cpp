@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -420,11 +421,16 @@ TEST(Practice, LookAlikes) {
 }
 
 // No variant holds the same task twice: every variant from 1 to 999 of
-// thirty tasks, of each kind alone (where repeats are likeliest) and of
-// all kinds.
+// thirty tasks, of each kind alone (where repeats are likeliest), of each
+// topic, and of all kinds.
 TEST(Practice, NoTaskTwiceInAVariant) {
     std::vector<std::vector<std::string>> sets;
-    for (const TaskKind& kind : Kinds()) sets.push_back({std::string(kind.id)});
+    std::map<std::string_view, std::vector<std::string>> topics;
+    for (const TaskKind& kind : Kinds()) {
+        sets.push_back({std::string(kind.id)});
+        topics[kind.group].emplace_back(kind.id);
+    }
+    for (const auto& [topic, kinds] : topics) sets.push_back(kinds);
     sets.push_back(AllKinds());
     for (const std::vector<std::string>& set : sets) {
         for (int variant = 1; variant <= 999; ++variant) {
@@ -439,8 +445,18 @@ TEST(Practice, NoTaskTwiceInAVariant) {
             }
         }
     }
-    // Re-drawn tasks still check right and are made again the same.
+    // The fixture: tasks 7 and 8 of variant 9 on codes alone would both ask
+    // about «ж»; the variant draws task 8 again, and keeps task 7.
     const std::string codes[] = {std::string(kCharacterCodes)};
+    Task seventh = MakeTask(9, 7, kCharacterCodes, Windows1251());
+    Task eighth = MakeTask(9, 8, kCharacterCodes, Windows1251());
+    eighth.number = 7;
+    EXPECT_EQ(seventh, eighth);
+    EXPECT_EQ(CharacterOf(seventh), u'ж');
+    const std::vector<Task> nine = MakeVariant(9, codes, 30, Windows1251());
+    EXPECT_EQ(nine[6], seventh);
+    EXPECT_NE(CharacterOf(nine[7]), u'ж');
+    // Re-drawn tasks are made again the same.
     EXPECT_EQ(MakeVariant(9, codes, 30, Windows1251()), MakeVariant(9, codes, 30, Windows1251()));
 }
 
