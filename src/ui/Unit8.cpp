@@ -80,6 +80,18 @@ TextHalf MakeTextHalf(QWidget* panel, const TextHalfLayout& layout) {
     return half;
 }
 
+// The item the hint names for a file that looks like UTF-8.
+const app::CodeTableItem& Utf8Item() {
+    static const app::CodeTableItem* utf8 = [] {
+        for (const app::CodeTableItem& item : app::CodeTableItems()) {
+            if (item.table.unit == engine::CodeUnit::Utf8Byte && item.table.notation == engine::Notation::Hexadecimal)
+                return &item;
+        }
+        return &app::CodeTableItems().front();
+    }();
+    return *utf8;
+}
+
 } // namespace
 
 TForm8::TForm8()
@@ -144,11 +156,11 @@ TForm8::TForm8()
     app::FillCodeTableList(ComboBox1);
     app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
     Label3 = app::MakeLabel(Panel1, "Label3", {8, 30},
-                            QStringLiteral("Похоже на UTF-8: «") + app::CodeTableItems().back().caption + u'»',
+                            QStringLiteral("Похоже на UTF-8: «") + Utf8Item().caption + u'»',
                             app::Font(11));
     app::SetFontColor(Label3, app::clMaroon);
     Label3->setAccessibleDescription(QStringLiteral("Файл, похоже, записан в UTF-8: выберите «%1» и откройте его снова")
-                                         .arg(app::CodeTableItems().back().caption));
+                                         .arg(Utf8Item().caption));
     Label3->hide();
 
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn1Click));

@@ -106,7 +106,10 @@ private:
 const QString kCode = QStringLiteral("207 240 232 226 229 242 ");
 
 // The list items by their place, as the list holds them.
-enum Item { kAscii = 0, kWin1251Hex, kWin1251Bin, kKoi8RDec, kKoi8RHex, kCp866Dec, kIsoDec, kUnicodeDec, kUnicodeHex, kUtf8Hex };
+enum Item {
+    kAscii = 0, kWin1251Hex, kWin1251Bin, kKoi8RDec, kKoi8RHex, kCp866Dec, kIsoDec, kUnicodeDec, kUnicodeHex, kUtf8Hex,
+    kKoi8RBin, kCp866Hex, kCp866Bin, kIsoHex, kIsoBin, kUnicodeBin, kUtf8Dec, kUtf8Bin, kUtf16Hex, kUtf16Dec, kUtf16Bin
+};
 
 // Chooses a code table with the keyboard: the list's first item, then down.
 void ChooseTable(TForm7* f, int item) {
@@ -156,7 +159,7 @@ private slots:
         QCOMPARE(f->StringGrid1->Cell(3, 13), QString());
         for (QLabel* heading : {f->StaticText1, f->Label1, f->Label2, f->Label3})
             QCOMPARE(app::FontColor(heading), app::HeadingColor);
-        QCOMPARE(f->ComboBox1->count(), 10);
+        QCOMPARE(f->ComboBox1->count(), 21);
         QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("ASCII (дес.)"));
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(f->RadioGroup1->Button(0)->text(), QStringLiteral("Текст в код"));
@@ -576,7 +579,11 @@ private slots:
         for (int i = 0; i < f->ComboBox1->count(); ++i) items << f->ComboBox1->itemText(i);
         QCOMPARE(items, QStringList({"ASCII (дес.)", "Windows-1251 (шестн.)", "Windows-1251 (дв.)", "КОИ-8Р (дес.)",
                                      "КОИ-8Р (шестн.)", "CP866 (дес.)", "ISO 8859-5 (дес.)", "Unicode (дес.)",
-                                     "Unicode (шестн.)", "UTF-8 (шестн.)"}));
+                                     "Unicode (шестн.)", "UTF-8 (шестн.)",
+                                     // the lessons' other notations after them, table by table
+                                     "КОИ-8Р (дв.)", "CP866 (шестн.)", "CP866 (дв.)", "ISO 8859-5 (шестн.)",
+                                     "ISO 8859-5 (дв.)", "Unicode (дв.)", "UTF-8 (дес.)", "UTF-8 (дв.)",
+                                     "UTF-16 (шестн.)", "UTF-16 (дес.)", "UTF-16 (дв.)"}));
         QCOMPARE(f->ComboBox1->currentIndex(), 0);
         // The list and the help link lie in free space of the window, over
         // no designed control.
@@ -725,16 +732,18 @@ private slots:
         QCOMPARE(Text(f->Memo2), QString());
     }
 
-    // What the source line keeps as it is typed: the chosen table's
-    // characters, "?" for the others.
+    // What the source line keeps as it is typed: in the first item its
+    // table's characters, "?" for the others; in every other item every
+    // character, the ones its table lacks kept to be marked.
     void sourceLineKeepsTheTablesCharacters_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Windows-1251") << int(kAscii) << u"Ж╔Ω€"_s << u"Ж??€"_s;
-        QTest::newRow("КОИ-8Р") << int(kKoi8RDec) << u"Ж╔Ω€"_s << u"Ж╔??"_s;
-        QTest::newRow("CP866") << int(kCp866Dec) << u"Ж╔Ω№"_s << u"Ж╔?№"_s;
-        QTest::newRow("ISO 8859-5") << int(kIsoDec) << u"Ж╔§ђ"_s << u"Ж?§ђ"_s;
+        QTest::newRow("ASCII") << int(kAscii) << u"Ж╔Ω€"_s << u"Ж??€"_s;
+        QTest::newRow("Windows-1251 hex") << int(kWin1251Hex) << u"Ж╔Ω€"_s << u"Ж╔Ω€"_s;
+        QTest::newRow("КОИ-8Р") << int(kKoi8RDec) << u"Ж╔Ω€"_s << u"Ж╔Ω€"_s;
+        QTest::newRow("CP866") << int(kCp866Dec) << u"Ж╔Ω№"_s << u"Ж╔Ω№"_s;
+        QTest::newRow("ISO 8859-5") << int(kIsoDec) << u"Ж╔§ђ"_s << u"Ж╔§ђ"_s;
         QTest::newRow("Unicode") << int(kUnicodeHex) << u"Ж╔Ω€😀"_s << u"Ж╔Ω€😀"_s;
     }
     void sourceLineKeepsTheTablesCharacters() {
@@ -760,14 +769,42 @@ private slots:
                                          << u"Символа «Ω» (U+03A9) нет в таблице КОИ-8Р: позиция 9."_s;
         QTest::newRow("box drawing in ASCII") << int(kCp866Dec) << u"╔"_s << int(kAscii) << 0
                                               << u"Символа «╔» (U+2554) нет в таблице Windows-1251: позиция 1."_s;
+        QTest::newRow("euro in КОИ-8Р") << int(kKoi8RDec) << u"Цена 5 €"_s << int(kKoi8RDec) << 0
+                                        << u"Символа «€» (U+20AC) нет в таблице КОИ-8Р: позиция 8."_s;
         QTest::newRow("UTF-8 broken") << int(kUtf8Hex) << u"D0 41"_s << int(kUtf8Hex) << 1
-                                      << u"Коды «D0 41» не составляют символа в UTF-8."_s;
+                                      << u"Коды «D0 41» не составляют символа в UTF-8: позиция 1."_s;
+        QTest::newRow("UTF-16 half of a pair") << int(kUtf16Hex) << u"0041 DE00"_s << int(kUtf16Hex) << 1
+                                               << u"Коды «DE00» не составляют символа в UTF-16: позиция 6."_s;
         QTest::newRow("byte over FF") << int(kKoi8RHex) << u"F0 100"_s << int(kKoi8RHex) << 1
-                                      << u"'100' is not a valid integer value."_s;
+                                      << u"Код 100 больше, чем есть в таблице КОИ-8Р (00–FF): позиция 4."_s;
         QTest::newRow("no wrap of 300 in КОИ-8Р") << int(kKoi8RDec) << u"300"_s << int(kKoi8RDec) << 1
-                                                  << u"'300' is not a valid integer value."_s;
+                                                  << u"Код 300 больше, чем есть в таблице КОИ-8Р (0–255): позиция 1."_s;
+        QTest::newRow("256 in CP866") << int(kCp866Dec) << u"65 256"_s << int(kCp866Dec) << 1
+                                      << u"Код 256 больше, чем есть в таблице CP866 (0–255): позиция 4."_s;
+        QTest::newRow("binary over eight bits") << int(kIsoBin) << u"100000000"_s << int(kIsoBin) << 1
+                                                << u"Код 100000000 больше, чем есть в таблице ISO 8859-5 "
+                                                   u"(00000000–11111111): позиция 1."_s;
+        QTest::newRow("past 10FFFF") << int(kUnicodeHex) << u"110000"_s << int(kUnicodeHex) << 1
+                                     << u"Код 110000 больше, чем есть в таблице Unicode (0000–10FFFF): позиция 1."_s;
         QTest::newRow("surrogate") << int(kUnicodeHex) << u"D800"_s << int(kUnicodeHex) << 1
-                                   << u"'D800' is not a valid integer value."_s;
+                                   << u"Код D800 — не символ: коды D800–DFFF служат в UTF-16 половинками пар, а не "
+                                      u"символами: позиция 1."_s;
+        QTest::newRow("surrogate in decimal") << int(kUnicodeDec) << u"55296"_s << int(kUnicodeDec) << 1
+                                              << u"Код 55296 — не символ: коды 55296–57343 служат в UTF-16 "
+                                                 u"половинками пар, а не символами: позиция 1."_s;
+        // Typed in the hexadecimal item, read in a decimal or binary one.
+        QTest::newRow("hex read in decimal") << int(kWin1251Hex) << u"48 D0"_s << int(kKoi8RDec) << 1
+                                             << u"«D0» (позиция 4) — это шестнадцатеричная запись; выберите "
+                                                u"«КОИ-8Р (шестн.)»."_s;
+        QTest::newRow("hex read in UTF-8 decimal") << int(kUtf8Hex) << u"D0"_s << int(kUtf8Dec) << 1
+                                                   << u"«D0» (позиция 1) — это шестнадцатеричная запись; выберите "
+                                                      u"«UTF-8 (шестн.)»."_s;
+        QTest::newRow("decimal read in binary") << int(kCp866Dec) << u"207"_s << int(kCp866Bin) << 1
+                                                << u"«207» (позиция 1) — это десятичная запись; выберите "
+                                                   u"«CP866 (дес.)»."_s;
+        QTest::newRow("decimal read in Windows-1251 binary")
+            << int(kWin1251Hex) << u"41 42"_s << int(kWin1251Bin) << 1
+            << u"«41» (позиция 1) — это десятичная запись; выберите «ASCII (дес.)»."_s;
     }
     void refusedConversions() {
         QFETCH(int, typedIn);

@@ -638,7 +638,7 @@ private slots:
     void tableListAndItsPlace() {
         TForm8* f = OpenForm8();
         QVERIFY(f);
-        QCOMPARE(f->ComboBox1->count(), 10);
+        QCOMPARE(f->ComboBox1->count(), 21);
         QCOMPARE(f->ComboBox1->currentText(), u"ASCII (дес.)"_s);
         QVERIFY(!f->Label3->isVisible());
         // In free space of the window, over no designed control.
