@@ -173,6 +173,7 @@ TForm8::TForm8()
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn5Click));
     connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn6Click));
+    FollowTable();
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm8::ComboBox1Change));
 }
 
@@ -180,7 +181,14 @@ TForm8::TForm8()
 void TForm8::ChooseCodeTable(int index) {
     const QSignalBlocker quiet(ComboBox1);
     ComboBox1->setCurrentIndex(index);
-    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+    FollowTable();
+}
+
+void TForm8::FollowTable() {
+    const app::TextRules rules = app::TextRulesOf(Table());
+    Memo1->SetCharacterSet(rules.kept);
+    Memo1->SetMarked(rules.lacked, rules.lackedName);
+    Memo1->SetNulEndsText(rules.nulEndsText);
 }
 
 const app::CodeTableItem& TForm8::Table() const { return app::CodeTableItemAt(ComboBox1->currentIndex()); }
@@ -188,7 +196,7 @@ const app::CodeTableItem& TForm8::Table() const { return app::CodeTableItemAt(Co
 // Another code table for the conversions and the files; both texts keep
 // their characters. The hint about a file read before no longer holds.
 void TForm8::ComboBox1Change() {
-    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+    FollowTable();
     Label3->hide();
     app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
 }

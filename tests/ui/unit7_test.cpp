@@ -32,6 +32,8 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <memory>
 
@@ -664,8 +666,9 @@ private slots:
         QCOMPARE(app::FontColor(f->StringGrid1), app::clMaroon);
     }
 
-    // Coded in one table and read in another: the lesson's mis-read text;
-    // a code of a character Windows-1251 lacks comes back as itself.
+    // Coded in one table and read in another: the lesson's mis-read text,
+    // the code line kept as the input of "Код в текст" while the table
+    // changes; a code of a character Windows-1251 lacks comes back as itself.
     void misReadAndOtherCharacters_data() {
         QTest::addColumn<int>("codedIn");
         QTest::addColumn<QString>("text");
@@ -696,13 +699,44 @@ private slots:
         QCOMPARE(Text(f->Memo1), text); // the table has every one of its characters
         Click(f->BitBtn1);
         QCOMPARE(Text(f->Memo2), code);
-        ChooseTable(f, readIn);
-        QCOMPARE(Text(f->Memo1), text); // the lines keep their text
-        QCOMPARE(Text(f->Memo2), code);
         ChooseDirection(f, 1);
+        ChooseTable(f, readIn);
+        QCOMPARE(Text(f->Memo2), code); // the input keeps its text
         Click(f->BitBtn1);
         QCOMPARE(Text(f->Memo1), read);
         QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // One table on the screen at a time: after the list changes, the line
+    // the arrow wrote and the volume line describe the new table, or a
+    // line the new table cannot give is emptied and the volume line names
+    // the character it lacks.
+    void aTableChangeRewritesWhatTheArrowWrote() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, kUnicodeHex);
+        TypeInto(f->Memo1, u"Цена €"_s);
+        Click(f->BitBtn1);
+        QCOMPARE(Text(f->Memo2), u"0426 0435 043D 0430 0020 20AC "_s);
+        ChooseTable(f, kUtf8Dec);
+        QCOMPARE(Text(f->Memo2), u"208 166 208 181 208 189 208 176 32 226 130 172 "_s);
+        QCOMPARE(f->Label6->text(), NoBreak(u"6_символов, 96_бит (12_байт)"_s));
+        ChooseTable(f, kKoi8RHex);
+        QCOMPARE(Text(f->Memo2), QString());
+        QCOMPARE(f->Label6->text(), u"Символа «€» (U+20AC) нет в таблице КОИ-8Р"_s);
+        QCOMPARE(Text(f->Memo1), u"Цена €"_s); // what was typed stays
+        // Back in a table that has it, the code line comes back too.
+        ChooseTable(f, kUtf16Hex);
+        QCOMPARE(Text(f->Memo2), u"0426 0435 043D 0430 0020 20AC "_s);
+        QVERIFY(boxes->errors.isEmpty());
+        // Read back, the text line follows the table in the same way.
+        ChooseDirection(f, 1);
+        f->Memo2->Clear();
+        TypeInto(f->Memo2, u"D0"_s);
+        Click(f->BitBtn1);
+        QCOMPARE(Text(f->Memo1), u"Ð"_s);
+        ChooseTable(f, kCp866Hex);
+        QCOMPARE(Text(f->Memo1), u"╨"_s);
     }
 
     // The code line takes the notation's digits; the rest of its rule holds.
@@ -755,6 +789,96 @@ private slots:
         ChooseTable(f, item);
         TypeInto(f->Memo1, typed);
         QCOMPARE(Text(f->Memo1), kept);
+    }
+
+    // A character the chosen table lacks, typed or pasted: kept where it
+    // stands, underlined in red with its name as its tool tip, and refused
+    // by the arrow with that name and place, the code line as it was.
+    void missingCharacterIsKeptMarkedAndRefused_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("€ typed in КОИ-8Р") << int(kKoi8RDec) << u"€"_s << u"«€» (U+20AC)"_s << false << u"КОИ-8Р"_s;
+        QTest::newRow("№ pasted in КОИ-8Р") << int(kKoi8RHex) << u"№"_s << u"«№» (U+2116)"_s << true << u"КОИ-8Р"_s;
+        QTest::newRow("« typed in CP866") << int(kCp866Dec) << u"«"_s << u"«\u00AB» (U+00AB)"_s << false
+                                          << u"CP866"_s;
+        QTest::newRow("— pasted in CP866") << int(kCp866Hex) << u"—"_s << u"«—» (U+2014)"_s << true << u"CP866"_s;
+        QTest::newRow("Ω typed in Windows-1251") << int(kWin1251Hex) << u"Ω"_s << u"«Ω» (U+03A9)"_s << false
+                                                 << u"Windows-1251"_s;
+        QTest::newRow("│ pasted in ISO 8859-5") << int(kIsoDec) << u"│"_s << u"«│» (U+2502)"_s << true
+                                               << u"ISO 8859-5"_s;
+        QTest::newRow("😀 pasted in Windows-1251") << int(kWin1251Bin) << u"😀"_s << u"«😀» (U+1F600)"_s << true
+                                                  << u"Windows-1251"_s;
+    }
+    void missingCharacterIsKeptMarkedAndRefused() {
+        QFETCH(int, item);
+        QFETCH(QString, missing);
+        QFETCH(QString, named);
+        QFETCH(bool, pasted);
+        QFETCH(QString, table);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        TypeInto(f->Memo1, u"Цена 5 "_s);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(missing);
+            QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            testsupport::TypeKeys(f->Memo1, missing);
+        }
+        QCOMPARE(Text(f->Memo1), u"Цена 5 "_s + missing);
+        // Marked where it shows, and nowhere else.
+        f->repaint();
+        const QImage shown = f->Memo1->viewport()->grab().toImage();
+        const QRect at = f->Memo1->cursorRect(); // the caret, just after it
+        f->Memo1->SetCaretOffset(7);
+        const QRect before = f->Memo1->cursorRect();
+        const auto redIn = [&shown](int from, int to) {
+            int red = 0;
+            for (int x = std::max(from, 0); x < std::min(to, shown.width()); ++x)
+                for (int y = 0; y < shown.height(); ++y) red += shown.pixelColor(x, y) == QColor(220, 0, 0) ? 1 : 0;
+            return red;
+        };
+        QVERIFY(redIn(before.left(), at.left()) > 0);
+        QCOMPARE(redIn(0, before.left() - 2), 0);
+        // Its tool tip names it and the table.
+        const QPoint over((before.left() + at.left()) / 2, at.center().y());
+        QHelpEvent tip(QEvent::ToolTip, over, f->Memo1->viewport()->mapToGlobal(over));
+        QApplication::sendEvent(f->Memo1->viewport(), &tip);
+        QCOMPARE(QToolTip::text(), u"Символа %1 нет в таблице %2"_s.arg(named, table));
+        QToolTip::hideText();
+        // The volume line names it too, and the arrow refuses it.
+        QCOMPARE(f->Label6->text(), u"Символа %1 нет в таблице %2"_s.arg(named, table));
+        f->Memo2->SetText(u"как было");
+        Click(f->BitBtn1);
+        QCOMPARE(boxes->errors, QStringList{u"Символа %1 нет в таблице %2: позиция 8."_s.arg(named, table)});
+        QCOMPARE(Text(f->Memo2), u"как было"_s);
+    }
+
+    // Code 0 read back in any table but the first is a character like the
+    // other control codes: shown as its picture, the text after it kept.
+    void codeZeroIsACharacterOutsideTheFirstTable_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Windows-1251 hex") << int(kWin1251Hex) << u"48 0 69"_s;
+        QTest::newRow("Unicode") << int(kUnicodeDec) << u"72 0 105"_s;
+        QTest::newRow("UTF-8") << int(kUtf8Hex) << u"48 00 69"_s;
+        QTest::newRow("UTF-16") << int(kUtf16Bin) << u"1001000 0 1101001"_s;
+    }
+    void codeZeroIsACharacterOutsideTheFirstTable() {
+        QFETCH(int, item);
+        QFETCH(QString, code);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        ChooseDirection(f, 1);
+        TypeInto(f->Memo2, code);
+        Click(f->BitBtn1);
+        QCOMPARE(f->Memo1->Text(), std::u16string(u"H\0i", 3));
+        QCOMPARE(f->Memo1->document()->toPlainText(), u"H\u2400i"_s);
+        QVERIFY(boxes->errors.isEmpty());
     }
 
     // A character the table lacks, and UTF-8 codes that form no character:

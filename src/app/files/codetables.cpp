@@ -151,6 +151,13 @@ CharacterSet LackedBy(const CodeTableItem& item) {
 
 QString NameOfCharacter(char32_t ch) { return Named(ch); }
 
+TextRules TextRulesOf(const CodeTableItem& item) {
+    const QString table = item.tableName;
+    return {CharactersOf(item), LackedBy(item),
+            [table](char32_t ch) { return QStringLiteral("Символа %1 нет в таблице %2").arg(Named(ch), table); },
+            item.table.integerCodes};
+}
+
 QString VolumeText(const engine::Volume& volume) {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const auto count = [&russian](unsigned long long n, const QString& one, const QString& few, const QString& many) {

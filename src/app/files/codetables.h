@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,18 @@ CharacterSet LackedBy(const CodeTableItem& item);
 // A character as an error box and a tool tip name it: «€» (U+20AC), or
 // U+0085 for one that shows as nothing.
 QString NameOfCharacter(char32_t ch);
+
+// How a text area of the source text follows the chosen item: what typing
+// keeps, which characters are marked as missing and what their tool tip
+// says ("Символа «€» (U+20AC) нет в таблице КОИ-8Р"), and whether code 0 read
+// back ends the text (the first item) or is a character like any other.
+struct TextRules {
+    CharacterSet kept;
+    CharacterSet lacked;
+    std::function<QString(char32_t)> lackedName;
+    bool nulEndsText;
+};
+TextRules TextRulesOf(const CodeTableItem& item);
 
 // The information volume as the volume line writes it, numbers grouped by
 // thousands and nouns in their plural forms: "6 символов, 48 бит (6 байт)".
