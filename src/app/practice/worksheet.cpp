@@ -145,7 +145,7 @@ void AnswerPages(Sheets& sheets, const Worksheet& sheet) {
             const artwork::Line text =
                 ForPaper(Rich(QStringLiteral("%1)\u00A0").arg(task.number) +
                               practice::AnswerMarkup(task).replace(QLatin1Char(' '), QChar(0x00A0)))) +
-                Plain(QStringLiteral("   ") + practice::SolutionText(task), artwork::kShadow);
+                Plain(QStringLiteral("   ") + practice::SolutionText(task), artwork::ShadowColor);
             const qreal height = Page::ParagraphHeight(sheets.Width() - 16, text, 12) + 4;
             if (!sheets.Fits(y, height)) y = sheets.NewPage(heading + QStringLiteral(" (продолжение)"));
             y = sheets.Paragraph(y, 16, text, 12) + 4;
