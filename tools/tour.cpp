@@ -536,8 +536,23 @@ void TourForm17(ui::WindowRegistry& w) {
     f->ComboBox1->setCurrentIndex(3); // 16
     f->OpenPhoto(path);
     Shoot(f, QStringLiteral("62-form17-photo16"));
+    Click(f->Label17);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("Form17Help") && top->isVisible()) Shoot(top, QStringLiteral("64-form17-help"));
     f->close();
     Settle(100);
+
+    // The worked solution of a task of each image kind, as «Проверь себя»
+    // shows it.
+    int k = 0;
+    for (const char* kind : {"image-volume", "image-most-colours", "image-colours-of-volumes", "colour-code",
+                             "picture-code"}) {
+        const engine::practice::Task task = engine::practice::MakeTask(7, 2, kind, engine::practice::Windows1251());
+        const QString shot = QDir(g_out).filePath(QStringLiteral("63-image-solution-%1.png").arg(++k));
+        app::practice::SolutionPicture(task).save(shot);
+        std::printf("%s\n%s\n%s\n", qPrintable(shot), qPrintable(app::practice::TaskMarkup(task)),
+                    qPrintable(app::practice::AnswerMarkup(task)));
+    }
 }
 
 // Form12: the start, a task, a wrong answer with its solution, a right one,

@@ -4,6 +4,8 @@
 #include "app/files/filedialogs.h"
 #include "app/images/imagetexts.h"
 #include "app/images/photo.h"
+#include "app/pages/helpwindow.h"
+#include "app/widgets/labels.h"
 #include "app/text.h"
 #include "app/textarea/memo.h"
 #include "app/widgets/access.h"
@@ -94,6 +96,15 @@ QString CodeErrorText(const img::Picture& shape, img::Notation notation) {
     }
 }
 
+// The help of the window: the page of the coding of images.
+class ImagesHelp : public app::HelpWindow {
+public:
+    ImagesHelp() : app::HelpWindow({.client = app::artwork::kImagesHelpArea}, app::artwork::HelpPage::Images) {
+        setObjectName(QStringLiteral("Form17Help"));
+        AddPicture(this, {0, 0});
+    }
+};
+
 } // namespace
 
 TForm17::TForm17()
@@ -112,6 +123,7 @@ TForm17::TForm17()
     ComboBox1->setCurrentIndex(3);
     app::SetAccessibleName(ComboBox1, QStringLiteral("Число цветов"));
     Label2 = app::MakeLabel(Panel1, "Label2", {240, 12}, DepthText(4), app::Font(11, true));
+    Label17 = app::MakeLinkLabel(Panel1, "Label17", {500, 12}, QStringLiteral("Справка"));
     BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {600, 7, 130, 25}, QStringLiteral("Открыть рисунок"));
     BitBtn2 = app::MakeButton(Panel1, "BitBtn2", {740, 7, 140, 25}, QStringLiteral("Сохранить рисунок"));
     BitBtn3 = app::MakeButton(Panel1, "BitBtn3", {900, 7, 80, 25}, QStringLiteral("Выход"));
@@ -265,7 +277,8 @@ TForm17::TForm17()
     OpenDialog1 = new app::FileDialog(this, "OpenDialog1", app::FileDialog::Kind::Open, kPictureFilter);
     SaveDialog1 = new app::FileDialog(this, "SaveDialog1", app::FileDialog::Kind::Save, kSaveFilter);
 
-    setTabOrder(ComboBox1, BitBtn1);
+    setTabOrder(ComboBox1, Label17);
+    setTabOrder(Label17, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, PageControl1);
@@ -276,6 +289,7 @@ TForm17::TForm17()
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm17::BitBtn2Click));
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm17::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm17::BitBtn4Click));
+    connect(Label17, &app::LinkLabel::clicked, this, app::Handler(this, &TForm17::Label17Click));
     connect(Edit1, &QLineEdit::textChanged, this, app::Handler(this, &TForm17::SizeChanged));
     connect(Edit2, &QLineEdit::textChanged, this, app::Handler(this, &TForm17::SizeChanged));
     connect(Edit3, &QLineEdit::textEdited, this, app::Handler(this, &TForm17::Edit3Change));
@@ -306,6 +320,10 @@ TForm17::TForm17()
     ShowPicture();
 }
 
+TForm17::~TForm17() {
+    if (help_) help_->deleteLater();
+}
+
 int TForm17::ColourCount() const { return kCounts[static_cast<std::size_t>(std::max(0, ComboBox1->currentIndex()))]; }
 
 img::Rgb TForm17::ColourOf(std::uint32_t value) const {
@@ -322,10 +340,26 @@ void TForm17::FormActivate() {
         app::SetFontColor(heading, app::HeadingColor);
 }
 
-void TForm17::FormClose() { ui::ReturnToTopics(this); }
+void TForm17::FormClose() {
+    if (help_) help_->close();
+    ui::ReturnToTopics(this);
+}
+
+// «Справка»: the help page, in a window of its own that stays until closed.
+void TForm17::Label17Click() {
+    // A window of its own, as every help window is: the list of the
+    // program's windows frees it at the end, this window when it goes first.
+    if (!help_) help_ = new ImagesHelp;
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
 
 // «Выход»
-void TForm17::BitBtn3Click() { ui::ReturnToTopics(this); }
+void TForm17::BitBtn3Click() {
+    if (help_) help_->close();
+    ui::ReturnToTopics(this);
+}
 
 // ---- Colours ----
 

@@ -10,6 +10,7 @@
 #include "engine/image.h"
 
 #include <QImage>
+#include <QPointer>
 
 #include <vector>
 
@@ -25,6 +26,8 @@ class QTabWidget;
 class QToolButton;
 namespace app {
 class FileDialog;
+class HelpWindow;
+class LinkLabel;
 class Memo;
 class PixelGrid;
 class RadioGroup;
@@ -35,6 +38,7 @@ class TForm17 : public app::Form {
     Q_OBJECT
 public:
     TForm17();
+    ~TForm17() override;
 
     QLabel* StaticText1;
     QFrame* Panel1;
@@ -44,6 +48,7 @@ public:
     QPushButton* BitBtn1; // «Открыть рисунок»
     QPushButton* BitBtn2; // «Сохранить рисунок»
     QPushButton* BitBtn3; // «Выход»
+    app::LinkLabel* Label17; // «Справка»
     QTabWidget* PageControl1;
 
     // The picture of pixels.
@@ -115,6 +120,7 @@ private:
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
+    void Label17Click();
     void SizeChanged();
     void RadioGroup1Click();
     void RadioGroup2Click();
@@ -146,4 +152,5 @@ private:
     QImage photo_;
     QImage reduced_;
     QString photoName_;
+    QPointer<app::HelpWindow> help_;
 };

@@ -65,7 +65,10 @@ void DrawLines(Page& page, const QStringList& lines) {
 
 QString Spoken(const QStringList& lines) {
     QStringList plain;
-    for (const QString& line : lines) plain << MarkupToPlain(line);
+    // A letter as a power is said in words; numbers as the answer writes them.
+    for (QString line : lines)
+        plain << MarkupToPlain(line.replace(QStringLiteral("2^{*i*}"), QStringLiteral("2 в степени *i*")))
+                     .replace(QChar(0x00A0), QLatin1Char(' '));
     return plain.join(u'\n');
 }
 
@@ -78,10 +81,10 @@ QString UnitName(ImageUnit unit) {
 
 QString VolumeTask(const Task& task) {
     const ImageVolumeTask t = ImageVolumeOf(task);
-    return QStringLiteral("Рисунок размером %1 × %2 пикселей закодирован в палитре из %3. Каков его информационный "
+    return QStringLiteral("Рисунок размером %1 на %2 закодирован в палитре из %3. Каков его информационный "
                           "объём в %4?")
         .arg(t.width)
-        .arg(t.height)
+        .arg(Pixels(static_cast<std::uint64_t>(t.height)))
         .arg(FromColours(static_cast<std::uint64_t>(t.colours)), UnitName(t.unit));
 }
 
@@ -117,9 +120,9 @@ QStringList VolumeLines(const Task& task) {
 
 QString MostTask(const Task& task) {
     const MostColoursTask t = MostColoursOf(task);
-    QString text = QStringLiteral("Для хранения растрового рисунка размером %1 × %2 пикселей отвели %3 Кбайт памяти")
+    QString text = QStringLiteral("Для хранения растрового рисунка размером %1 на %2 отвели %3 Кбайт памяти")
                        .arg(t.width)
-                       .arg(t.height)
+                       .arg(Pixels(static_cast<std::uint64_t>(t.height)))
                        .arg(t.memoryKb);
     if (t.headerKb) text += QStringLiteral(", из них %1 Кбайт занимает заголовок файла").arg(t.headerKb);
     text += u'.';
@@ -172,10 +175,10 @@ QStringList MostLines(const Task& task) {
 
 QString TwoVolumesTask(const Task& task) {
     const ColoursOfVolumesTask t = ColoursOfVolumesOf(task);
-    return QStringLiteral("Рисунок %1 × %2 пикселей в палитре из %3 занимал %4 Кбайт. Его перекодировали в другую "
+    return QStringLiteral("Рисунок размером %1 на %2 в палитре из %3 занимал %4 Кбайт. Его перекодировали в другую "
                           "палитру, и он стал занимать %5 Кбайт. Сколько цветов в новой палитре?")
         .arg(t.width)
-        .arg(t.height)
+        .arg(Pixels(static_cast<std::uint64_t>(t.height)))
         .arg(FromColours(static_cast<std::uint64_t>(t.colours)))
         .arg(t.firstKb)
         .arg(t.secondKb);
@@ -317,7 +320,7 @@ QStringList CodeRowsOf(const PictureCodeTask& t) {
 
 QString PictureTask(const Task& task) {
     const PictureCodeTask t = PictureCodeOf(task);
-    const QString legend = QStringLiteral("Рисунок 4 × 4 пикселя в %1 цветах кодируется по строкам сверху вниз, слева "
+    const QString legend = QStringLiteral("Рисунок 4 на 4 пикселя в %1 цветах кодируется по строкам сверху вниз, слева "
                                           "направо: %2.")
                                .arg(t.colours)
                                .arg(Legend(t.colours));
@@ -354,6 +357,14 @@ QStringList PictureLines(const Task& task) {
     return lines;
 }
 
+// Task texts and answers are saved with the results in a single-byte code
+// page and printed on worksheets: ordinary spaces, no signs the code page
+// lacks.
+template <QString (*Text)(const Task&)>
+QString Spaced(const Task& task) {
+    return Text(task).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 template <QStringList (*Lines)(const Task&)>
 void Draw(Page& page, const Task& task) {
     DrawLines(page, Lines(task));
@@ -364,12 +375,15 @@ QString Speak(const Task& task) {
 }
 
 const KindText kRows[] = {
-    {kImageVolume, "Информационный объём рисунка", VolumeTask, VolumeAnswer, Draw<VolumeLines>, Speak<VolumeLines>},
-    {kImageMostColours, "Наибольшее число цветов", MostTask, MostAnswer, Draw<MostLines>, Speak<MostLines>},
-    {kImageColoursOfVolumes, "Число цветов по двум объёмам", TwoVolumesTask, MostAnswer, Draw<TwoVolumesLines>,
-     Speak<TwoVolumesLines>},
-    {kColourCode, "Код цвета RRGGBB", ColourTask, ColourAnswer, Draw<ColourLines>, Speak<ColourLines>},
-    {kPictureCode, "Код рисунка 4 × 4", PictureTask, PictureAnswer, Draw<PictureLines>, Speak<PictureLines>},
+    {kImageVolume, "Информационный объём рисунка", Spaced<VolumeTask>, Spaced<VolumeAnswer>, Draw<VolumeLines>,
+     Speak<VolumeLines>},
+    {kImageMostColours, "Наибольшее число цветов", Spaced<MostTask>, Spaced<MostAnswer>, Draw<MostLines>,
+     Speak<MostLines>},
+    {kImageColoursOfVolumes, "Число цветов по двум объёмам", Spaced<TwoVolumesTask>, Spaced<MostAnswer>,
+     Draw<TwoVolumesLines>, Speak<TwoVolumesLines>},
+    {kColourCode, "Код цвета RRGGBB", Spaced<ColourTask>, Spaced<ColourAnswer>, Draw<ColourLines>, Speak<ColourLines>},
+    {kPictureCode, "Код рисунка 4 на 4", Spaced<PictureTask>, Spaced<PictureAnswer>, Draw<PictureLines>,
+     Speak<PictureLines>},
 };
 
 } // namespace
