@@ -23,6 +23,7 @@ class TForm11;
 class TForm12;
 class TForm13;
 class TForm14;
+class TForm17;
 
 namespace ui {
 
@@ -41,6 +42,7 @@ struct WindowRegistry {
     QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
     QPointer<TForm14> Form14; // the class results, over the self-check
+    QPointer<TForm17> Form17; // the coding of images
 
     // What the self-check window keeps for the rest of the program's run,
     // whichever of its windows is open: who, and the kinds ticked (a box a

@@ -39,4 +39,7 @@ void SubtractionPage(Page& page, qreal top);
 // codetableshelp.cpp
 void CodeTablesPage(Page& page, qreal top);
 
+// imageshelp.cpp
+void ImagesPage(Page& page, qreal top);
+
 } // namespace app::artwork

@@ -34,6 +34,8 @@ std::span<const HelpPicture> HelpPictures() {
          kArithmeticHelpArea, SubtractionPage},
         {HelpPage::CodeTables, QStringLiteral("KodTabl.bmp"), QStringLiteral("Кодовые таблицы"),
          kCodeTablesHelpArea, CodeTablesPage},
+        {HelpPage::Images, QStringLiteral("Izobr.bmp"), QStringLiteral("Кодирование изображений"), kImagesHelpArea,
+         ImagesPage},
     };
     return pages;
 }
