@@ -66,7 +66,7 @@ void ImagesPage(Page& page, qreal top) {
                             u"#RRGGBB записывает три яркости парами шестнадцатеричных цифр:"),
                        kText);
     const QRectF swatch(kLeft + 4, y + 6, 30, 30);
-    page.Rule(swatch.left() - 1, swatch.top() - 1, swatch.width() + 2, swatch.height() + 2, kInk);
+    page.Rule(swatch.left() - 1, swatch.top() - 1, swatch.width() + 2, swatch.height() + 2, InkColor);
     page.Rule(swatch.left(), swatch.top(), swatch.width(), swatch.height(), QColor(orange.r, orange.g, orange.b));
     const QString hex = QString::fromLatin1(img::ToHex(orange));
     page.Write(swatch.right() + 12, swatch.top() + 4 + Ascent(kText),
@@ -74,7 +74,7 @@ void ImagesPage(Page& page, qreal top) {
                                .arg(orange.r)
                                .arg(orange.g)
                                .arg(orange.b),
-                     kInk, true),
+                     InkColor, true),
                kText);
     page.Write(swatch.right() + 12, swatch.top() + 22 + Ascent(12),
                Plain(QStringLiteral("в двоичной: ") + QString::fromLatin1(img::ComponentBinary(orange.r)) + u' ' +
