@@ -19,6 +19,8 @@ class TForm10;
 class TForm11;
 class TForm12;
 class TForm13;
+class TForm19;
+class TForm20;
 
 namespace ui {
 
@@ -36,6 +38,8 @@ struct WindowRegistry {
     QPointer<TForm11> Form11;
     QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
+    QPointer<TForm19> Form19; // measuring information
+    QPointer<TForm20> Form20; // codes of unequal length
 };
 
 WindowRegistry& Windows();
