@@ -483,6 +483,11 @@ void TourMeasuring(ui::WindowRegistry& w) {
         f->ComboBox1->setCurrentIndex(0);
         f->Edit3->setText(QStringLiteral("2048"));
         Shoot(f, QStringLiteral("91-form19-power-of-two"));
+        auto* help = new THelp19;
+        help->show();
+        Shoot(help, QStringLiteral("97-help-measuring"));
+        help->close();
+        delete help;
         f->close();
         Settle(100);
     }
@@ -502,6 +507,11 @@ void TourMeasuring(ui::WindowRegistry& w) {
         f->Edit4->setText(QStringLiteral("0110100"));
         Click(f->BitBtn4);
         Shoot(f, QStringLiteral("96-form20-morse"));
+        auto* help = new THelp20;
+        help->show();
+        Shoot(help, QStringLiteral("98-help-codes"));
+        help->close();
+        delete help;
         f->close();
         Settle(100);
     }

@@ -11,6 +11,7 @@
 #include "app/widgets/stringgrid.h"
 #include "engine/information.h"
 #include "engine/keys.h"
+#include "app/widgets/registry.h"
 #include "ui/windows.h"
 
 #include <QComboBox>
@@ -321,7 +322,16 @@ void TForm19::ShowWords() {
 
 void TForm19::BitBtn1Click() { ui::ReturnToTopics(this); }
 
-void TForm19::BitBtn2Click() {}
+void TForm19::BitBtn2Click() { app::CreateInto(help_)->ShowModal(); }
+
+THelp19::THelp19()
+    : app::HelpWindow({.client = {app::artwork::kMeasuringHelpArea.width(), app::artwork::kMeasuringHelpArea.height() + 26}},
+                      app::artwork::HelpPage::Measuring) {
+    setObjectName(QStringLiteral("Help19"));
+    AddLink(this, "Label1", {12, 5}, QStringLiteral("Измерение информации"), app::artwork::HelpPage::Measuring);
+    AddLink(this, "Label2", {240, 5}, QStringLiteral("Неравномерные коды"), app::artwork::HelpPage::PrefixCodes);
+    AddPicture(this, {0, 26});
+}
 
 // "Очистить": every field empty, the alphabet's first.
 void TForm19::BitBtn3Click() {

@@ -6,7 +6,10 @@
 // a length. Every result is written with its one-line working, and each
 // answers as soon as its field changes.
 
+#include "app/pages/helpwindow.h"
 #include "app/widgets/form.h"
+
+#include <QPointer>
 
 class QComboBox;
 class QFrame;
@@ -16,6 +19,14 @@ class QPushButton;
 namespace app {
 class StringGrid;
 }
+
+// The topic's help: its page, and a link to the page of the other topic of
+// measuring and codes.
+class THelp19 : public app::HelpWindow {
+    Q_OBJECT
+public:
+    THelp19();
+};
 
 class TForm19 : public app::Form {
     Q_OBJECT
@@ -52,6 +63,7 @@ protected:
     void FormClose() override;
 
 private:
+    QPointer<THelp19> help_;
     void Edit1Change();
     void Edit2Change();
     void ShowWeight(std::uint64_t power, int bits, bool fromPower);

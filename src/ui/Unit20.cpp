@@ -9,6 +9,7 @@
 #include "app/widgets/look.h"
 #include "app/widgets/messages.h"
 #include "app/widgets/stringgrid.h"
+#include "app/widgets/registry.h"
 #include "ui/windows.h"
 
 #include <QComboBox>
@@ -523,4 +524,13 @@ void TForm20::BitBtn6Click() {
 
 void TForm20::BitBtn7Click() { ui::ReturnToTopics(this); }
 
-void TForm20::BitBtn8Click() {}
+void TForm20::BitBtn8Click() { app::CreateInto(help_)->ShowModal(); }
+
+THelp20::THelp20()
+    : app::HelpWindow({.client = {app::artwork::kMeasuringHelpArea.width(), app::artwork::kMeasuringHelpArea.height() + 26}},
+                      app::artwork::HelpPage::PrefixCodes) {
+    setObjectName(QStringLiteral("Help20"));
+    AddLink(this, "Label1", {12, 5}, QStringLiteral("Неравномерные коды"), app::artwork::HelpPage::PrefixCodes);
+    AddLink(this, "Label2", {240, 5}, QStringLiteral("Измерение информации"), app::artwork::HelpPage::Measuring);
+    AddPicture(this, {0, 26});
+}

@@ -7,7 +7,10 @@
 // shortest words for new symbols.
 
 #include "app/pages/codetree.h"
+#include "app/pages/helpwindow.h"
 #include "app/widgets/form.h"
+
+#include <QPointer>
 #include "engine/prefixcode.h"
 
 #include <QWidget>
@@ -58,6 +61,14 @@ private:
     std::size_t shown_ = 0;
 };
 
+// The topic's help: its page, and a link to the page of the other topic of
+// measuring and codes.
+class THelp20 : public app::HelpWindow {
+    Q_OBJECT
+public:
+    THelp20();
+};
+
 class TForm20 : public app::Form {
     Q_OBJECT
 public:
@@ -100,6 +111,7 @@ protected:
     void FormClose() override;
 
 private:
+    QPointer<THelp20> help_;
     void ShowCode();
     void ShowReading();
     void ComboBox1Change();

@@ -23,4 +23,8 @@ void SubtractionPage(Page& page, qreal top);
 // codetableshelp.cpp
 void CodeTablesPage(Page& page, qreal top);
 
+// measurehelp.cpp
+void MeasuringPage(Page& page, qreal top);
+void PrefixCodesPage(Page& page, qreal top);
+
 } // namespace app::artwork

@@ -31,6 +31,10 @@ std::span<const HelpPicture> HelpPictures() {
          kArithmeticHelpArea, SubtractionPage},
         {HelpPage::CodeTables, QStringLiteral("KodTabl.bmp"), QStringLiteral("Кодовые таблицы"),
          kCodeTablesHelpArea, CodeTablesPage},
+        {HelpPage::Measuring, QStringLiteral("Izmer.bmp"), QStringLiteral("Измерение информации"), kMeasuringHelpArea,
+         MeasuringPage},
+        {HelpPage::PrefixCodes, QStringLiteral("NeravnKod.bmp"), QStringLiteral("Неравномерные коды"),
+         kMeasuringHelpArea, PrefixCodesPage},
     };
     return pages;
 }
