@@ -24,6 +24,8 @@ class TForm12;
 class TForm13;
 class TForm14;
 class TForm17;
+class TForm19;
+class TForm20;
 
 namespace ui {
 
@@ -52,6 +54,8 @@ struct WindowRegistry {
         QString form;
         std::vector<bool> kinds;
     } selfCheck;
+    QPointer<TForm19> Form19; // measuring information
+    QPointer<TForm20> Form20; // codes of unequal length
 };
 
 WindowRegistry& Windows();

@@ -41,5 +41,8 @@ void CodeTablesPage(Page& page, qreal top);
 
 // imageshelp.cpp
 void ImagesPage(Page& page, qreal top);
+// measurehelp.cpp
+void MeasuringPage(Page& page, qreal top);
+void PrefixCodesPage(Page& page, qreal top);
 
 } // namespace app::artwork
