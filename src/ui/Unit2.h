@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The topics window: the menu of the four topics and of self-check. Every
+// The topics window: the menu of the topics and of self-check. Every
 // topic window returns here, and closing it ends the program.
 
 #include "app/widgets/form.h"
@@ -21,16 +21,19 @@ public:
     QFrame* Panel3;
     QFrame* Panel4;
     QFrame* Panel5;
+    QFrame* Panel11;
     app::Image* Image1;
     app::Image* Image3;
     app::Image* Image2;
     app::Image* Image4;
     app::Image* Image5;
+    app::Image* Image11;
     app::LinkLabel* Label1;
     app::LinkLabel* Label2;
     app::LinkLabel* Label3;
     app::LinkLabel* Label4;
     app::LinkLabel* Label5;
+    app::LinkLabel* Label11;
 
 protected:
     void FormActivate() override;
@@ -42,4 +45,5 @@ private:
     void Label3Click();
     void Label4Click();
     void Label5Click();
+    void Label11Click();
 };

@@ -12,6 +12,7 @@
 #include "ui/Unit7.h"
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
+#include "ui/Unit18.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,12 +66,13 @@ private slots:
         TForm2* topics = W().Form2;
         QVERIFY(topics && topics->isVisible());
         QCOMPARE(topics->windowTitle(), QStringLiteral("Темы"));
-        // Four topics and self-check, each a row of 33 px.
-        QCOMPARE(topics->size(), QSize(523, 165));
-        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label5};
-        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2, topics->Image4, topics->Image5};
-        for (int i = 0; i < 5; ++i) {
+        // The topics and self-check last, each a row of 33 px.
+        QCOMPARE(topics->size(), QSize(523, 33 * 6));
+        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2,  topics->Label3,
+                                           topics->Label4, topics->Label11, topics->Label5};
+        const QList<app::Image*> arrows{topics->Image1, topics->Image3,  topics->Image2,
+                                        topics->Image4, topics->Image11, topics->Image5};
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(links[i]->parentWidget()->geometry(), QRect(0, 33 * i, 523, 33));
             QCOMPARE(links[i]->pos(), QPoint(40, 12));
             QVERIFY(links[i]->geometry().right() < 523); // the caption fits its row
@@ -91,7 +93,8 @@ private slots:
         QTest::newRow("2") << 2 << "Перевод из десятичной системы счисления в двоичную систему счисления";
         QTest::newRow("3") << 3 << "Сложение и вычитание двоичных чисел";
         QTest::newRow("4") << 4 << "Кодирование текстовой информации";
-        QTest::newRow("5") << 5 << "Проверь себя";
+        QTest::newRow("sound") << 5 << "Кодирование звука";
+        QTest::newRow("last") << 6 << "Проверь себя";
     }
 
     void topicLinks() {
@@ -99,8 +102,8 @@ private slots:
         QFETCH(QString, caption);
         QTest::mouseClick(W().Start->BitBtn1, Qt::LeftButton);
         TForm2* topics = W().Form2;
-        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label5};
+        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2,  topics->Label3,
+                                           topics->Label4, topics->Label11, topics->Label5};
         app::LinkLabel* link = links[row - 1];
         const auto current = [row]() -> app::Form* {
             switch (row) {
@@ -108,6 +111,7 @@ private slots:
             case 2: return W().Form5;
             case 3: return W().Form6;
             case 4: return W().Form7;
+            case 5: return W().Form18;
             default: return W().Form12;
             }
         };
