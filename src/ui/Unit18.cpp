@@ -97,7 +97,8 @@ TForm18::TForm18()
                               engine::sound::kMaxDepth, 3);
     RadioGroup2 = new app::RadioGroup(Panel1, "RadioGroup2", {572, 62, 190, 38}, QStringLiteral("Каналы"),
                                       {QStringLiteral("моно"), QStringLiteral("стерео")}, 0);
-    for (int i = 0; i < 2; ++i) RadioGroup2->Button(i)->move(10 + 90 * i, 15);
+    // Side by side, each within its half.
+    for (int i = 0; i < 2; ++i) RadioGroup2->Button(i)->setGeometry(10 + 90 * i, 15, 80, 17);
     Label6 = app::MakeLabel(Panel1, "Label6", {8, 106}, QString(), app::Font(13, true));
     Label6->setFixedWidth(kWidth - 16);
     app::SetFontColor(Label6, app::clBlue);
@@ -178,7 +179,9 @@ TForm18::TForm18()
     });
     connect(Edit2, &QLineEdit::textChanged, this, changed);
     connect(Edit3, &QLineEdit::textChanged, this, changed);
-    // Any change of the rate's text, typed, chosen or set.
+    // Any change of the rate's text: typed or chosen (the list completes a
+    // typed start quietly and then says so), or set by the window.
+    connect(ComboBox1, &app::EditableComboBox::changed, this, changed);
     connect(ComboBox1, &QComboBox::editTextChanged, this, changed);
     RadioGroup1->OnClick(changed);
     RadioGroup2->OnClick(changed);
