@@ -23,6 +23,10 @@ class TForm11;
 class TForm12;
 class TForm13;
 class TForm14;
+class TForm17;
+class TForm19;
+class TForm20;
+class TForm18;
 
 namespace ui {
 
@@ -41,6 +45,7 @@ struct WindowRegistry {
     QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
     QPointer<TForm14> Form14; // the class results, over the self-check
+    QPointer<TForm17> Form17; // the coding of images
 
     // What the self-check window keeps for the rest of the program's run,
     // whichever of its windows is open: who, and the kinds ticked (a box a
@@ -50,6 +55,9 @@ struct WindowRegistry {
         QString form;
         std::vector<bool> kinds;
     } selfCheck;
+    QPointer<TForm19> Form19; // measuring information
+    QPointer<TForm20> Form20; // codes of unequal length
+    QPointer<TForm18> Form18; // coding of sound
 };
 
 WindowRegistry& Windows();
