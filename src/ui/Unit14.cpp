@@ -72,11 +72,17 @@ QString Percent(int right, int total) { return total == 0 ? QStringLiteral("—"
 
 QString Duration(std::int64_t seconds) { return QString::fromStdString(engine::results::Duration(seconds)); }
 
-// The topics of a file: its kinds' names, each once.
+// The topic of a kind, as the topics window names it.
+QString TopicOf(const std::string& kind) {
+    const engine::practice::TaskKind* row = engine::practice::FindKind(kind);
+    return row ? app::practice::GroupName(row->group) : QString();
+}
+
+// The topics of a file, each once.
 QString Topics(const engine::results::ResultRecord& record) {
     QStringList names;
     for (const std::string& kind : record.kinds) {
-        const QString name = app::practice::KindName(kind);
+        const QString name = TopicOf(kind);
         if (!names.contains(name)) names << name;
     }
     return names.join(QStringLiteral("; "));
@@ -117,28 +123,33 @@ TForm14::TForm14()
 
     StringGrid1 = new QTableWidget(0, kFixedColumns, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(16, 68, 768, 300);
+    StringGrid1->setGeometry(16, 68, 768, 272);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setTabKeyNavigation(false);
+    // A row a line; a long cell ends in an ellipsis and is read whole in its tool tip.
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setTextElideMode(Qt::ElideRight);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setSortingEnabled(true);
     app::SetAccessibleName(StringGrid1, QStringLiteral("Ученики и их результаты"));
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(16, 374, 768, 36);
+    Label2->setGeometry(16, 346, 768, 46);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
     Label2->setFont(app::Font(12));
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(16, 412, 768, 36);
+    Label3->setGeometry(16, 394, 768, 46);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
     Label3->setFont(app::Font(12));
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(16, 472, 768, 84);
-    Label4 = app::MakeLabel(this, "Label4", {16, 453}, QStringLiteral("Файлы, которые не прочитаны:"), app::Font(12, true));
+    ListBox1->setGeometry(16, 462, 768, 94);
+    Label4 = app::MakeLabel(this, "Label4", {16, 443}, QStringLiteral("Файлы, которые не прочитаны:"), app::Font(12, true));
     app::SetAccessibleName(ListBox1, QStringLiteral("Файлы, которые не прочитаны"));
 
     BitBtn2 = app::MakeButton(this, "BitBtn2", {16, 564, 160, 25}, QStringLiteral("Сохранить таблицу"));
@@ -254,14 +265,14 @@ void TForm14::Fill() {
             StringGrid1->setItem(row, kFixedColumns + static_cast<int>(k), Sorted(ok ? QStringLiteral("+") : QStringLiteral("−"), ok));
             rightAt[k] += ok;
             ++askedAt[k];
-            auto& topic = byTopic[app::practice::KindName(s.record.kinds[k])];
+            auto& topic = byTopic[TopicOf(s.record.kinds[k])];
             topic.first += ok;
             ++topic.second;
         }
     }
     StringGrid1->resizeColumnsToContents();
     // A long list of topics is read whole in its tool tip.
-    StringGrid1->setColumnWidth(3, std::min(StringGrid1->columnWidth(3), 180));
+    StringGrid1->setColumnWidth(3, std::min(StringGrid1->columnWidth(3), 200));
     StringGrid1->setSortingEnabled(true);
     StringGrid1->sortByColumn(sortColumn_, sortOrder_);
 
@@ -270,8 +281,12 @@ void TForm14::Fill() {
         perTask << QStringLiteral("%1\u00A0—\u00A0%2").arg(k + 1).arg(Percent(rightAt[k], askedAt[k]).replace(u' ', QChar(0x00A0)));
     Label2->setText(students_.empty() ? QStringLiteral("Откройте файлы результатов учеников.")
                                       : QStringLiteral("Верных ответов по заданиям: ") + perTask.join(QStringLiteral(", ")));
-    QStringList perTopic;
-    for (const auto& [name, counts] : byTopic) perTopic << QStringLiteral("%1 — %2").arg(name, Percent(counts.first, counts.second));
+    QStringList perTopic; // in the order of the topics window
+    for (const app::practice::TaskGroup& group : app::practice::TaskGroups()) {
+        const auto found = byTopic.find(app::practice::GroupName(group.id));
+        if (found == byTopic.end()) continue;
+        perTopic << QStringLiteral("%1 — %2").arg(found->first, Percent(found->second.first, found->second.second));
+    }
     Label3->setText(perTopic.isEmpty() ? QString() : QStringLiteral("По темам: ") + perTopic.join(QStringLiteral("; ")));
     if (!valid)
         Label3->setText(QStringLiteral("Пороги оценок должны убывать: «5» выше «4», «4» выше «3»."));
