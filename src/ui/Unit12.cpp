@@ -37,7 +37,9 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -257,22 +259,43 @@ int TForm12::MakeTopicsChoice() {
     int lines = 0;
     for (const Topic& topic : topics) lines += topic.lines();
 
+    // Where each topic starts, for a number of columns: topics in order down
+    // a column and on to the next, a topic never split; and the tallest column.
+    struct Plan {
+        std::vector<std::pair<int, int>> starts; // column, line
+        int tallest = 0;
+    };
+    const auto plan = [&topics, lines](int columns) {
+        Plan p;
+        const int perColumn = (lines + columns - 1) / columns;
+        int column = 0;
+        int line = 0;
+        for (const Topic& topic : topics) {
+            if (line > 0 && line + topic.lines() > perColumn && column + 1 < columns) {
+                ++column;
+                line = 0;
+            }
+            p.starts.emplace_back(column, line);
+            line += topic.lines();
+            p.tallest = std::max(p.tallest, line);
+        }
+        return p;
+    };
     constexpr int kTop = 136;
-    constexpr int kLine = 20;
-    constexpr int kMostBottom = 496 - 80; // the start and print rows below
-    const int columns = 22 + (lines + 1) / 2 * kLine + 8 <= kMostBottom - kTop ? 2 : 3;
-    const int perColumn = (lines + columns - 1) / columns;
+    constexpr int kRoom = 496 - 80 - kTop - 30; // for the lines: the start and print rows below
+    int columns = 2;
+    Plan layout = plan(columns);
+    if (layout.tallest * 20 > kRoom) layout = plan(++columns);
+    // Lines close up rather than push the buttons off the page.
+    const int kLine = std::clamp(kRoom / std::max(1, layout.tallest), 16, 20);
     const int columnWidth = (608 - 12) / columns;
     const QFont font = app::Font(columns == 2 ? 11 : 10);
     int column = 0;
     int line = 0;
     int tallest = 0;
-    for (const Topic& topic : topics) {
-        // A topic is never split between columns.
-        if (line > 0 && line + topic.lines() > perColumn && column + 1 < columns) {
-            ++column;
-            line = 0;
-        }
+    for (std::size_t t = 0; t < topics.size(); ++t) {
+        const Topic& topic = topics[t];
+        std::tie(column, line) = layout.starts[t];
         const auto place = [&](QCheckBox* box, int indent) {
             box->setFont(font);
             box->setGeometry(12 + column * columnWidth + indent, 22 + line * kLine, columnWidth - 8 - indent, kLine);
