@@ -77,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require((verdict == Verdict::Empty) == blank);
     // Plain ASCII digits and letters (no base written after them, no
     // Russian-layout letters, which the check also takes) against a reading
-    // of its own.
+    // of its own, for a kind checked by its form alone.
     const bool plain = std::all_of(typed.begin(), typed.end(), [](char16_t ch) {
         return ch < 0x80 && ch != u'(' && ch != u'[' && ch != u'_';
     }) || typed.find_first_not_of(u" \t\u00A0") == std::u16string::npos;
-    if (task.form == AnswerForm::Digits && plain)
+    if (task.form == AnswerForm::Digits && plain && !FindKind(task.kind)->check)
         Require((verdict == Verdict::Right) == (!PlainDigits(typed).empty() && PlainDigits(typed) == task.answer));
     if (task.form == AnswerForm::Character && verdict == Verdict::Right)
         Require(typed.find(task.answer) != std::u16string::npos);

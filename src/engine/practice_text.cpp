@@ -3,6 +3,8 @@
 
 #include "engine/integer.h"
 
+#include <span>
+
 namespace engine::practice {
 
 namespace {
@@ -38,9 +40,25 @@ void MakeTextVolume(Task& task, SplitMix64& random, const CharacterSet& table) {
     task.answer = Wide(IntToStr(answer));
 }
 
+// A volume as the program shows it, "130 байт", is the number: the unit's
+// word after it, when it is the unit asked for, is left out.
+Verdict CheckVolume(const Task& task, std::u16string_view typed) {
+    static constexpr std::u16string_view kBits[] = {u"бита", u"бит", u"bit", u"b"};
+    static constexpr std::u16string_view kBytes[] = {u"байтов", u"байта", u"байт", u"byte", u"B"};
+    const bool bits = UnitOf(task) == Unit::Bits;
+    for (const std::u16string_view word : bits ? std::span<const std::u16string_view>(kBits) : std::span<const std::u16string_view>(kBytes)) {
+        if (typed.size() > word.size() && typed.ends_with(word)) {
+            std::u16string_view number = typed.substr(0, typed.size() - word.size());
+            while (!number.empty() && (number.back() == u' ' || number.back() == u'\u00A0')) number.remove_suffix(1);
+            if (!number.empty()) return CheckByForm(task, number);
+        }
+    }
+    return CheckByForm(task, typed);
+}
+
 const TaskKind kRows[] = {
     {.id = kCharacterCodes, .group = "text", .make = MakeCharacterCode, .seedIndex = 4},
-    {.id = kTextVolume, .group = "text", .make = MakeTextVolume, .seedIndex = 5},
+    {.id = kTextVolume, .group = "text", .make = MakeTextVolume, .check = CheckVolume, .seedIndex = 5},
 };
 
 } // namespace

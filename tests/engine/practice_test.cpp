@@ -408,6 +408,27 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"other_letter_no_hint", Kind::CharacterOfCode, 10, u"Н", u"Г", Verdict::Wrong}),
     [](const ::testing::TestParamInfo<Typed>& param) { return std::string(param.param.name); });
 
+// A volume pasted as the program shows it, with its unit's word.
+TEST(Practice, VolumeWithItsUnit) {
+    Task bytes = Blank(Kind::Volume);
+    bytes.values = {65, 16, 1, 1040, 130};
+    bytes.answer = u"130";
+    Task bits = bytes;
+    bits.values = {65, 16, 0, 1040, 1040};
+    bits.answer = u"1040";
+    struct Case {
+        const Task* task;
+        const char16_t* typed;
+        Verdict verdict;
+    };
+    for (const Case& c : {Case{&bytes, u"130 байт", Verdict::Right}, {&bytes, u"130\u00A0байт", Verdict::Right},
+                          {&bytes, u"130байт", Verdict::Right}, {&bytes, u"130", Verdict::Right},
+                          {&bytes, u"130 бит", Verdict::Wrong}, {&bytes, u"байт", Verdict::Wrong},
+                          {&bits, u"1040 бит", Verdict::Right}, {&bits, u"1040 бита", Verdict::Right},
+                          {&bits, u"1040 байт", Verdict::Wrong}, {&bits, u"1040 бит бит", Verdict::Wrong}})
+        EXPECT_EQ(Check(*c.task, c.typed), c.verdict) << std::u16string(c.typed).size();
+}
+
 TEST(Practice, LookAlikes) {
     for (const char16_t ch : {u'А', u'A', u'Н', u'H', u'О', u'O', u'0', u'З', u'3', u'l', u'I', u'1'})
         EXPECT_TRUE(HasLookAlike(ch)) << int(ch);
