@@ -65,13 +65,16 @@ private slots:
         TForm2* topics = W().Form2;
         QVERIFY(topics && topics->isVisible());
         QCOMPARE(topics->windowTitle(), QStringLiteral("Темы"));
-        // Four topics and self-check, each a row of 33 px.
-        QCOMPARE(topics->size(), QSize(523, 165));
+        // The topics and self-check last, each a row of 33 px, in the rows
+        // the topics window gives them.
+        QCOMPARE(topics->size(), QSize(523, 33 * 11));
         const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label5};
-        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2, topics->Image4, topics->Image5};
-        for (int i = 0; i < 5; ++i) {
-            QCOMPARE(links[i]->parentWidget()->geometry(), QRect(0, 33 * i, 523, 33));
+                                           topics->Label10, topics->Label5};
+        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2, topics->Image4,
+                                        topics->Image10, topics->Image5};
+        const int rows[] = {0, 1, 2, 3, 8, 10};
+        for (int i = 0; i < links.size(); ++i) {
+            QCOMPARE(links[i]->parentWidget()->geometry(), QRect(0, 33 * rows[i], 523, 33));
             QCOMPARE(links[i]->pos(), QPoint(40, 12));
             QVERIFY(links[i]->geometry().right() < 523); // the caption fits its row
             QCOMPARE(app::FontColor(links[i]), app::HeadingColor);
