@@ -96,16 +96,13 @@ QString CodeErrorText(const img::Picture& shape, img::Notation notation) {
     }
 }
 
-// The help of the window: the page of the coding of images.
-class ImagesHelp : public app::HelpWindow {
-public:
-    ImagesHelp() : app::HelpWindow({.client = app::artwork::kImagesHelpArea}, app::artwork::HelpPage::Images) {
-        setObjectName(QStringLiteral("Form17Help"));
-        AddPicture(this, {0, 0});
-    }
-};
-
 } // namespace
+
+TForm17Help::TForm17Help()
+    : app::HelpWindow({.client = app::artwork::kImagesHelpArea}, app::artwork::HelpPage::Images) {
+    setObjectName(QStringLiteral("Form17Help"));
+    Image1 = AddPicture(this, {0, 0});
+}
 
 TForm17::TForm17()
     : app::Form({.caption = QStringLiteral("Кодирование изображений"), .client = {990, 640}, .escapeCloses = true}) {
@@ -349,7 +346,7 @@ void TForm17::FormClose() {
 void TForm17::Label17Click() {
     // A window of its own, as every help window is: the list of the
     // program's windows frees it at the end, this window when it goes first.
-    if (!help_) help_ = new ImagesHelp;
+    if (!help_) help_ = new TForm17Help;
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -13,6 +13,7 @@
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit13.h"
+#include "ui/Unit17.h"
 #include "ui/Unit4.h"
 
 #include <QCryptographicHash>
@@ -66,6 +67,7 @@ QSize PictureArea(const QString& window) {
     if (window == QLatin1String("Form4")) form = std::make_unique<TForm4>();
     else if (window == QLatin1String("Form10")) form = std::make_unique<TForm10>();
     else if (window == QLatin1String("Form13")) form = std::make_unique<TForm13>();
+    else if (window == QLatin1String("Form17Help")) form = std::make_unique<TForm17Help>();
     else form = std::make_unique<TForm11>();
     form->show();
     return form->findChild<app::Image*>(QStringLiteral("Image1"))->size();
@@ -92,6 +94,7 @@ private slots:
         QTest::newRow("img/Slozh.bmp") << u"img/Slozh.bmp"_s << u"Form11"_s << HelpPage::Addition;
         QTest::newRow("img/Vych.bmp") << u"img/Vych.bmp"_s << u"Form11"_s << HelpPage::Subtraction;
         QTest::newRow("img/KodTabl.bmp") << u"img/KodTabl.bmp"_s << u"Form13"_s << HelpPage::CodeTables;
+        QTest::newRow("img/Izobr.bmp") << u"img/Izobr.bmp"_s << u"Form17Help"_s << HelpPage::Images;
     }
 
     // Run in the build folder, where the generator has drawn img.
@@ -128,6 +131,7 @@ private slots:
             {HelpPage::Addition, "ab0fee1a1dad739793497d11c79d91742d9147dff5ba59799fe1220509f624ad"},
             {HelpPage::Subtraction, "ab9cccd2f5e1823f16558c0a28fe92d19cc99f9f3ea322af155dd27244e571c1"},
             {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
+            {HelpPage::Images, "34224b4a0fb32431cc8da122b9ebfaebf295b155cae2edbd61a64ba509d27938"},
         };
         for (const auto& [page, fingerprint] : pages)
             QTest::newRow(qPrintable(HelpPictureOf(page).file)) << page << QByteArray(fingerprint);
