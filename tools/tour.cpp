@@ -11,6 +11,8 @@
 #include "app/widgets/messages.h"
 #include "app/widgets/registry.h"
 #include "ui/windows.h"
+#include "ui/Unit19.h"
+#include "ui/Unit20.h"
 #include "ui/Unit1.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
@@ -555,6 +557,53 @@ void TourForm17(ui::WindowRegistry& w) {
     }
 }
 
+// Form19 and Form20: measuring information, codes of unequal length.
+void TourMeasuring(ui::WindowRegistry& w) {
+    if (!w.Form2) return;
+    w.Form2->show();
+    Settle(200);
+    Click(w.Form2->Label8);
+    if (TForm19* f = w.Form19) {
+        Shoot(f, QStringLiteral("90-form19"));
+        f->Edit1->setText(QStringLiteral("256"));
+        f->Edit4->setText(QStringLiteral("1"));
+        f->ComboBox1->setCurrentIndex(0);
+        f->Edit3->setText(QStringLiteral("2048"));
+        Shoot(f, QStringLiteral("91-form19-power-of-two"));
+        auto* help = new THelp19;
+        help->show();
+        Shoot(help, QStringLiteral("97-help-measuring"));
+        help->close();
+        delete help;
+        f->close();
+        Settle(100);
+    }
+    Click(w.Form2->Label9);
+    if (TForm20* f = w.Form20) {
+        Shoot(f, QStringLiteral("92-form20"));
+        Click(f->BitBtn5);
+        Click(f->BitBtn5);
+        Shoot(f, QStringLiteral("93-form20-steps"));
+        Click(f->BitBtn6);
+        Shoot(f, QStringLiteral("94-form20-completed"));
+        f->LoadTable(2);
+        f->Edit4->setText(QStringLiteral("0110"));
+        Click(f->BitBtn4);
+        Shoot(f, QStringLiteral("95-form20-no-fano"));
+        f->LoadTable(3);
+        f->Edit4->setText(QStringLiteral("0110100"));
+        Click(f->BitBtn4);
+        Shoot(f, QStringLiteral("96-form20-morse"));
+        auto* help = new THelp20;
+        help->show();
+        Shoot(help, QStringLiteral("98-help-codes"));
+        help->close();
+        delete help;
+        f->close();
+        Settle(100);
+    }
+}
+
 // Form12: the start, a task, a wrong answer with its solution, a right one,
 // the result, and the worksheet written as a PDF beside the screenshots.
 void TourForm12(ui::WindowRegistry& w) {
@@ -651,6 +700,7 @@ int main(int argc, char** argv) {
     TourHelp(w);
     TourForm12(w);
     TourForm17(w);
+    TourMeasuring(w);
 
     app::DestroyAllWindows();
     return 0;

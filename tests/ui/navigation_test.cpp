@@ -12,6 +12,8 @@
 #include "ui/Unit7.h"
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
+#include "ui/Unit19.h"
+#include "ui/Unit20.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,14 +67,13 @@ private slots:
         TForm2* topics = W().Form2;
         QVERIFY(topics && topics->isVisible());
         QCOMPARE(topics->windowTitle(), QStringLiteral("Темы"));
-        // The topics and self-check last, each a row of 33 px, in the rows
-        // the topics window gives them.
+        // The topics and self-check last, each a row of 33 px.
         QCOMPARE(topics->size(), QSize(523, 33 * 11));
-        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label10, topics->Label5};
-        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2, topics->Image4,
-                                        topics->Image10, topics->Image5};
-        const int rows[] = {0, 1, 2, 3, 8, 10};
+        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3,  topics->Label4,
+                                           topics->Label8, topics->Label9, topics->Label10, topics->Label5};
+        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2,  topics->Image4,
+                                        topics->Image8, topics->Image9, topics->Image10, topics->Image5};
+        const QList<int> rows{0, 1, 2, 3, 6, 7, 8, 10};
         for (int i = 0; i < links.size(); ++i) {
             QCOMPARE(links[i]->parentWidget()->geometry(), QRect(0, 33 * rows[i], 523, 33));
             QCOMPARE(links[i]->pos(), QPoint(40, 12));
@@ -95,6 +96,8 @@ private slots:
         QTest::newRow("3") << 3 << "Сложение и вычитание двоичных чисел";
         QTest::newRow("4") << 4 << "Кодирование текстовой информации";
         QTest::newRow("5") << 5 << "Проверь себя";
+        QTest::newRow("8") << 8 << "Измерение информации";
+        QTest::newRow("9") << 9 << "Неравномерные коды";
     }
 
     void topicLinks() {
@@ -103,7 +106,7 @@ private slots:
         QTest::mouseClick(W().Start->BitBtn1, Qt::LeftButton);
         TForm2* topics = W().Form2;
         const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label5};
+                                           topics->Label5, nullptr, nullptr, topics->Label8, topics->Label9};
         app::LinkLabel* link = links[row - 1];
         const auto current = [row]() -> app::Form* {
             switch (row) {
@@ -111,6 +114,8 @@ private slots:
             case 2: return W().Form5;
             case 3: return W().Form6;
             case 4: return W().Form7;
+            case 8: return W().Form19;
+            case 9: return W().Form20;
             default: return W().Form12;
             }
         };

@@ -59,7 +59,7 @@ void DrawLines(Page& page, const QStringList& lines) {
     qreal y = board.top() + 10;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const bool last = k + 1 == lines.size();
-        y = page.Paragraph(board.left() + 14, y, board.width() - 28, Rich(lines[k], last ? clRed : kInk, last), 15) + 6;
+        y = page.Paragraph(board.left() + 14, y, board.width() - 28, Rich(lines[k], last ? clRed : InkColor, last), 15) + 6;
     }
 }
 
