@@ -274,12 +274,6 @@ TForm17::TForm17()
     OpenDialog1 = new app::FileDialog(this, "OpenDialog1", app::FileDialog::Kind::Open, kPictureFilter);
     SaveDialog1 = new app::FileDialog(this, "SaveDialog1", app::FileDialog::Kind::Save, kSaveFilter);
 
-    setTabOrder(ComboBox1, Label17);
-    setTabOrder(Label17, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
-    setTabOrder(BitBtn3, PageControl1);
-    setTabOrder(PageControl1, Edit1);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm17::ComboBox1Change));
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm17::BitBtn1Click));
