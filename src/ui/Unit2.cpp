@@ -71,9 +71,9 @@ TForm2::TForm2()
     const Row r3 = MakeRow(this, 2, "Panel3", "Image2", "Label3",
                            QStringLiteral("Операции сложения и вычитания с двоичными числами"));
     const Row r4 = MakeRow(this, 3, "Panel4", "Image4", "Label4", QStringLiteral("Кодирование текстовой информации"));
-    const Row r10 = MakeRow(this, 8, "Panel10", "Image10", "Label10", QStringLiteral("Кодирование изображений"));
     const Row r8 = MakeRow(this, 6, "Panel8", "Image8", "Label8", QStringLiteral("Измерение информации"));
     const Row r9 = MakeRow(this, 7, "Panel9", "Image9", "Label9", QStringLiteral("Неравномерные коды"));
+    const Row r10 = MakeRow(this, 8, "Panel10", "Image10", "Label10", QStringLiteral("Кодирование изображений"));
     const Row r5 = MakeRow(this, 10, "Panel5", "Image5", "Label5", QStringLiteral("Проверь себя"));
     std::tie(Panel1, Image1, Label1) = std::tie(r1.panel, r1.arrow, r1.link);
     std::tie(Panel2, Image3, Label2) = std::tie(r2.panel, r2.arrow, r2.link);
