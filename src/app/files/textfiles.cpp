@@ -44,7 +44,7 @@ std::optional<Text> ReadPieces(const QString& name, std::size_t capacity, Decode
         if (got < 0) throw CannotOpen(name);
         if (got == 0) break;
         const bool more = decode(std::string_view(piece.get(), static_cast<std::size_t>(got)), text);
-        if (text.size() > capacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        CheckCapacity(text.size(), capacity);
         if (!more) break;
     }
     return text;

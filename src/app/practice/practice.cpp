@@ -4,7 +4,7 @@
 #include "app/widgets/look.h"
 #include "app/pages/page.h"
 #include "app/text.h"
-#include "app/pages/textbook.h"
+#include "app/pages/exampledrawings.h"
 #include "engine/base_n.h"
 #include "engine/halving.h"
 #include "engine/integer.h"
