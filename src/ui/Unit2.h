@@ -21,16 +21,22 @@ public:
     QFrame* Panel3;
     QFrame* Panel4;
     QFrame* Panel5;
+    QFrame* Panel6;
+    QFrame* Panel7;
     app::Image* Image1;
     app::Image* Image3;
     app::Image* Image2;
     app::Image* Image4;
     app::Image* Image5;
+    app::Image* Image6;
+    app::Image* Image7;
     app::LinkLabel* Label1;
     app::LinkLabel* Label2;
     app::LinkLabel* Label3;
     app::LinkLabel* Label4;
     app::LinkLabel* Label5;
+    app::LinkLabel* Label6;
+    app::LinkLabel* Label7;
 
 protected:
     void FormActivate() override;
@@ -42,4 +48,6 @@ private:
     void Label3Click();
     void Label4Click();
     void Label5Click();
+    void Label6Click();
+    void Label7Click();
 };

@@ -19,6 +19,8 @@ class TForm10;
 class TForm11;
 class TForm12;
 class TForm13;
+class TForm15;
+class TForm16;
 
 namespace ui {
 
@@ -36,6 +38,8 @@ struct WindowRegistry {
     QPointer<TForm11> Form11;
     QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
+    QPointer<TForm15> Form15;
+    QPointer<TForm16> Form16;
 };
 
 WindowRegistry& Windows();

@@ -12,6 +12,8 @@
 #include "ui/Unit7.h"
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
+#include "ui/Unit15.h"
+#include "ui/Unit16.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,12 +67,13 @@ private slots:
         TForm2* topics = W().Form2;
         QVERIFY(topics && topics->isVisible());
         QCOMPARE(topics->windowTitle(), QStringLiteral("Темы"));
-        // Four topics and self-check, each a row of 33 px.
-        QCOMPARE(topics->size(), QSize(523, 165));
+        // The topics and self-check last, each a row of 33 px.
+        QCOMPARE(topics->size(), QSize(523, 33 * 7));
         const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label5};
-        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2, topics->Image4, topics->Image5};
-        for (int i = 0; i < 5; ++i) {
+                                           topics->Label6, topics->Label7, topics->Label5};
+        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2, topics->Image4,
+                                        topics->Image6, topics->Image7, topics->Image5};
+        for (int i = 0; i < 7; ++i) {
             QCOMPARE(links[i]->parentWidget()->geometry(), QRect(0, 33 * i, 523, 33));
             QCOMPARE(links[i]->pos(), QPoint(40, 12));
             QVERIFY(links[i]->geometry().right() < 523); // the caption fits its row
@@ -91,7 +94,9 @@ private slots:
         QTest::newRow("2") << 2 << "Перевод из десятичной системы счисления в двоичную систему счисления";
         QTest::newRow("3") << 3 << "Сложение и вычитание двоичных чисел";
         QTest::newRow("4") << 4 << "Кодирование текстовой информации";
-        QTest::newRow("5") << 5 << "Проверь себя";
+        QTest::newRow("5") << 5 << "Перевод между системами 2, 8, 16";
+        QTest::newRow("6") << 6 << "Арифметика в системах счисления";
+        QTest::newRow("7") << 7 << "Проверь себя";
     }
 
     void topicLinks() {
@@ -100,7 +105,7 @@ private slots:
         QTest::mouseClick(W().Start->BitBtn1, Qt::LeftButton);
         TForm2* topics = W().Form2;
         const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label5};
+                                           topics->Label6, topics->Label7, topics->Label5};
         app::LinkLabel* link = links[row - 1];
         const auto current = [row]() -> app::Form* {
             switch (row) {
@@ -108,6 +113,8 @@ private slots:
             case 2: return W().Form5;
             case 3: return W().Form6;
             case 4: return W().Form7;
+            case 5: return W().Form15;
+            case 6: return W().Form16;
             default: return W().Form12;
             }
         };

@@ -23,4 +23,9 @@ void SubtractionPage(Page& page, qreal top);
 // codetableshelp.cpp
 void CodeTablesPage(Page& page, qreal top);
 
+// numbershelp.cpp
+void GroupsPage(Page& page, qreal top);
+void Base16SumPage(Page& page, qreal top);
+void BinaryProductPage(Page& page, qreal top);
+
 } // namespace app::artwork
