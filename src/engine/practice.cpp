@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/practice.h"
 
-#include "engine/arithmetic.h"
-#include "engine/base_n.h"
 #include "engine/cp1251.h"
 #include "engine/integer.h"
 #include "engine/positional.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine::practice {
 
@@ -31,105 +30,17 @@ namespace {
 
 char16_t Windows1251ToUnicode(unsigned char code) { return cp1251::ToUnicode(code); }
 
-std::u16string Wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
-
-int IndexOfTopic(Topic topic) {
-    return static_cast<int>(std::find(std::begin(kTopics), std::end(kTopics), topic) - std::begin(kTopics));
-}
-
-// A number of `digits` digits in `base`, its first digit not 0.
-std::string RandomDigits(SplitMix64& random, int base, int digits) {
-    std::string text;
-    for (int i = 0; i < digits; ++i) text += DigitCharacter(random.Between(i == 0 ? 1 : 0, base - 1));
-    return text;
-}
-
-std::string Binary(int value) { return DecimalToBase("2", IntToStr(value)); }
-
-// Digits as a pupil writes them: no zeros in front of the highest one.
-std::string WithoutLeadingZeros(const std::string& digits) {
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? std::string("0") : digits.substr(first);
-}
-
-void ToDecimalTask(Task& task, SplitMix64& random) {
-    const int baseIndex = random.Between(0, 2);
-    task.kind = Kind::ToDecimal;
-    task.base = BaseOfIndex(baseIndex);
-    const int digits[] = {random.Between(4, 6), random.Between(2, 4), random.Between(2, 3)};
-    task.given = RandomDigits(random, task.base, digits[baseIndex]);
-    // The expansion is of six places; the missing high ones are zeros.
-    const std::string six = std::string(kExpansionSlots - task.given.size(), '0') + task.given;
-    task.answer = Wide(PositionalToDecimal(six, baseIndex));
-}
-
-void FromDecimalTask(Task& task, SplitMix64& random) {
-    task.kind = Kind::ToBase;
-    const int choice = random.Between(0, 3);
-    task.target = choice < 2 ? 2 : choice == 2 ? 8 : 16;
-    const int value = task.target == 2 ? random.Between(10, 255)
-                      : task.target == 8 ? random.Between(64, 2047)
-                                         : random.Between(256, 4095);
-    task.given = IntToStr(value);
-    task.answer = Wide(WithLetterDigits(DecimalToBase(IntToStr(task.target), task.given)));
-}
-
-void FractionTask(Task& task, SplitMix64& random) {
-    task.kind = Kind::Fraction;
-    task.target = random.Between(2, 15);
-    if (task.target >= 10) ++task.target; // any base but ten
-    task.places = random.Between(1, task.target == 2 ? 3 : 2);
-    const int whole = random.Between(0, task.target == 2 ? 63 : 99);
-    std::string fraction;
-    for (int i = 0; i < task.places; ++i) fraction += DigitCharacter(random.Between(i + 1 == task.places ? 1 : 0, 9));
-    task.given = IntToStr(whole) + "," + fraction;
-    task.answer = Wide(WithLetterDigits(DecimalToBase(IntToStr(task.target), task.given)));
-}
-
-void ArithmeticTask(Task& task, SplitMix64& random) {
-    const bool adding = random.Coin();
-    int first = random.Between(8, 63);
-    int second = random.Between(3, 63);
-    if (!adding && first < second) std::swap(first, second);
-    if (!adding && first == second) second = first / 2;
-    task.kind = adding ? Kind::Addition : Kind::Subtraction;
-    task.base = task.target = 2;
-    task.given = Binary(first);
-    task.second = Binary(second);
-
-    ArithmeticGrid grid;
-    grid.operands = {task.given, task.second};
-    if (adding) AddBinary(grid);
-    else SubtractBinary(grid);
-    task.answer = Wide(WithoutLeadingZeros(grid.resultText));
-}
-
-// A letter of the Cyrillic half of the table, or a Latin letter or a digit.
-int RandomCode(SplitMix64& random) {
-    if (random.Between(0, 9) < 7) return random.Between(192, 255);
-    const int pick = random.Between(0, 61);
-    if (pick < 10) return '0' + pick;
-    if (pick < 36) return 'A' + pick - 10;
-    return 'a' + pick - 36;
-}
-
-void CodeTask(Task& task, SplitMix64& random, const CodeTable& table) {
-    task.kind = random.Coin() ? Kind::CodeOfCharacter : Kind::CharacterOfCode;
-    task.table = table;
-    task.code = RandomCode(random);
-    task.character = table.toUnicode(static_cast<unsigned char>(task.code));
-    task.given = IntToStr(task.code);
-    task.answer = task.kind == Kind::CodeOfCharacter ? Wide(task.given) : std::u16string(1, task.character);
-}
-
-void VolumeTask(Task& task, SplitMix64& random, const CodeTable& table) {
-    task.kind = Kind::Volume;
-    task.table = table;
-    task.bitsPerCharacter = random.Coin() ? 8 : 16;
-    task.unit = random.Coin() ? Unit::Bits : Unit::Bytes;
-    task.characters = random.Between(12, 128);
-    const int bits = task.characters * task.bitsPerCharacter;
-    task.answer = Wide(IntToStr(task.unit == Unit::Bits ? bits : bits / 8));
+// What sets a kind's numbers apart from another's of the same variant and
+// task: the first kinds' place in the first list, otherwise a 64-bit FNV-1a
+// hash of the id, which no edit elsewhere in the table can change.
+std::uint64_t KindSalt(const TaskKind& kind) {
+    if (kind.seedIndex >= 0) return static_cast<std::uint64_t>(kind.seedIndex);
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (const char ch : kind.id) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= 0x100000001B3u;
+    }
+    return hash;
 }
 
 bool IsSpace(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == 0x00A0; }
@@ -190,55 +101,13 @@ std::optional<std::string> ReadFraction(std::u16string_view text, int base) {
     return *whole + "," + *fraction;
 }
 
-} // namespace
-
-CodeTable Windows1251() { return {"Windows-1251", &Windows1251ToUnicode}; }
-
-Task MakeTask(int variant, int number, Topic topic, const CodeTable& table) {
-    SplitMix64 random(0x5A454C4100000000u ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(variant)) << 24) ^
-                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(number)) << 8) ^
-                      static_cast<std::uint64_t>(IndexOfTopic(topic)));
-    Task task;
-    task.number = number;
-    switch (topic) {
-    case Topic::ToDecimal: ToDecimalTask(task, random); break;
-    case Topic::FromDecimal: FromDecimalTask(task, random); break;
-    case Topic::Fraction: FractionTask(task, random); break;
-    case Topic::Arithmetic: ArithmeticTask(task, random); break;
-    case Topic::Codes: CodeTask(task, random, table); break;
-    case Topic::Volume: VolumeTask(task, random, table); break;
-    }
-    return task;
-}
-
-std::vector<Task> MakeVariant(int variant, std::span<const Topic> topics, int count, const CodeTable& table) {
-    std::vector<Topic> chosen;
-    for (const Topic topic : kTopics) {
-        if (std::find(topics.begin(), topics.end(), topic) != topics.end()) chosen.push_back(topic);
-    }
-    std::vector<Task> tasks;
-    if (chosen.empty()) return tasks;
-    for (int number = 1; number <= count; ++number) {
-        tasks.push_back(MakeTask(variant, number, chosen[static_cast<std::size_t>(number - 1) % chosen.size()], table));
-    }
-    return tasks;
-}
-
-AnswerForm FormOfAnswer(const Task& task) {
-    switch (task.kind) {
-    case Kind::Fraction: return AnswerForm::Fraction;
-    case Kind::CharacterOfCode: return AnswerForm::Character;
-    default: return AnswerForm::Digits;
-    }
-}
-
-bool MayType(const Task& task, char16_t ch) {
-    switch (FormOfAnswer(task)) {
+bool MayTypeByForm(const Task& task, char16_t ch) {
+    switch (task.form) {
     case AnswerForm::Fraction:
         if (ch == u',' || ch == u'.') return true;
         [[fallthrough]];
     case AnswerForm::Digits: {
-        const int value = DigitValue(UpperAscii(ch));
+        const int value = DigitValue(UpperAscii(AsDigitCharacter(ch, task.target)));
         return value >= 0 && value < task.target;
     }
     case AnswerForm::Character:
@@ -251,24 +120,222 @@ bool MayType(const Task& task, char16_t ch) {
     return false;
 }
 
-Verdict Check(const Task& task, std::u16string_view typed) {
-    const std::u16string_view answer = Trimmed(typed);
-    if (answer.empty()) return Verdict::Empty;
+// A character answer out of the quotes it may be typed or pasted in.
+std::u16string_view Unquoted(std::u16string_view text) {
+    static constexpr std::pair<char16_t, char16_t> kQuotes[] = {
+        {u'«', u'»'}, {u'"', u'"'}, {u'\u201C', u'\u201D'}, {u'\u201E', u'\u201C'}, {u'\'', u'\''}, {u'\u2018', u'\u2019'}};
+    if (text.size() < 3) return text;
+    for (const auto& [open, close] : kQuotes) {
+        if (text.front() == open && text.back() == close) return Trimmed(text.substr(1, text.size() - 2));
+    }
+    return text;
+}
+
+bool IsSubscriptDigit(char16_t ch) { return ch >= u'\u2080' && ch <= u'\u2089'; }
+
+// A number without the base written after it, when that base is `base`;
+// no value when another base is written there.
+std::optional<std::u16string> WithoutBase(std::u16string_view text, int base) {
+    const std::u16string written = Wide(IntToStr(base));
+    // Subscript digits: 1BB₁₆.
+    std::size_t end = text.size();
+    while (end > 0 && IsSubscriptDigit(text[end - 1])) --end;
+    if (end < text.size()) {
+        std::u16string digits;
+        for (std::size_t i = end; i < text.size(); ++i) digits += static_cast<char16_t>(u'0' + text[i] - u'\u2080');
+        if (digits != written) return std::nullopt;
+        return std::u16string(Trimmed(text.substr(0, end)));
+    }
+    // (16), [16], _16, _{16}: a base never a digit of itself, so "(16)"
+    // after a hex number is its base and "(12)" a digit.
+    for (const std::u16string& suffix : {u"(" + written + u")", u"[" + written + u"]", u"_{" + written + u"}",
+                                         u"_" + written}) {
+        if (text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+            return std::u16string(Trimmed(text.substr(0, text.size() - suffix.size())));
+    }
+    if (!text.empty() && (text.back() == u']' || text.back() == u'}')) return std::nullopt;
+    return std::u16string(text);
+}
+
+// The typed number as its digits: look-alike Cyrillic letters as the Latin.
+std::u16string AsDigits(std::u16string_view text, int base) {
+    std::u16string out(text);
+    for (char16_t& ch : out) ch = AsDigitCharacter(ch, base);
+    return out;
+}
+
+// A fraction's digits, "integer,fraction" without zeros after the last
+// fractional digit; a whole number reads as one with no fractional digits.
+std::optional<std::string> ReadTruncation(std::u16string_view text, int base) {
+    if (text.find_first_of(u",.") == std::u16string_view::npos) {
+        const std::optional<std::string> whole = ReadWhole(text, base);
+        if (!whole) return std::nullopt;
+        return *whole + ",";
+    }
+    return ReadFraction(text, base);
+}
+
+Verdict CheckByForm(const Task& task, std::u16string_view answer) {
     bool right = false;
-    switch (FormOfAnswer(task)) {
-    case AnswerForm::Character: right = answer == task.answer; break;
+    switch (task.form) {
+    case AnswerForm::Character: {
+        const std::u16string_view character = Unquoted(answer);
+        if (character == task.answer) return Verdict::Right;
+        if (character.size() == 1 && task.answer.size() == 1 && LookAlike(character[0], task.answer[0]))
+            return Verdict::LookAlike;
+        return Verdict::Wrong;
+    }
     case AnswerForm::Digits: {
-        const std::optional<std::string> given = ReadWhole(answer, task.target);
+        const std::optional<std::u16string> number = WithoutBase(answer, task.target);
+        if (!number) return Verdict::Wrong;
+        const std::optional<std::string> given = ReadWhole(AsDigits(*number, task.target), task.target);
         right = given && given == ReadWhole(task.answer, task.target);
         break;
     }
     case AnswerForm::Fraction: {
-        const std::optional<std::string> given = ReadFraction(answer, task.target);
-        right = given && given == ReadFraction(task.answer, task.target);
+        const std::optional<std::u16string> number = WithoutBase(answer, task.target);
+        if (!number) return Verdict::Wrong;
+        const std::optional<std::string> given = ReadTruncation(AsDigits(*number, task.target), task.target);
+        right = given && given == ReadTruncation(task.answer, task.target);
         break;
     }
     }
     return right ? Verdict::Right : Verdict::Wrong;
+}
+
+// Groups of characters that look alike in the program's fonts.
+constexpr std::u16string_view kLookAlikes[] = {
+    u"АA", u"аa", u"ВB", u"ЕE", u"еe", u"КK", u"кk", u"МM", u"НH", u"ОO0", u"оo", u"РP", u"рp", u"СC", u"сc",
+    u"ТT", u"ХX", u"хx", u"уy", u"З3", u"lI1"};
+
+} // namespace
+
+Alphabet AlphabetOf(char16_t ch) {
+    if (ch >= u'0' && ch <= u'9') return Alphabet::Digit;
+    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z')) return Alphabet::Latin;
+    if ((ch >= 0x0410 && ch <= 0x044F) || ch == 0x0401 || ch == 0x0451) return Alphabet::Russian;
+    return Alphabet::Other;
+}
+
+bool LookAlike(char16_t a, char16_t b) {
+    if (a == b) return false;
+    for (const std::u16string_view group : kLookAlikes) {
+        if (group.find(a) != std::u16string_view::npos && group.find(b) != std::u16string_view::npos) return true;
+    }
+    return false;
+}
+
+bool HasLookAlike(char16_t ch) {
+    for (const std::u16string_view group : kLookAlikes) {
+        if (group.size() > 1 && group.find(ch) != std::u16string_view::npos) return true;
+    }
+    return false;
+}
+
+char16_t AsDigitCharacter(char16_t ch, int base) {
+    if (base <= 10) return ch;
+    switch (ch) {
+    case u'А': case u'а': return u'A';
+    case u'В': case u'в': return u'B';
+    case u'С': case u'с': return u'C';
+    case u'Е': case u'е': return u'E';
+    default: return ch;
+    }
+}
+
+namespace {
+
+} // namespace
+
+CharacterSet Windows1251() { return {"Windows-1251", &Windows1251ToUnicode}; }
+
+const TaskKind* FindKind(std::string_view id) {
+    for (const TaskKind& kind : Kinds()) {
+        if (kind.id == id) return &kind;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> AllKinds() {
+    std::vector<std::string> ids;
+    for (const TaskKind& kind : Kinds()) ids.emplace_back(kind.id);
+    return ids;
+}
+
+namespace {
+
+// Draw `draw` of a task: 0 is MakeTask's; the later ones, for a task that
+// repeats an earlier one, step the seed's highest byte.
+Task Drawn(int variant, int number, const TaskKind& kind, const CharacterSet& table, int draw) {
+    SplitMix64 random((0x5A454C4100000000u ^ (static_cast<std::uint64_t>(draw) << 56)) ^
+                      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(variant)) << 24) ^
+                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(number)) << 8) ^ KindSalt(kind));
+    Task task;
+    task.kind = std::string(kind.id);
+    task.number = number;
+    kind.make(task, random, table);
+    return task;
+}
+
+// Whether two tasks ask the same: all but their number.
+bool SameQuestion(const Task& a, const Task& b) {
+    Task other = b;
+    other.number = a.number;
+    return a == other;
+}
+
+} // namespace
+
+Task MakeTask(int variant, int number, std::string_view id, const CharacterSet& table) {
+    const TaskKind* kind = FindKind(id);
+    if (!kind) throw UnknownKindError(std::string(id));
+    return Drawn(variant, number, *kind, table, 0);
+}
+
+std::vector<std::string> KindsOfVariant(std::span<const std::string> kinds, int count) {
+    std::vector<std::string> chosen;
+    for (const TaskKind& kind : Kinds()) {
+        if (std::find(kinds.begin(), kinds.end(), kind.id) != kinds.end()) chosen.emplace_back(kind.id);
+    }
+    std::vector<std::string> each;
+    if (chosen.empty()) return each;
+    for (int number = 1; number <= count; ++number) each.push_back(chosen[static_cast<std::size_t>(number - 1) % chosen.size()]);
+    return each;
+}
+
+std::vector<Task> MakeTasks(int variant, std::span<const std::string> kindOfEachTask, const CharacterSet& table) {
+    constexpr int kDraws = 64;
+    std::vector<Task> tasks;
+    for (std::size_t i = 0; i < kindOfEachTask.size(); ++i) {
+        const TaskKind* kind = FindKind(kindOfEachTask[i]);
+        if (!kind) throw UnknownKindError(kindOfEachTask[i]);
+        const int number = static_cast<int>(i) + 1;
+        Task task = Drawn(variant, number, *kind, table, 0);
+        for (int draw = 1; draw < kDraws; ++draw) {
+            if (std::none_of(tasks.begin(), tasks.end(), [&](const Task& t) { return SameQuestion(t, task); })) break;
+            task = Drawn(variant, number, *kind, table, draw);
+        }
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+std::vector<Task> MakeVariant(int variant, std::span<const std::string> kinds, int count, const CharacterSet& table) {
+    return MakeTasks(variant, KindsOfVariant(kinds, count), table);
+}
+
+bool MayType(const Task& task, char16_t ch) {
+    const TaskKind* kind = FindKind(task.kind);
+    if (kind && kind->mayType) return kind->mayType(task, ch);
+    return MayTypeByForm(task, ch);
+}
+
+Verdict Check(const Task& task, std::u16string_view typed) {
+    const std::u16string_view answer = Trimmed(typed);
+    if (answer.empty()) return Verdict::Empty;
+    const TaskKind* kind = FindKind(task.kind);
+    if (kind && kind->check) return kind->check(task, answer);
+    return CheckByForm(task, answer);
 }
 
 std::string WithLetterDigits(std::string_view digits) {
@@ -284,5 +351,13 @@ std::string WithLetterDigits(std::string_view digits) {
     }
     return out;
 }
+
+std::string RandomDigits(SplitMix64& random, int base, int digits) {
+    std::string text;
+    for (int i = 0; i < digits; ++i) text += DigitCharacter(random.Between(i == 0 ? 1 : 0, base - 1));
+    return text;
+}
+
+std::u16string Wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 } // namespace engine::practice

@@ -8,10 +8,15 @@
 
 #include "app/widgets/form.h"
 #include "engine/practice.h"
+#include "engine/results.h"
+
+#include <functional>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -47,7 +52,8 @@ public:
     QLineEdit* Edit3;
     app::UpDown* UpDown1;
     QGroupBox* GroupBox1;
-    std::vector<QCheckBox*> CheckBoxes; // one a topic, in the order of the topics
+    std::vector<QCheckBox*> CheckBoxes; // one a kind of task, in the order of the kinds
+    std::vector<QCheckBox*> GroupBoxes; // one a topic: ticks its kinds (a topic of one kind: that kind's box)
     QPushButton* BitBtn1;
     QLabel* Label5;
     QLineEdit* Edit4;
@@ -55,6 +61,7 @@ public:
     QLineEdit* Edit5;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+    QPushButton* BitBtn12; // "Результаты класса"
 
     // One task.
     QFrame* Panel2;
@@ -64,6 +71,7 @@ public:
     QLineEdit* Edit6;
     QPushButton* BitBtn5;
     QLabel* Label9;
+    QLabel* Label13; // what the answer takes, after a refused key
     app::Image* Image1;
     QPushButton* BitBtn6;
     QPushButton* BitBtn7;
@@ -87,9 +95,11 @@ public:
     const std::vector<engine::practice::Task>& Tasks() const { return tasks_; }
     // The result as the saved file holds it, before its encoding.
     QString ResultText() const;
+    engine::results::ResultRecord ResultRecord() const;
 
 protected:
     void FormActivate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
 
 private:
@@ -102,22 +112,28 @@ private:
     void BitBtn7Click();
     void BitBtn10Click();
     void BitBtn11Click();
+    void BitBtn12Click();
     void Edit6KeyPress(char& key);
 
     // What the start page asks for, checked; a message and no value when
     // something is missing.
-    bool ReadChoice(std::vector<engine::practice::Topic>& topics, int& count);
+    int MakeTopicsChoice();
+    bool ReadChoice(std::vector<std::string>& topics, int& count);
     bool ReadVariants(int& first, int& last);
     void ShowPage(QFrame* page);
     void ShowTask();
     void ShowResult();
+    std::optional<QString> SaveName(app::FileDialog* dialog, const QString& proposed, const QString& extension);
+    bool SaveBytes(const QString& name, const std::function<void()>& save);
 
     struct Given {
         QString answer;
         bool right = false;
     };
 
+    std::vector<std::string> kindOfBox_; // the kind of each of CheckBoxes
     int variant_ = 0;
+    std::vector<std::string> kinds_; // of each task
     std::vector<engine::practice::Task> tasks_;
     std::vector<Given> given_;
     std::size_t current_ = 0;
@@ -125,4 +141,5 @@ private:
     QElapsedTimer clock_;
     qint64 seconds_ = 0;
     QString finishedAt_;
+    bool saved_ = false;
 };

@@ -67,4 +67,9 @@ const HelpPicture& HelpPictureOf(HelpPage page);
 QImage DrawHelpPage(HelpPage page);
 void DrawHelpPage(HelpPage which, Page& page);
 
+// What the page says, as a screen reader reads it in place of the picture:
+// its heading, its paragraphs and its worked example in words, taken from
+// the drawing of the page itself.
+QString HelpPageText(HelpPage page);
+
 } // namespace app::artwork
