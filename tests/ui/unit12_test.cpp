@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
         QCOMPARE(f->Edit5->text(), QStringLiteral("4"));
-        QCOMPARE(static_cast<int>(f->CheckBoxes.size()), 6);
+        QCOMPARE(f->CheckBoxes.size(), engine::practice::Kinds().size());
         for (QCheckBox* box : f->CheckBoxes) QVERIFY(box->isChecked());
         // Screen readers hear the fields by their labels.
         QCOMPARE(f->Edit1->accessibleName(), QStringLiteral("Фамилия и имя"));
@@ -538,7 +538,9 @@ private slots:
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         const QStringList pages = text.split(QChar(0x0C));
         const QString all = Squeezed(text);
-        const qsizetype key = all.lastIndexOf(QStringLiteral("Ответы"));
+        // The key's heading after the last sheet: a long key goes on under
+        // «Ответы (продолжение)».
+        const qsizetype key = all.indexOf(QStringLiteral("Ответы"), all.indexOf(QStringLiteral("Вариант4")));
         QVERIFY(key > 0);
         // Every page of a variant has the lines for the name and the class.
         for (const QString& page : pages) {

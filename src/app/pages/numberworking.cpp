@@ -184,8 +184,8 @@ Working BaseNWorkingOf(const engine::BaseNWorking& working) {
     std::vector<qreal> remainderBaselines;
     for (const engine::LadderStep& step : working.ladder) {
         y += kLadderRow;
-        w.Write(12 + dividendWidth, y, Q(step.dividend), kLadder, kInk, true, Qt::AlignRight);
-        w.Write(12 + dividendWidth, y, divide, kLadder, kInk, true);
+        w.Write(12 + dividendWidth, y, Q(step.dividend), kLadder, InkColor, true, Qt::AlignRight);
+        w.Write(12 + dividendWidth, y, divide, kLadder, InkColor, true);
         w.Write(12 + dividendWidth + signsWidth, y, Q(step.quotient), kLadder, clBlue, true);
         w.Write(remainderColumn, y, Q(step.remainder), kLadder, clRed, true, Qt::AlignHCenter);
         remainderBaselines.push_back(y);
@@ -200,7 +200,7 @@ Working BaseNWorkingOf(const engine::BaseNWorking& working) {
     for (const int d : working.wholeDigits) wholeDigits += WindowDigit(d);
     y += kLadderRow + 4;
     w.Write(0, y, QStringLiteral("Остатки снизу вверх: "), kNoteSize, HeadingColor);
-    const qreal readLeft = artwork::Width(Plain(QStringLiteral("Остатки снизу вверх: "), kInk, true), kNoteSize);
+    const qreal readLeft = artwork::Width(Plain(QStringLiteral("Остатки снизу вверх: "), InkColor, true), kNoteSize);
     w.WriteBased(readLeft, y, wholeDigits, base, kNoteSize + 2, clRed);
     spoken << QStringLiteral("Остатки снизу вверх: %1.").arg(Based(wholeDigits, base));
 
@@ -237,7 +237,7 @@ Working BaseNWorkingOf(const engine::BaseNWorking& working) {
         for (std::size_t i = 0; i < working.steps.size(); ++i) {
             const engine::FractionStep& s = working.steps[i];
             const bool asked = i < working.requested;
-            const QColor ink = asked ? kInk : kAdded;
+            const QColor ink = asked ? InkColor : kAdded;
             if (i == working.requested) {
                 y += 8;
                 w.Rule(0, y - 2, digitRight + restWidth + 60, 1, clRed);
@@ -305,7 +305,7 @@ Working BaseNWorkingOf(const engine::BaseNWorking& working) {
     }
     y += Page::LineSpacing(kNoteSize) + 2;
     w.Write(0, y, QStringLiteral("Результат: "), kNoteSize + 1, HeadingColor);
-    w.WriteBased(artwork::Width(Plain(QStringLiteral("Результат: "), kInk, true), kNoteSize + 1), y, Q(working.result),
+    w.WriteBased(artwork::Width(Plain(QStringLiteral("Результат: "), InkColor, true), kNoteSize + 1), y, Q(working.result),
                  base, kNoteSize + 3, clRed);
     spoken << QStringLiteral("Результат: %1.").arg(Based(Q(working.result), base));
     w.text = spoken.join(u'\n');
@@ -331,7 +331,7 @@ qreal DrawGroups(Working& w, qreal top, const engine::BitGroups& groups, bool bi
     const qreal digitsBaseline = top + (bitsFirst ? kRow : 0) + Ascent(kDigitSize) + 2;
     qreal x = 4;
     const auto one = [&](const engine::BitGroup& g, bool fractionPart) {
-        w.Frame(QRectF(x - 2, bitsBaseline - Ascent(kBitSize) - 2, groupWidth + 4, Ascent(kBitSize) + 7), kShadow);
+        w.Frame(QRectF(x - 2, bitsBaseline - Ascent(kBitSize) - 2, groupWidth + 4, Ascent(kBitSize) + 7), ShadowColor);
         for (int i = 0; i < groups.width; ++i) {
             const bool added = fractionPart ? i >= groups.width - g.added : i < g.added;
             w.Write(x + kBitPitch * (i + 0.5), bitsBaseline, QString(QLatin1Char(g.bits[static_cast<std::size_t>(i)])),
@@ -395,17 +395,17 @@ Working GroupsWorkingOf(const engine::GroupConversion& c) {
     const auto result = [&](const engine::Numeral& a, const engine::Numeral& b) {
         y += Ascent(kNoteSize);
         const QString left = Written(a), right = Written(b);
-        const qreal lw = artwork::Width(WithBase(left, QString::number(a.base), kInk), kNoteSize + 2);
+        const qreal lw = artwork::Width(WithBase(left, QString::number(a.base), InkColor), kNoteSize + 2);
         w.WriteBased(4, y, left, a.base, kNoteSize + 2, clBlue);
-        w.Write(4 + lw, y, QStringLiteral(" = "), kNoteSize + 2, kInk);
-        w.WriteBased(4 + lw + artwork::Width(Plain(QStringLiteral(" = "), kInk, true), kNoteSize + 2), y, right, b.base,
+        w.Write(4 + lw, y, QStringLiteral(" = "), kNoteSize + 2, InkColor);
+        w.WriteBased(4 + lw + artwork::Width(Plain(QStringLiteral(" = "), InkColor, true), kNoteSize + 2), y, right, b.base,
                      kNoteSize + 2, clRed);
         spoken << QStringLiteral("%1 = %2.").arg(Based(left, a.base), Based(right, b.base));
         y += 12;
     };
     const auto note = [&](const QString& s) {
         y += Ascent(12);
-        w.Write(4, y, s, 12, kShadow, false);
+        w.Write(4, y, s, 12, ShadowColor, false);
         spoken << s;
         y += 8;
     };
@@ -467,9 +467,9 @@ Working GroupTableOf(const engine::GroupConversion& c) {
             const char digit = "0123456789ABCDEF"[v];
             const bool inUse = used.count(digit) > 0;
             if (inUse) w.Fill(QRectF(left, y - Ascent(kSize) - 1, 82, kLine - 1), kUsed);
-            w.Write(left + 14, y, QString(QLatin1Char(digit)), kSize, inUse ? clRed : kInk, true, Qt::AlignHCenter);
-            w.Write(left + 28, y, QStringLiteral("—"), kSize, kShadow, false);
-            w.Write(left + 46, y, Q(engine::GroupOfDigit(v, width)), kSize, inUse ? clBlue : kInk, inUse);
+            w.Write(left + 14, y, QString(QLatin1Char(digit)), kSize, inUse ? clRed : InkColor, true, Qt::AlignHCenter);
+            w.Write(left + 28, y, QStringLiteral("—"), kSize, ShadowColor, false);
+            w.Write(left + 46, y, Q(engine::GroupOfDigit(v, width)), kSize, inUse ? clBlue : InkColor, inUse);
         }
     };
     table(0, 3, triads);
@@ -501,7 +501,7 @@ void WriteSign(Working& w, const Columns& c, qreal baseline, const QString& sign
 }
 
 void WriteBaseAfter(Working& w, const Columns& c, qreal baseline, int base) {
-    w.WriteBased(c.Right() + 2, baseline, QString(), base, kDigitSize, kShadow);
+    w.WriteBased(c.Right() + 2, baseline, QString(), base, kDigitSize, ShadowColor);
 }
 
 QString OperationName(int base) { return QStringLiteral("в системе с основанием %1").arg(base); }
@@ -522,7 +522,7 @@ Working SumWorkingOf(const engine::ColumnSum& s) {
     WriteDigits(w, c.Right(), top, Q(s.top), clBlue);
     WriteDigits(w, c.Right(), top + kRow, Q(s.bottom), clBlue);
     WriteSign(w, c, top + kRow / 2 + 2, QStringLiteral("+"));
-    w.Rule(c.left + kPitch, top + kRow + 6, kPitch * c.places, 1.5, kInk);
+    w.Rule(c.left + kPitch, top + kRow + 6, kPitch * c.places, 1.5, InkColor);
     WriteDigits(w, c.Right(), top + 2 * kRow + 4, Q(s.result), clRed);
     for (const qreal b : {top, top + kRow}) WriteBaseAfter(w, c, b, s.base);
     WriteBaseAfter(w, c, top + 2 * kRow + 4, s.base);
@@ -565,7 +565,7 @@ Working DifferenceWorkingOf(const engine::ColumnDifference& d) {
     WriteDigits(w, c.Right(), top, Q(d.top), clBlue);
     WriteDigits(w, c.Right(), top + kRow, Q(d.bottom), clBlue);
     WriteSign(w, c, top + kRow / 2 + 2, QStringLiteral("−"));
-    w.Rule(c.left + kPitch, top + kRow + 6, kPitch * c.places, 1.5, kInk);
+    w.Rule(c.left + kPitch, top + kRow + 6, kPitch * c.places, 1.5, InkColor);
     const QString result = (d.negative ? QStringLiteral("−") : QString()) + Q(d.result);
     WriteDigits(w, c.Right(), top + 2 * kRow + 4, Q(d.result), clRed);
     if (d.negative)
@@ -610,13 +610,13 @@ Working ProductWorkingOf(const engine::ColumnProduct& p) {
     const qreal operandsLeft = c.Right() - kPitch * static_cast<qreal>(std::max(p.top.size(), p.bottom.size()));
     w.Write(operandsLeft - 6, y - kRow / 2 + 2, QStringLiteral("×"), kDigitSize, clRed, true, Qt::AlignRight);
     w.Rule(c.Right() - kPitch * static_cast<qreal>(std::max(p.top.size(), p.bottom.size())), y + 6,
-           kPitch * static_cast<qreal>(std::max(p.top.size(), p.bottom.size())), 1.5, kInk);
+           kPitch * static_cast<qreal>(std::max(p.top.size(), p.bottom.size())), 1.5, InkColor);
     const qreal firstPartial = y + kRow + 4;
     for (const engine::PartialProduct& row : p.partials) {
         y += kRow;
         if (&row == &p.partials.front()) y += 4;
         const QString digits = row.digits == "0" ? QString(static_cast<qsizetype>(p.top.size()), u'0') : Q(row.digits);
-        WriteDigits(w, c.Right() - kPitch * row.place, y, digits, row.digits == "0" ? kShadow : clBlue);
+        WriteDigits(w, c.Right() - kPitch * row.place, y, digits, row.digits == "0" ? ShadowColor : clBlue);
         spoken << QStringLiteral("%1 × %2 = %3, со сдвигом на %4 влево.")
                       .arg(Q(p.top), QString(QLatin1Char(row.digit)), Q(row.digits))
                       .arg(row.place);
@@ -626,7 +626,7 @@ Working ProductWorkingOf(const engine::ColumnProduct& p) {
                                  kPitch * static_cast<qreal>(p.partials[1].digits == "0" ? p.top.size() : p.partials[1].digits.size());
         w.Write(std::max(c.left + kPitch, secondLeft - 6), firstPartial + kRow / 2 + 2, QStringLiteral("+"), kDigitSize, clRed,
                 true, Qt::AlignRight);
-        w.Rule(c.left + kPitch, y + 6, kPitch * c.places, 1.5, kInk);
+        w.Rule(c.left + kPitch, y + 6, kPitch * c.places, 1.5, InkColor);
         y += kRow + 4;
         WriteDigits(w, c.Right(), y, Q(p.result), clRed);
         WriteBaseAfter(w, c, y, p.base);
@@ -650,9 +650,9 @@ Working QuotientWorkingOf(const engine::ColumnQuotient& q) {
     // The corner: a bar after the dividend, the divisor, the quotient under it.
     const qreal bar = c.Right() + 6;
     const qreal cornerWidth = kPitch * static_cast<qreal>(std::max(q.divisor.size(), q.quotient.size())) + 8;
-    w.Rule(bar, y - Ascent(kDigitSize) - 2, 1.5, 2 * kRow, kInk);
+    w.Rule(bar, y - Ascent(kDigitSize) - 2, 1.5, 2 * kRow, InkColor);
     WriteDigits(w, bar + 4 + kPitch * static_cast<qreal>(q.divisor.size()), y, Q(q.divisor), clBlue);
-    w.Rule(bar, y + 6, cornerWidth, 1.5, kInk);
+    w.Rule(bar, y + 6, cornerWidth, 1.5, InkColor);
     WriteDigits(w, bar + 4 + kPitch * static_cast<qreal>(q.quotient.size()), y + kRow, Q(q.quotient), clRed);
     bool first = true;
     for (const engine::DivisionStep& step : q.steps) {
@@ -663,15 +663,15 @@ Working QuotientWorkingOf(const engine::ColumnQuotient& q) {
         const qreal right = rightOf(step.end);
         if (!first) {
             y += kRow;
-            WriteDigits(w, right, y, Q(step.part), kInk);
+            WriteDigits(w, right, y, Q(step.part), InkColor);
         }
         first = false;
         y += kRow;
         WriteDigits(w, right, y, Q(step.subtracted), clBlue);
-        w.Write(right - kPitch * static_cast<qreal>(step.subtracted.size()) - 4, y - 8, QStringLiteral("−"), kDigitSize, kInk,
+        w.Write(right - kPitch * static_cast<qreal>(step.subtracted.size()) - 4, y - 8, QStringLiteral("−"), kDigitSize, InkColor,
                 true, Qt::AlignRight);
         w.Rule(right - kPitch * static_cast<qreal>(std::max(step.part.size(), step.subtracted.size())), y + 6,
-               kPitch * static_cast<qreal>(std::max(step.part.size(), step.subtracted.size())), 1.5, kInk);
+               kPitch * static_cast<qreal>(std::max(step.part.size(), step.subtracted.size())), 1.5, InkColor);
         spoken << QStringLiteral("%1 : %2 — цифра частного %3; вычитаем %4, остаётся %5.")
                       .arg(Q(step.part), Q(q.divisor), QString(QLatin1Char(step.digit)), Q(step.subtracted), Q(step.rest));
     }
