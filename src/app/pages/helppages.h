@@ -10,11 +10,14 @@
 //   1. a value of HelpPage below;
 //   2. its drawing, one function `void NamePage(Page& page, qreal top)` that
 //      draws what stands under the page's heading, in the file of its topic
-//      (numberhelp.cpp, arithmetichelp.cpp, ...), declared in helpdrawings.h;
+//      (numberhelp.cpp, arithmetichelp.cpp, ...), declared in helpdrawings.h
+//      (which says how its text reaches a screen reader);
 //   3. one row in the table of helppages.cpp: the page, its picture file,
 //      its heading, its picture area and that function.
-// The picture generator, the help windows (app/pages/helpwindow.h) and the
-// test of the pages then take it as they take every other page.
+// The picture generator writes it into the img folder and a help window
+// (app/pages/helpwindow.h) shows it by its HelpPage. Its tests are rows of
+// tests/ui/textbook_test.cpp: its window's picture area, its fingerprint and
+// what a screen reader hears of it.
 
 #include <QImage>
 #include <QSize>
