@@ -126,9 +126,11 @@ TForm12::TForm12()
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFont(app::Font(11, true));
     const int below = MakeTopicsChoice();
-    BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {16, below + 14, 90, 25}, QStringLiteral("Начать"));
+    // "Начать" beside the fields it starts from, so the topics have the
+    // page's height down to the print row.
+    BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {534, 102, 90, 25}, QStringLiteral("Начать"));
 
-    const int print = below + 66;
+    const int print = below + 16;
     Label5 = MakeFieldLabel(Panel1, "Label5", {16, print + 4}, QStringLiteral("Варианты с"));
     Edit4 = MakeNumberField(Panel1, "Edit4", {110, print + 2, 36, 21}, 3, QStringLiteral("1"));
     Label12 = MakeFieldLabel(Panel1, "Label12", {154, print + 4}, QStringLiteral("по"));
@@ -265,58 +267,67 @@ int TForm12::MakeTopicsChoice() {
         std::vector<std::pair<int, int>> starts; // column, line
         int tallest = 0;
     };
+    // The columns as even as whole topics allow: the least height of a
+    // column that takes every topic in `columns` columns.
     const auto plan = [&topics, lines](int columns) {
-        Plan p;
-        const int perColumn = (lines + columns - 1) / columns;
-        int column = 0;
-        int line = 0;
-        for (const Topic& topic : topics) {
-            if (line > 0 && line + topic.lines() > perColumn && column + 1 < columns) {
-                ++column;
-                line = 0;
+        for (int height = (lines + columns - 1) / columns;; ++height) {
+            Plan p;
+            int column = 0;
+            int line = 0;
+            for (const Topic& topic : topics) {
+                if (line > 0 && line + topic.lines() > height) {
+                    ++column;
+                    line = 0;
+                }
+                p.starts.emplace_back(column, line);
+                line += topic.lines();
+                p.tallest = std::max(p.tallest, line);
             }
-            p.starts.emplace_back(column, line);
-            line += topic.lines();
-            p.tallest = std::max(p.tallest, line);
+            if (column < columns) return p;
         }
-        return p;
     };
     constexpr int kTop = 136;
-    constexpr int kRoom = 496 - 80 - kTop - 30; // for the lines: the start and print rows below
+    constexpr int kRoom = 496 - 44 - kTop - 30; // for the lines: the print row below
     int columns = 2;
     Plan layout = plan(columns);
-    if (layout.tallest * 20 > kRoom) layout = plan(++columns);
+    // Two columns, their lines closed up to 16 px, before three narrow ones.
+    if (layout.tallest * 16 > kRoom) layout = plan(++columns);
     // Lines close up rather than push the buttons off the page.
     const int kLine = std::clamp(kRoom / std::max(1, layout.tallest), 16, 20);
     const int columnWidth = (608 - 12) / columns;
-    const QFont font = app::Font(columns == 2 ? 11 : 10);
+    const QFont font = app::Font(columns == 2 && kLine >= 18 ? 11 : 10);
     int column = 0;
     int line = 0;
     int tallest = 0;
     for (std::size_t t = 0; t < topics.size(); ++t) {
         const Topic& topic = topics[t];
         std::tie(column, line) = layout.starts[t];
-        const auto place = [&](QCheckBox* box, int indent) {
-            box->setFont(font);
+        const auto place = [&](QCheckBox* box, int indent, bool bold) {
+            QFont shown = font;
+            shown.setBold(bold);
+            box->setFont(shown);
             box->setGeometry(12 + column * columnWidth + indent, 22 + line * kLine, columnWidth - 8 - indent, kLine);
-            box->setToolTip(box->text());
+            // A name too long for its column ends in an ellipsis; the tool
+            // tip and a screen reader have it whole.
+            const QString whole = box->text();
+            box->setToolTip(whole);
+            app::SetAccessibleName(box, whole);
+            const int room = box->width() - 24;
+            box->setText(QFontMetrics(box->font()).elidedText(whole, Qt::ElideRight, room));
             ++line;
         };
         QCheckBox* heading = nullptr;
         if (topic.kinds.size() > 1) {
             heading = new GroupBox(QString::fromUtf8(topic.group->name), GroupBox1);
             heading->setObjectName(QStringLiteral("GroupCheckBox%1").arg(GroupBoxes.size() + 1));
-            place(heading, 0);
-            QFont bold = font;
-            bold.setBold(true);
-            heading->setFont(bold);
+            place(heading, 0, true);
             heading->setCheckState(Qt::Checked);
         }
         std::vector<QCheckBox*> boxes;
         for (const engine::practice::TaskKind* kind : topic.kinds) {
             auto* box = new QCheckBox(practice::KindName(kind->id), GroupBox1);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(CheckBoxes.size() + 1));
-            place(box, heading ? 18 : 0);
+            place(box, heading ? 18 : 0, false);
             box->setChecked(true);
             CheckBoxes.push_back(box);
             kindOfBox_.emplace_back(kind->id);
