@@ -381,8 +381,7 @@ void TForm18::Play(bool coded) {
         app::ShowMessage(kNoDevice);
         return;
     }
-    const engine::sound::Signal signal = coded ? CodedSignal() : OriginalSignal();
-    if (!kit->Play(signal, [this] { PlayingEnded(); })) {
+    if (!kit->Play(coded ? CodedSignal() : OriginalSignal(), [this] { PlayingEnded(); })) {
         app::ShowMessage(QStringLiteral("Звуковое устройство не приняло звук: прослушать его сейчас нельзя."));
         return;
     }
