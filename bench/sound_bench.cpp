@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,15 @@
 namespace {
 
 double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+
+int MappedLibraries() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return -1;
+    QSet<QByteArray> libraries;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains(".so")) libraries.insert(line.mid(line.indexOf('/')));
+    return static_cast<int>(libraries.size());
+}
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -104,17 +114,25 @@ int main(int argc, char** argv) {
     f->Edit3->setText(QStringLiteral("4"));
     QApplication::processEvents();
 
+    const int before = MappedLibraries();
+    timer.restart();
+    app::sound::LoadKit();
+    std::printf("the sound module loaded in %.1f ms: %d shared libraries mapped before it, %d with it\n", Ms(timer),
+                before, MappedLibraries());
+    timer.restart();
+    const bool device = app::sound::LoadKit()->HasOutput();
+    std::printf("the first question for a sound device (%s) in %.1f ms: %d shared libraries mapped then\n",
+                device ? "one found" : "none found", Ms(timer), MappedLibraries());
     std::printf("opened at 8 000 Гц and 4 bits, the whole recording drawn (goal: under 1 s):\n");
     const Answering answer(flac);
     std::vector<double> again;
     for (int run = 0; run < 4; ++run) {
-        const bool loaded = app::sound::KitLoaded();
         timer.restart();
         QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
         f->Image1->repaint();
         f->StringGrid1->repaint();
         const double ms = Ms(timer);
-        if (!loaded) std::printf("    the first time, the sound module loaded with it  %7.1f ms\n", ms);
+        if (run == 0) std::printf("    the first time                                  %7.1f ms\n", ms);
         else again.push_back(ms);
     }
     std::printf("    again, median of %zu                              %7.1f ms\n", again.size(), Median(again));

@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -61,6 +62,22 @@ QStringList Column(const app::StringGrid* grid, int column) {
 
 // A WAV file of `seconds` of a 440 Hz sine at 44.1 kHz in stereo, made by the
 // module itself.
+// The shared libraries mapped into this process whose names hold `part`.
+QStringList Mapped(const QString& part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return {QStringLiteral("(no maps)")};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(part) && !found.contains(path)) found << path;
+    }
+    return found;
+}
+
+const QStringList kSoundLibraries{QStringLiteral("libQt6Multimedia"), QStringLiteral("libsndfile"),
+                                  QStringLiteral("libsamplerate"), QStringLiteral("libpulse"),
+                                  QStringLiteral("zela-sound")};
+
 QByteArray Recording(double seconds) {
     const engine::sound::Signal signal =
         engine::sound::SampleWave(engine::sound::Wave{{{440, 0.9, 0}}}, 44100, seconds, 2);
@@ -82,10 +99,12 @@ private slots:
     void cleanup() { testsupport::EndProgram(); }
 
     void opensWithTheModuleUnloadedAndFieldsTakeTheirKeys() {
-        // The program starts and shows its topics without the sound module.
+        // The program starts, shows its topics and opens the window without
+        // the sound module and the libraries it links.
         QVERIFY(!app::sound::KitLoaded());
         TForm18* f = OpenFromTopics();
         QVERIFY(f);
+        for (const QString& library : kSoundLibraries) QCOMPARE(Mapped(library), QStringList());
         QCOMPARE(f->windowTitle(), QStringLiteral("Кодирование звука"));
         QCOMPARE(f->focusWidget(), f->Edit1);
         // Digits only in the frequency; a point becomes the duration's comma.
@@ -230,6 +249,7 @@ private slots:
             QTest::keyClick(f->BitBtn6, Qt::Key_Space);
             QTest::keyClick(f->BitBtn5, Qt::Key_Space);
             QVERIFY(app::sound::KitLoaded());
+            for (const QString& library : kSoundLibraries) QVERIFY2(!Mapped(library).isEmpty(), qPrintable(library));
             QCOMPARE(boxes.messages.size(), 2);
             for (const QString& message : boxes.messages)
                 QVERIFY2(message.startsWith(QStringLiteral("На этом компьютере нет звукового устройства")),
