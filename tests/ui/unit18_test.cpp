@@ -30,6 +30,9 @@
 
 namespace {
 
+// A volume line written with "_" for its no-break spaces.
+QString Line(const char* text) { return QString::fromUtf8(text).replace(u'_', QChar(0x00A0)); }
+
 ui::WindowRegistry& W() { return ui::Windows(); }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
@@ -120,8 +123,7 @@ private slots:
         QCOMPARE(f->Edit3->text(), QStringLiteral("1"));
         QTest::keyClick(f->Edit3, Qt::Key_Down);
         QCOMPARE(f->Edit3->text(), QStringLiteral("16"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("8 000 Гц × 16 бит × 1 канал × 0,5 с = 64 000 бит = 8 000 байт "
-                                                   "≈ 7,81 Кбайт"));
+        QCOMPARE(f->Label6->text(), Line("8000_Гц × 16_бит × 1_канал × 0,5_с = 64_000_бит = 8000_байт ≈ 7,81_Кбайт"));
         // A value out of range is said and the last good one stays.
         Retype(f->Edit3, QStringLiteral("17"));
         QVERIFY(f->Label7->text().contains(QStringLiteral("от 1 до 16 бит")));
@@ -229,8 +231,8 @@ private slots:
         f->RadioGroup2->Button(0)->setFocus();
         QTest::keyClick(f->RadioGroup2->Button(0), Qt::Key_Right);
         QCOMPARE(f->RadioGroup2->ItemIndex(), 1);
-        QCOMPARE(f->Label6->text(), QStringLiteral("44 100 Гц × 16 бит × 2 канала × 60 с = 84 672 000 бит = "
-                                                   "10 584 000 байт ≈ 10,09 Мбайт"));
+        QCOMPARE(f->Label6->text(),
+                 Line("44_100_Гц × 16_бит × 2_канала × 60_с = 84_672_000_бит = 10_584_000_байт ≈ 10,09_Мбайт"));
         // The coded sound has just that many samples.
         QCOMPARE(f->CodedSignal().samples.size(), std::size_t(44100) * 60 * 2);
     }
@@ -257,8 +259,7 @@ private slots:
             QVERIFY(boxes.errors.isEmpty());
         }
         QVERIFY(!f->BitBtn7->isEnabled());
-        QCOMPARE(f->Label6->text(), QStringLiteral("8 000 Гц × 4 бита × 1 канал × 1 с = 32 000 бит = 4 000 байт "
-                                                   "≈ 3,91 Кбайт"));
+        QCOMPARE(f->Label6->text(), Line("8000_Гц × 4_бита × 1_канал × 1_с = 32_000_бит = 4000_байт ≈ 3,91_Кбайт"));
 
         QTemporaryDir folder;
         testsupport::AnsweredDialogs dialogs;
@@ -301,16 +302,15 @@ private slots:
         QTest::keyClick(f->BitBtn1, Qt::Key_Space);
         QVERIFY(boxes.messages.isEmpty());
         QCOMPARE(f->RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(f->Label3->text(), QStringLiteral("Запись «голос.wav»: 44 100 Гц, стерео, 1,5 с"));
+        QCOMPARE(f->Label3->text(), Line("Запись «голос.wav»: 44_100 Гц, стерео, 1,5 с"));
         // The picture's 8 samples a second give way to the lesson's 8 kHz and 4 bits.
         QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("8000"));
         QCOMPARE(f->Edit3->text(), QStringLiteral("4"));
         QCOMPARE(f->RadioGroup2->ItemIndex(), 1);
-        const QString volume = QStringLiteral("8 000 Гц × 4 бита × 2 канала × 1,5 с = 96 000 бит = 12 000 байт "
-                                              "≈ 11,72 Кбайт");
+        const QString volume = Line("8000_Гц × 4_бита × 2_канала × 1,5_с = 96_000_бит = 12_000_байт ≈ 11,72_Кбайт");
         QCOMPARE(f->Label6->text(), volume);
         QCOMPARE(f->Image1->SamplesShown(), 12000);
-        QCOMPARE(f->Label8->text(), QStringLiteral("Первые 400 из 12 000 отсчётов на рисунке"));
+        QCOMPARE(f->Label8->text(), Line("Первые 400 из 12_000 отсчётов на рисунке"));
         QCOMPARE(f->StringGrid1->RowCount(), 401);
         // The table's levels are the recording's own samples quantized.
         const engine::sound::Signal coded = f->CodedSignal();
@@ -332,15 +332,14 @@ private slots:
         QVERIFY2(boxes.messages[0].contains(QStringLiteral("«урок.wav» — не звуковой файл")), qPrintable(boxes.messages[0]));
         QVERIFY2(boxes.messages[1].contains(QStringLiteral("«обрыв.wav» повреждён")), qPrintable(boxes.messages[1]));
         QCOMPARE(f->Label6->text(), before);
-        QCOMPARE(f->Label3->text(), QStringLiteral("Запись «голос.wav»: 44 100 Гц, стерео, 1,5 с"));
+        QCOMPARE(f->Label3->text(), Line("Запись «голос.wav»: 44_100 Гц, стерео, 1,5 с"));
 
         // Typing a frequency goes back to the sine; the recording stays to be chosen again.
         Retype(f->Edit1, QStringLiteral("5"));
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(f->Image1->SamplesShown(), std::min<long long>(8000, std::llround(8000 * 3 / 5.0)));
         QTest::mouseClick(f->RadioGroup1->Button(1), Qt::LeftButton, {}, QPoint(20, 8));
-        QCOMPARE(f->Label6->text(), QStringLiteral("8 000 Гц × 4 бита × 1 канал × 1,5 с = 48 000 бит = 6 000 байт "
-                                                   "≈ 5,86 Кбайт"));
+        QCOMPARE(f->Label6->text(), Line("8000_Гц × 4_бита × 1_канал × 1,5_с = 48_000_бит = 6000_байт ≈ 5,86_Кбайт"));
     }
 };
 
