@@ -520,6 +520,12 @@ void TourForm18(ui::WindowRegistry& w) {
         Click(f->BitBtn6);
         Settle(500);
     }
+    Click(f->Label9);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Form18Help") && top->isVisible()) {
+            Shoot(top, QStringLiteral("93-form18-help"));
+            top->close();
+        }
     f->close();
     Settle(100);
 }

@@ -135,6 +135,7 @@ private slots:
             {HelpPage::Addition, "ab0fee1a1dad739793497d11c79d91742d9147dff5ba59799fe1220509f624ad"},
             {HelpPage::Subtraction, "ab9cccd2f5e1823f16558c0a28fe92d19cc99f9f3ea322af155dd27244e571c1"},
             {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
+            {HelpPage::Sound, "f832768d1b3198d74e356aa88e5f1bb1f9eb02b83109a98af709a5513d68ed64"},
         };
         for (const auto& [page, fingerprint] : pages)
             QTest::newRow(qPrintable(HelpPictureOf(page).file)) << page << QByteArray(fingerprint);
@@ -209,6 +210,10 @@ private slots:
         QTest::newRow("code tables") << HelpPage::CodeTables
                                      << QStringList{u"КОИ-8Р: П 240, р 210"_s, u"UTF-8 (шестн.): П D0 9F"_s,
                                                     u"«"_s + codes.readInKoi8R + u"»"_s};
+        // The sine's eight codes at 3 bits: (sin + 1) / 2 · 7 rounded.
+        QTest::newRow("sound") << HelpPage::Sound
+                               << QStringList{u"2ᵇ уровней"_s, u"100, 110, 111, 110, 100, 001, 000, 001"_s,
+                                              u"I = f · b · k · t"_s, u"10\u00A0584\u00A0000\u00A0байт ≈ 10,09\u00A0Мбайт"_s};
     }
 
     void pageTexts() {

@@ -235,6 +235,21 @@ private slots:
                  Line("44_100_Гц × 16_бит × 2_канала × 60_с = 84_672_000_бит = 10_584_000_байт ≈ 10,09_Мбайт"));
         // The coded sound has just that many samples.
         QCOMPARE(f->CodedSignal().samples.size(), std::size_t(44100) * 60 * 2);
+
+        // «Справка» from the keyboard: the topic's page in its help window.
+        f->Label9->setFocus();
+        QTest::keyClick(f->Label9, Qt::Key_Return);
+        QWidget* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("Form18Help")) help = top;
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Справка"));
+        auto* picture = help->findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(picture && !picture->pixmap().isNull());
+        QCOMPARE(picture->accessibleName(), QStringLiteral("Кодирование звука"));
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     // No sound device: «Прослушать» says so, the rest goes on, and the

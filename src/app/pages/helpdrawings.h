@@ -23,4 +23,7 @@ void SubtractionPage(Page& page, qreal top);
 // codetableshelp.cpp
 void CodeTablesPage(Page& page, qreal top);
 
+// soundhelp.cpp
+void SoundPage(Page& page, qreal top);
+
 } // namespace app::artwork

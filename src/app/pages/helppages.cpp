@@ -34,6 +34,7 @@ std::span<const HelpPicture> HelpPictures() {
          kArithmeticHelpArea, SubtractionPage},
         {HelpPage::CodeTables, QStringLiteral("KodTabl.bmp"), QStringLiteral("Кодовые таблицы"),
          kCodeTablesHelpArea, CodeTablesPage},
+        {HelpPage::Sound, QStringLiteral("Zvuk.bmp"), QStringLiteral("Кодирование звука"), kSoundHelpArea, SoundPage},
     };
     return pages;
 }

@@ -31,6 +31,7 @@ inline constexpr QSize kConversionHelpArea{431, 269}; // conversion to decimal
 inline constexpr QSize kHalvingHelpArea{463, 331};    // conversion to binary
 inline constexpr QSize kArithmeticHelpArea{527, 355}; // binary arithmetic
 inline constexpr QSize kCodeTablesHelpArea{527, 420}; // the code tables of the text topic
+inline constexpr QSize kSoundHelpArea{560, 470};      // coding of sound
 
 enum class HelpPage {
     PositionalSystems, // positional systems, the digits of bases 2, 8, 16, the expansion
@@ -42,6 +43,7 @@ enum class HelpPage {
     Addition,    // column addition with its carries
     Subtraction, // column subtraction with its borrows
     CodeTables,  // one word in the five code tables, and a text read in the wrong one
+    Sound,       // sampling and quantization drawn, the volume of a recording
 };
 
 // A help page as the program knows it.
