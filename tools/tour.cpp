@@ -35,6 +35,7 @@
 #include "app/widgets/stringgrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
 #include <QComboBox>
@@ -530,6 +531,29 @@ void TourForm18(ui::WindowRegistry& w) {
     Settle(100);
 }
 
+// Form12 with the sound tasks alone: each answered wrong and its solution shown.
+void TourSoundTasks(ui::WindowRegistry& w) {
+    Click(w.Form2->Label5);
+    TForm12* f = w.Form12;
+    if (!f) return;
+    Type(f->Edit1, QStringLiteral("Петров Иван"));
+    Type(f->Edit2, QStringLiteral("10А"));
+    // The sound kinds are the last four of the list.
+    const std::size_t boxes = f->CheckBoxes.size();
+    for (std::size_t i = 0; i + 4 < boxes; ++i) f->CheckBoxes[i]->setChecked(false);
+    Click(f->BitBtn1);
+    for (std::size_t i = 0; i < 4 && i < f->Tasks().size(); ++i) {
+        f->Edit6->setFocus();
+        Type(f->Edit6, QStringLiteral("1"));
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        Click(f->BitBtn6);
+        Shoot(f, QStringLiteral("94-form12-sound-solution-%1").arg(i + 1));
+        Click(f->BitBtn7);
+    }
+    f->close();
+    Settle(100);
+}
+
 // Form12: the start, a task, a wrong answer with its solution, a right one,
 // the result, and the worksheet written as a PDF beside the screenshots.
 void TourForm12(ui::WindowRegistry& w) {
@@ -597,6 +621,7 @@ int main(int argc, char** argv) {
     // A second argument names one window's part of the tour alone.
     if (QCoreApplication::arguments().value(2) == QStringLiteral("sound")) {
         TourForm18(w);
+        TourSoundTasks(w);
         app::DestroyAllWindows();
         return 0;
     }

@@ -46,15 +46,18 @@ QString RateText(const Recording& r) {
     return kilo + kNbsp + QStringLiteral("кГц");
 }
 
-// "2 минуты", "45 секунд": as the task says it, after "длится".
-QString TimeText(const Recording& r) {
+// "2 минуты", "45 секунд": as the task says it, after "длится" ("1 минуту")
+// or after "длительность" ("1 минута").
+QString TimeText(const Recording& r, bool afterLasts = true) {
     if (r.timeInMinutes)
-        return Counted(r.seconds / 60, QStringLiteral("минуту"), QStringLiteral("минуты"), QStringLiteral("минут"));
-    return Counted(r.seconds, QStringLiteral("секунду"), QStringLiteral("секунды"), QStringLiteral("секунд"));
+        return Counted(r.seconds / 60, afterLasts ? QStringLiteral("минуту") : QStringLiteral("минута"),
+                       QStringLiteral("минуты"), QStringLiteral("минут"));
+    return Counted(r.seconds, afterLasts ? QStringLiteral("секунду") : QStringLiteral("секунда"),
+                   QStringLiteral("секунды"), QStringLiteral("секунд"));
 }
 
 QString ChannelsText(const Recording& r) {
-    return r.channels == 2 ? QStringLiteral("двухканальная (стерео)") : QStringLiteral("одноканальная (моно)");
+    return r.channels == 2 ? QStringLiteral("Стереозапись (два канала)") : QStringLiteral("Монозапись (один канал)");
 }
 
 QString UnitName(Unit unit) {
@@ -156,10 +159,9 @@ QString SpokenLines(const QStringList& lines) {
 
 QString VolumeTask(const Task& task) {
     const Recording r = engine::practice::RecordingOf(task);
-    return QStringLiteral("Производится %1 звукозапись с частотой дискретизации %2 и глубиной кодирования %3. Запись "
-                          "длится %4, сжатие данных не производится. Каков информационный объём записи в %5? Ответ "
-                          "округлите до целого числа.")
-        .arg(ChannelsText(r), RateText(r), Bits(r.bits), TimeText(r),
+    return QStringLiteral("%1: частота дискретизации %2, глубина кодирования %3, длительность %4, без сжатия. "
+                          "Каков её объём в %5, округлённый до целого?")
+        .arg(ChannelsText(r), RateText(r), Bits(r.bits), TimeText(r, false),
              engine::practice::AskedUnit(task) == Unit::Megabyte ? QStringLiteral("Мбайтах")
                                                                  : QStringLiteral("Кбайтах"));
 }
@@ -299,8 +301,8 @@ QString RemakeTask(const Task& task) {
     const QString changes = engine::practice::DepthGrows(task)
                                 ? QStringLiteral("с глубиной кодирования %1 и частотой дискретизации %2").arg(grows, shrinks)
                                 : QStringLiteral("с частотой дискретизации %1 и глубиной кодирования %2").arg(grows, shrinks);
-    return QStringLiteral("Музыкальный фрагмент записан в формате моно без сжатия, файл занимает %1. Тот же фрагмент "
-                          "записали заново в формате стерео %2. Сколько Мбайт занимает новый файл?")
+    return QStringLiteral("Монозапись без сжатия занимает %1. Её сделали заново в стерео %2. Сколько Мбайт "
+                          "займёт новая запись?")
         .arg(Amount(static_cast<std::uint64_t>(old), Unit::Megabyte), changes);
 }
 
@@ -338,10 +340,9 @@ QString RemakeSpoken(const Task& task) { return SpokenLines(RemakeLines(task)); 
 
 QString TransferTask(const Task& task) {
     const Recording r = engine::practice::RecordingOf(task);
-    return QStringLiteral("Производится %1 звукозапись с частотой дискретизации %2 и глубиной кодирования %3, она "
-                          "длится %4, сжатие не производится. За сколько секунд файл записи передадут по каналу "
-                          "связи со скоростью %5 бит/с?")
-        .arg(ChannelsText(r), RateText(r), Bits(r.bits), TimeText(r),
+    return QStringLiteral("%1: частота дискретизации %2, глубина кодирования %3, длительность %4, без сжатия. "
+                          "За сколько секунд её передадут по каналу со скоростью %5 бит/с?")
+        .arg(ChannelsText(r), RateText(r), Bits(r.bits), TimeText(r, false),
              Count(static_cast<std::uint64_t>(engine::practice::Speed(task))));
 }
 
