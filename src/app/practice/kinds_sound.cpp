@@ -363,8 +363,13 @@ QStringList TransferLines(const Task& task) {
     lines << QStringLiteral("*I* = *f* · *b* · *k* · *t* = %1 · %2 · %3 · %4 = %5; время *T* = *I* : *v*.")
                  .arg(Count(static_cast<std::uint64_t>(r.rate)), QString::number(r.bits), QString::number(r.channels),
                       Count(static_cast<std::uint64_t>(r.seconds)), Amount(bits, Unit::Bit));
-    lines << QStringLiteral("*T* = %1 · %2 : (%3 · %4) = %5 : %6 с = %7.")
-                 .arg(Count(g.odd), Power(g.power), Count(v.odd), Power(v.power), Count(bits), Count(speed),
+    // The powers cancelled where the odd parts divide too: 1875 · 2¹⁵ : (125 · 2⁹) = 15 · 2⁶.
+    QString cancelled;
+    if (v.odd != 0 && g.odd % v.odd == 0 && g.power >= v.power)
+        cancelled = QStringLiteral(" = ") + Count(g.odd / v.odd) +
+                    (g.power > v.power ? QStringLiteral(" · ") + Power(g.power - v.power) : QString());
+    lines << QStringLiteral("*T* = %1 · %2 : (%3 · %4)%5 = %6 : %7 с = %8.")
+                 .arg(Count(g.odd), Power(g.power), Count(v.odd), Power(v.power), cancelled, Count(bits), Count(speed),
                       TransferAnswer(task));
     lines << QStringLiteral("Деление без остатка. Ответ: %1.").arg(TransferAnswer(task));
     lines << QStringLiteral("Единицы: объём в битах, скорость в битах в секунду, время в секундах.");

@@ -93,7 +93,10 @@ private slots:
         QTest::newRow("sent over a channel")
             << Made(engine::practice::kSoundTransfer, {8000, 8, 1, 10, 1, 0, 16000}, "40")
             << QStringList{"8 кГц", "10 секунд", "16 000 бит/с", "За сколько секунд"}
-            << QStringList{"v = 16 000 бит/с", "640 000 бит", "T = I : v", "= 640 000 : 16 000 с = 40 с"} << "40 с";
+            << QStringList{"v = 16 000 бит/с", "640 000 бит", "T = I : v",
+                           // 8000 · 8 · 10 = 625 · 2¹⁰; 16 000 = 125 · 2⁷: 5 · 2³.
+                           "T = 625 · 2¹⁰ : (125 · 2⁷) = 5 · 2³ = 640 000 : 16 000 с = 40 с"}
+            << "40 с";
     }
     void wordedAndSolved() {
         QFETCH(Task, task);
