@@ -12,6 +12,7 @@ std::span<const TaskKind> NumberKinds(); // practice_numbers.cpp
 std::span<const TaskKind> TextKinds();   // practice_text.cpp
 std::span<const TaskKind> BaseKinds();   // practice_bases.cpp
 std::span<const TaskKind> ImageKinds();  // practice_images.cpp
+std::span<const TaskKind> SoundKinds();  // practice_sound.cpp
 
 std::span<const TaskKind> Kinds() {
     static const std::vector<TaskKind> all = [] {
@@ -21,6 +22,7 @@ std::span<const TaskKind> Kinds() {
                  TextKinds(),
                  BaseKinds(),
                  ImageKinds(),
+                 SoundKinds(),
              })
             kinds.insert(kinds.end(), rows.begin(), rows.end());
         return kinds;

@@ -12,6 +12,7 @@ std::span<const KindText> NumberTexts(); // kinds_numbers.cpp
 std::span<const KindText> TextTexts();   // kinds_text.cpp
 std::span<const KindText> BaseTexts();   // kinds_bases.cpp
 std::span<const KindText> ImageTexts();  // kinds_images.cpp
+std::span<const KindText> SoundTexts();  // kinds_sound.cpp
 
 std::span<const KindText> KindTexts() {
     static const std::vector<KindText> all = [] {
@@ -21,6 +22,7 @@ std::span<const KindText> KindTexts() {
                  TextTexts(),
                  BaseTexts(),
                  ImageTexts(),
+                 SoundTexts(),
              })
             rows.insert(rows.end(), file.begin(), file.end());
         return rows;
@@ -38,6 +40,7 @@ const TaskGroup kGroups[] = {
     {"bases-2-8-16", "Перевод между системами 2, 8, 16"},
     {"base-arithmetic", "Арифметика в системах счисления"},
     {"images", "Кодирование изображений"},
+    {"sound", "Кодирование звука"},
 };
 
 std::span<const TaskGroup> TaskGroups() { return kGroups; }
