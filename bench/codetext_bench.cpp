@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Coding a text (TextToCode) and reading a code text back (poisk) on texts of
+// Coding a text (TextToCode) and reading a code text back (CodeToText, which
+// reads the first table's codes as poisk) in the first table, on texts of
 // 4, 16 and 64 MB, beside `od -An -v -tu1`, which writes the same decimal
 // codes, on the same bytes in the same run. Both conversions are one pass,
 // so their times should grow as the texts do, 16 times from 4 to 64 MB.
@@ -21,7 +22,7 @@
 //   build/bench/codetext_bench
 
 #include "engine/codetable.h"
-#include "engine/codetext.h"
+#include "engine/cp1251.h"
 #include "engine/textfile.h"
 
 #include <sys/wait.h>
@@ -66,7 +67,7 @@ std::string SampleText(std::size_t bytes) {
 
 // A code text of about `bytes` bytes, ending after a code's space.
 std::string SampleCode(std::size_t bytes) {
-    std::string code = engine::TextToCode(SampleText(bytes / 4 + 1));
+    std::string code = engine::TextToCode(engine::cp1251::Decode(SampleText(bytes / 4 + 1)), engine::kFirstTable);
     code.resize(code.rfind(' ', bytes) + 1);
     return code;
 }
@@ -138,17 +139,17 @@ const std::size_t kSizes[] = {std::size_t{4} << 20, std::size_t{16} << 20, std::
 
 // Both conversions at each size; the 64 MB texts are left in `text` and
 // `code`.
-Times Measure(std::string& text, std::string& code) {
+Times Measure(std::u16string& text, std::string& code) {
     Times times{};
     for (int i = 0; i < 3; ++i) {
         const std::size_t size = kSizes[i];
-        text = SampleText(size);
+        text = engine::cp1251::Decode(SampleText(size));
         code = SampleCode(size);
         const int runs = i < 2 ? 7 : 5;
         // A first run, not counted, lets memory the process keeps settle.
-        Median(1, [&] { return engine::TextToCode(text); });
-        times.toCode[i] = Median(runs, [&] { return engine::TextToCode(text); });
-        times.fromCode[i] = Median(runs, [&] { return engine::poisk(code); });
+        Median(1, [&] { return engine::TextToCode(text, engine::kFirstTable); });
+        times.toCode[i] = Median(runs, [&] { return engine::TextToCode(text, engine::kFirstTable); });
+        times.fromCode[i] = Median(runs, [&] { return engine::CodeToText(code, engine::kFirstTable); });
         times.codeBytes = code.size();
         std::printf("  %2zu MB: TextToCode %7.1f ms %5.0f MB/s    poisk of %zu MB of code %7.1f ms %5.0f MB/s\n",
                     size >> 20, times.toCode[i] * 1e3, Rate(size, times.toCode[i]), code.size() >> 20,
@@ -252,7 +253,7 @@ TablesTimes MeasureTables(const std::u16string& koi8r, const std::u16string& utf
 } // namespace
 
 int main() {
-    std::string text;
+    std::u16string text;
     std::string code;
 #if defined(__GLIBC__)
     // Every large block comes fresh from the system and goes back to it when
@@ -264,7 +265,7 @@ int main() {
     std::printf("Into new memory, each result's pages handed over by the system:\n");
     const Times fresh = Measure(text, code);
     const TablesTimes freshTables = MeasureTables(koi8r, utf8, fresh);
-    const std::size_t codeSize = engine::CodeTextLength(text);
+    const std::size_t codeSize = engine::CodeTextLength(text, engine::kFirstTable);
     const double pages = Median(5, [&] {
         std::string touched;
         touched.resize(codeSize);
@@ -287,7 +288,7 @@ int main() {
 #endif
 
     // od on the same 64 MB: the text, and the code text.
-    const std::string textFile = WriteTemporary(text);
+    const std::string textFile = WriteTemporary(engine::cp1251::Encode(text));
     const std::string codeFile = WriteTemporary(code);
     const double odText = Od(textFile);
     const double odCode = Od(codeFile);

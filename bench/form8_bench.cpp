@@ -27,7 +27,8 @@
 #include "ui/windows.h"
 #include "app/text.h"
 #include "app/files/textfiles.h"
-#include "engine/codetext.h"
+#include "engine/codetable.h"
+#include "engine/cp1251.h"
 #include "ui/Unit1.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
@@ -264,7 +265,7 @@ int StandIn(const QString& file) {
         text.setPlainText(app::FromBytes({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
     });
     const double coding = Timed(&window, [&] {
-        const std::string coded = engine::TextToCode(app::ToBytes(text.toPlainText()));
+        const std::string coded = engine::TextToCode(app::ToChars(text.toPlainText()), engine::kFirstTable);
         QString lines;
         lines.reserve(static_cast<qsizetype>(coded.size() + coded.size() / 4096 + 1));
         for (std::size_t at = 0; at < coded.size(); at += 4096) {
@@ -457,7 +458,7 @@ int main(int argc, char** argv) {
             out.open(QIODevice::WriteOnly);
             out.write(text.data(), static_cast<qint64>(text.size()));
         }
-        const std::size_t held = text.size() + engine::CodeTextLength(text);
+        const std::size_t held = text.size() + engine::CodeTextLength(engine::cp1251::Decode(text), engine::kFirstTable);
         const std::string path = file.toStdString();
         const std::string out = folder.filePath(QStringLiteral("out")).toStdString();
         QDir().mkpath(QString::fromStdString(out));

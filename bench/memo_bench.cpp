@@ -14,8 +14,8 @@
 #include "app/widgets/look.h"
 #include "app/textarea/memo.h"
 #include "app/widgets/radiogroup.h"
-#include "engine/codetext.h"
 #include "ui/Unit7.h"
+#include "engine/codetable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -185,7 +185,7 @@ const std::u16string& EightMegabytes() {
 }
 
 const std::u16string& ItsCode() {
-    static const std::u16string code = engine::TextToCode(EightMegabytes());
+    static const std::u16string code = engine::TextToCodeChars(EightMegabytes(), engine::kFirstTable);
     return code;
 }
 

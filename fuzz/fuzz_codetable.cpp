@@ -328,16 +328,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Any bytes as a code text.
     const Outcome read = Reading(bytes, table);
-    if (table.integerCodes) {
-        // The first table is poisk's, fuzzed on its own; here only its text.
-        try {
-            Check(read.text == engine::cp1251::Decode(engine::poisk(bytes)));
-        } catch (const engine::ConversionError& e) {
-            Check(!read.text && read.refused == e.text);
-        }
-    } else {
-        Check(read == PlainReading(bytes, table));
-    }
+    // The first table reads as poisk, held against its step-by-step reading
+    // in fuzz_poisk.
+    if (!table.integerCodes) Check(read == PlainReading(bytes, table));
     // The same code text as the characters of a text area (each byte its
     // Windows-1251 character, which gives that byte back): the same outcome.
     const std::u16string chars = engine::cp1251::Decode(bytes);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading any code text back: the same text, or the same failing piece, as
-// the reading done step by step the slow way (every double space reduced,
-// then piece after piece cut off the front), and every text's code text
-// reading back to that text. The code text read from and made as the
-// characters of a text area gives the same.
+// Reading any code text back in the first table (poisk): the same text, or
+// the same failing piece, as the reading done step by step the slow way
+// (every double space reduced, then piece after piece cut off the front),
+// and every text's code text reading back to that text. The code text read
+// from and made as the characters of a text area gives the same.
 
-#include "engine/codetext.h"
+#include "engine/codetable.h"
 #include "engine/cp1251.h"
 #include "engine/errors.h"
 #include "engine/integer.h"
@@ -50,18 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     // Any bytes as a code text.
-    std::string fast;
+    std::u16string fast;
     std::string fastError;
     bool fastFailed = false;
     try {
-        fast = engine::poisk(bytes);
+        fast = engine::CodeToText(bytes, engine::kFirstTable);
     } catch (const engine::ConversionError& e) {
         fastFailed = true;
         fastError = e.text;
     }
     if (size <= 4096) {
         try {
-            const std::string slow = SlowReading(std::string(bytes));
+            const std::u16string slow = engine::cp1251::Decode(SlowReading(std::string(bytes)));
             Check(!fastFailed && slow == fast);
         } catch (const engine::ConversionError& e) {
             Check(fastFailed && e.text == fastError);
@@ -72,18 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same code text as characters: the same reading or the same piece.
     try {
-        const std::string wide = engine::poisk(engine::cp1251::Decode(bytes));
+        const std::u16string wide = engine::CodeToText(engine::cp1251::Decode(bytes), engine::kFirstTable);
         Check(!fastFailed && wide == fast);
     } catch (const engine::ConversionError& e) {
         Check(fastFailed && e.text == fastError);
     }
 
     // The same bytes as a text: its code text reads back to it exactly.
-    const std::string code = engine::TextToCode(bytes);
-    Check(code.size() == engine::CodeTextLength(bytes));
-    Check(engine::poisk(code) == bytes);
     const std::u16string chars = engine::cp1251::Decode(bytes);
-    Check(engine::TextToCode(chars) == engine::cp1251::Decode(code));
-    Check(engine::CodeTextLength(chars) == code.size());
+    const std::string code = engine::TextToCode(chars, engine::kFirstTable);
+    Check(code.size() == engine::CodeTextLength(chars, engine::kFirstTable));
+    Check(engine::CodeToText(code, engine::kFirstTable) == chars);
+    Check(engine::TextToCodeChars(chars, engine::kFirstTable) == engine::cp1251::Decode(code));
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/cp1251.h"
 #include "engine/errors.h"
+#include "engine/integer.h"
 #include "engine/utf16.h"
 #include "engine/utf8.h"
 
@@ -227,6 +228,59 @@ Code MakeCode(std::u16string_view text, const CodeTable& table, bool measureOnly
 }
 
 // --- Reading codes ------------------------------------------------------------
+
+// The number of codes in a code text, its pieces between runs of spaces:
+// the length of the text it stands for, found before making it.
+template <class CharT>
+std::size_t PieceCount(std::basic_string_view<CharT> codeText) {
+    std::size_t count = 0;
+    bool inPiece = false;
+    for (const CharT c : codeText) {
+        const bool space = c == CharT{' '};
+        count += static_cast<std::size_t>(!space && !inPiece);
+        inPiece = !space;
+    }
+    return count;
+}
+
+// The value of a decimal digit, or 10 and more for any other character.
+std::uint32_t DecimalDigit(char c) { return static_cast<unsigned char>(c) - std::uint32_t{'0'}; }
+std::uint32_t DecimalDigit(char16_t c) { return static_cast<std::uint32_t>(c) - std::uint32_t{'0'}; }
+
+std::int32_t IntegerOf(std::string_view piece) { return StrToInt(piece); }
+std::int32_t IntegerOf(std::u16string_view piece) { return StrToInt(cp1251::Encode(piece)); }
+
+// The first table's reading: the bytes a code text stands for, each code an
+// integer of which the lowest eight bits count. One pass: every run of
+// spaces counts as one separator and a leading one separates nothing, so
+// each piece between spaces is read exactly once. A piece of up to nine
+// digits is read on the way; any other piece (a sign, a letter, a line
+// break, more digits) takes the full reading of integers.
+template <class CharT>
+std::string poisk(std::basic_string_view<CharT> codeText) {
+    std::string text(PieceCount(codeText), '\0');
+    char* out = text.data();
+    const CharT* at = codeText.data();
+    const CharT* const end = at + codeText.size();
+    while (at < end) {
+        if (*at == CharT{' '}) {
+            ++at;
+            continue;
+        }
+        const CharT* const start = at;
+        std::uint32_t value = 0;
+        while (at < end && DecimalDigit(*at) < 10) {
+            value = value * 10 + DecimalDigit(*at);
+            ++at;
+        }
+        if ((at < end && *at != CharT{' '}) || at - start > 9) {
+            while (at < end && *at != CharT{' '}) ++at;
+            value = static_cast<std::uint32_t>(IntegerOf(std::basic_string_view<CharT>(start, static_cast<std::size_t>(at - start))));
+        }
+        *out++ = static_cast<char>(static_cast<unsigned char>(value & 0xFFu));
+    }
+    return text;
+}
 
 // The value of each character as a digit; 0xFF for a character that is none.
 constexpr std::array<std::uint8_t, 256> DigitValues(unsigned radix) {

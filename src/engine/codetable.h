@@ -10,7 +10,6 @@
 // a value.
 
 #include "engine/codepage.h"
-#include "engine/codetext.h"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +17,12 @@
 #include <string_view>
 
 namespace engine {
+
+// The character table of the text topic: 17 columns and 14 rows, its first
+// cell the character of code 32 and the others following row by row.
+inline constexpr int kTableColumns = 17;
+inline constexpr int kTableRows = 14;
+inline constexpr int kFirstTableCode = 32;
 
 enum class Notation { Decimal, Hexadecimal, Binary };
 
@@ -34,7 +39,10 @@ struct CodeTable {
     const CodePage* page = &kWindows1251; // the table of CodeUnit::Byte
     // The program's first table: its code text is read back by poisk, each
     // code as an integer (StrToInt) of which the lowest eight bits count, so
-    // 300 gives 44. In every other table a code out of range is an error.
+    // 300 gives 44 and -1 gives 255; a code of one digit gives its character
+    // ("9" a tab) and anything else between the spaces (a letter, a comma, a
+    // line break) is an error carrying that whole piece. In every other
+    // table a code out of range is an error.
     bool integerCodes = false;
 };
 

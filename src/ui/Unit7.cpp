@@ -10,13 +10,13 @@
 #include "app/widgets/labels.h"
 #include "app/widgets/look.h"
 #include "app/textarea/memo.h"
+#include "app/textarea/memoaccess.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/radiogroup.h"
 #include "app/widgets/registry.h"
 #include "ui/windows.h"
 #include "app/widgets/stringgrid.h"
 #include "app/text.h"
-#include "engine/codetext.h"
 #include "engine/keys.h"
 #include "ui/Unit13.h"
 #include "ui/Unit2.h"
@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kTextToCode = 0;
-constexpr int kCodeToText = 1;
+constexpr int kTextToCode = static_cast<int>(app::Direction::TextToCode);
+constexpr int kCodeToText = static_cast<int>(app::Direction::CodeToText);
 
 // A line of the lower half: blue 13 px, scrolled sideways, no line breaks
 // typed.
@@ -39,12 +39,6 @@ app::Memo* MakeLine(QWidget* parent, const char* name, QRect geometry) {
     memo->setFont(app::Font(13));
     app::SetFontColor(memo, app::clBlue);
     return memo;
-}
-
-// A result short enough to be read out is announced as it appears.
-void AnnounceLine(app::Memo* line) {
-    constexpr std::size_t kReadable = 200;
-    if (line->Length() <= kReadable) app::AnnounceResult(line, app::FromChars(line->Chars()));
 }
 
 // Empties the code field and both lines, chooses the first code table and
@@ -233,16 +227,12 @@ void TForm7::RadioGroup1Click() {
 // in the chosen code table. A bad code, or a character the table lacks,
 // leaves the other line as it was.
 void TForm7::BitBtn1Click() {
-    const app::CodeTableItem& table = Table();
-    if (RadioGroup1->ItemIndex() == kTextToCode) {
-        Memo2->SetText(app::Converting(table, app::TextPlace::Position,
-                                       [&] { return engine::TextToCodeChars(Memo1->Chars(), table.table); }));
-        AnnounceLine(Memo2);
-    } else {
-        Memo1->SetText(app::Converting(table, app::TextPlace::Position,
-                                       [&] { return engine::CodeToText(Memo2->Chars(), table.table); }));
-        AnnounceLine(Memo1);
-    }
+    const auto direction = static_cast<app::Direction>(RadioGroup1->ItemIndex());
+    const bool toCode = direction == app::Direction::TextToCode;
+    app::Memo* to = toCode ? Memo2 : Memo1;
+    to->SetText(app::Convert(Table(), direction, (toCode ? Memo1 : Memo2)->Chars(), app::TextPlace::Position,
+                             app::kMemoCapacity));
+    app::AnnounceShortResult(to);
 }
 
 // "Очистить"

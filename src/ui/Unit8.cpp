@@ -8,11 +8,11 @@
 #include "app/files/filedialogs.h"
 #include "app/widgets/look.h"
 #include "app/textarea/memo.h"
+#include "app/textarea/memoaccess.h"
 #include "app/widgets/radiogroup.h"
 #include "app/text.h"
 #include "app/files/textfiles.h"
 #include "app/widgets/waitcursor.h"
-#include "engine/codetext.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,16 +26,10 @@
 
 namespace {
 
-constexpr int kTextToCode = 0;
-constexpr int kCodeToText = 1;
+constexpr int kTextToCode = static_cast<int>(app::Direction::TextToCode);
+constexpr int kCodeToText = static_cast<int>(app::Direction::CodeToText);
 
 const QString kTextFiles = QStringLiteral("*.txt|*.txt");
-
-// A text of several lines: word wrap, the vertical scroll bar, every key
-// typed as it comes.
-app::Memo* MakeText(QWidget* parent, const char* name, QRect geometry) {
-    return new app::Memo(parent, name, geometry, {.lineBreaks = true, .wordWrap = true, .verticalScrollBar = true});
-}
 
 // The window has two of each of these buttons: a screen reader hears the
 // caption as the name and the text the button works on as its description,
@@ -47,10 +41,43 @@ QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect geometry, c
     return button;
 }
 
-// A result short enough to be read out is announced as it appears.
-void AnnounceText(app::Memo* text) {
-    constexpr std::size_t kReadable = 200;
-    if (text->Length() <= kReadable) app::AnnounceResult(text, app::FromChars(text->Chars()));
+// One of the window's two halves, the source text or the code text: its
+// heading, "Открыть", "Сохранить" and "Очистить" down its left side, and
+// the text right of them, of several lines with word wrap and the vertical
+// scroll bar.
+struct TextHalf {
+    QLabel* heading;
+    QPushButton* open;
+    QPushButton* save;
+    QPushButton* clear;
+    app::Memo* text;
+};
+
+struct TextHalfLayout {
+    const char* heading;
+    const char* buttons[3]; // "Открыть", "Сохранить", "Очистить"
+    const char* text;
+    QPoint headingAt;
+    QString caption;  // the heading as shown
+    QString worksOn;  // the text the buttons work on, as a screen reader hears it
+    QPoint buttonsAt; // the first button's top left; the others 32 px apart
+    QRect textAt;
+};
+
+TextHalf MakeTextHalf(QWidget* panel, const TextHalfLayout& layout) {
+    TextHalf half{};
+    half.heading = app::MakeLabel(panel, layout.heading, layout.headingAt, layout.caption, app::Font(13, true));
+    const QString captions[] = {QStringLiteral("Открыть"), QStringLiteral("Сохранить"), QStringLiteral("Очистить")};
+    QPushButton** buttons[] = {&half.open, &half.save, &half.clear};
+    for (int i = 0; i < 3; ++i) {
+        // "Открыть" is a pixel wider than the other two, as designed.
+        const QRect at(layout.buttonsAt + QPoint(0, 32 * i), QSize(i == 0 ? 83 : 82, 25));
+        *buttons[i] = MakeTextButton(panel, layout.buttons[i], at, captions[i], layout.worksOn);
+    }
+    half.text = new app::Memo(panel, layout.text, layout.textAt,
+                              {.lineBreaks = true, .wordWrap = true, .verticalScrollBar = true});
+    app::NameByLabel(half.text, half.heading);
+    return half;
 }
 
 } // namespace
@@ -65,15 +92,19 @@ TForm8::TForm8()
     Panel1 = app::MakePanel(this, "Panel1", {0, 0, 461, 217});
     StaticText1 = app::MakeHeading(Panel1, "StaticText1", {1, 1, 459, 24},
                                    QStringLiteral("Работа с текстом и кодом текста"), app::Font(16, true));
-    Label1 = app::MakeLabel(Panel1, "Label1", {202, 29}, QStringLiteral("Исходный текст"), app::Font(13, true));
-    BitBtn1 = MakeTextButton(Panel1, "BitBtn1", {8, 48, 83, 25}, QStringLiteral("Открыть"),
-                             QStringLiteral("Исходный текст"));
-    BitBtn2 = MakeTextButton(Panel1, "BitBtn2", {8, 80, 82, 25}, QStringLiteral("Сохранить"),
-                             QStringLiteral("Исходный текст"));
-    BitBtn3 = MakeTextButton(Panel1, "BitBtn3", {8, 112, 82, 25}, QStringLiteral("Очистить"),
-                             QStringLiteral("Исходный текст"));
-    Memo1 = MakeText(Panel1, "Memo1", {96, 48, 353, 161});
-    app::NameByLabel(Memo1, Label1);
+    const TextHalf source = MakeTextHalf(Panel1, {.heading = "Label1",
+                                                  .buttons = {"BitBtn1", "BitBtn2", "BitBtn3"},
+                                                  .text = "Memo1",
+                                                  .headingAt = {202, 29},
+                                                  .caption = QStringLiteral("Исходный текст"),
+                                                  .worksOn = QStringLiteral("Исходный текст"),
+                                                  .buttonsAt = {8, 48},
+                                                  .textAt = {96, 48, 353, 161}});
+    Label1 = source.heading;
+    BitBtn1 = source.open;
+    BitBtn2 = source.save;
+    BitBtn3 = source.clear;
+    Memo1 = source.text;
 
     Panel3 = app::MakePanel(this, "Panel3", {0, 217, 461, 80});
     RadioGroup1 = new app::RadioGroup(Panel3, "RadioGroup1", {96, 8, 113, 65}, QStringLiteral("Перевод"),
@@ -85,15 +116,21 @@ TForm8::TForm8()
     BitBtn8 = app::MakeButton(Panel3, "BitBtn8", {336, 28, 82, 25}, QStringLiteral("Выход"));
 
     Panel2 = app::MakePanel(this, "Panel2", {0, 297, 461, 194});
-    Label2 = app::MakeLabel(Panel2, "Label2", {184, 5}, QStringLiteral("Закодированый текст"), app::Font(13, true));
-    BitBtn4 = MakeTextButton(Panel2, "BitBtn4", {9, 23, 83, 25}, QStringLiteral("Открыть"),
-                             QStringLiteral("Закодированный текст"));
-    BitBtn5 = MakeTextButton(Panel2, "BitBtn5", {9, 55, 82, 25}, QStringLiteral("Сохранить"),
-                             QStringLiteral("Закодированный текст"));
-    BitBtn6 = MakeTextButton(Panel2, "BitBtn6", {9, 87, 82, 25}, QStringLiteral("Очистить"),
-                             QStringLiteral("Закодированный текст"));
-    Memo2 = MakeText(Panel2, "Memo2", {96, 23, 353, 161});
-    app::NameByLabel(Memo2, Label2);
+    // The heading as designed, its spelling kept; a screen reader hears the
+    // buttons' text spelt right.
+    const TextHalf code = MakeTextHalf(Panel2, {.heading = "Label2",
+                                                .buttons = {"BitBtn4", "BitBtn5", "BitBtn6"},
+                                                .text = "Memo2",
+                                                .headingAt = {184, 5},
+                                                .caption = QStringLiteral("Закодированый текст"),
+                                                .worksOn = QStringLiteral("Закодированный текст"),
+                                                .buttonsAt = {9, 23},
+                                                .textAt = {96, 23, 353, 161}});
+    Label2 = code.heading;
+    BitBtn4 = code.open;
+    BitBtn5 = code.save;
+    BitBtn6 = code.clear;
+    Memo2 = code.text;
 
     OpenDialog1 = new app::FileDialog(this, "OpenDialog1", app::FileDialog::Kind::Open, kTextFiles);
     SaveDialog1 = new app::FileDialog(this, "SaveDialog1", app::FileDialog::Kind::Save, kTextFiles);
@@ -199,19 +236,12 @@ void TForm8::RadioGroup1Click() {
 // or a character the table lacks leaves the other text as it was.
 void TForm8::BitBtn7Click() {
     const app::WaitCursor wait(this);
-    const app::CodeTableItem& table = Table();
-    if (RadioGroup1->ItemIndex() == kTextToCode) {
-        std::u16string code = app::Converting(table, app::TextPlace::LineAndPosition, [&] {
-            app::CheckMemoCapacity(engine::CodeTextLength(Memo1->Chars(), table.table));
-            return engine::TextToCodeChars(Memo1->Chars(), table.table);
-        });
-        Memo2->SetText(std::move(code));
-        AnnounceText(Memo2);
-    } else {
-        Memo1->SetText(app::Converting(table, app::TextPlace::LineAndPosition,
-                                       [&] { return engine::CodeToText(Memo2->Chars(), table.table); }));
-        AnnounceText(Memo1);
-    }
+    const auto direction = static_cast<app::Direction>(RadioGroup1->ItemIndex());
+    const bool toCode = direction == app::Direction::TextToCode;
+    app::Memo* to = toCode ? Memo2 : Memo1;
+    to->SetText(app::Convert(Table(), direction, (toCode ? Memo1 : Memo2)->Chars(), app::TextPlace::LineAndPosition,
+                             app::kMemoCapacity));
+    app::AnnounceShortResult(to);
 }
 
 // The middle "Очистить": both texts emptied, back to "Текст в код".

@@ -304,13 +304,6 @@ TEST(CodeTables, ACodeOfOtherCharactersIsNamedInWindows1251) {
 INSTANTIATE_TEST_SUITE_P(CodeTables, Reading, ::testing::ValuesIn(kReads),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The first table reads exactly as poisk, whatever the code text.
-TEST(CodeTables, TheFirstTableReadsAsPoisk) {
-    for (const std::string code : {"72 105", "65  256 66", "9 65 ", " 300", "0000000065 -1 $FF"}) {
-        EXPECT_EQ(engine::CodeToText(code, engine::kFirstTable), engine::cp1251::Decode(engine::poisk(code))) << code;
-    }
-}
-
 // --- A character the table lacks -------------------------------------------------
 
 struct LackCase {
@@ -456,19 +449,6 @@ TEST_P(Grid, HoldsTheTablesCharactersInCodeOrder) {
 
 INSTANTIATE_TEST_SUITE_P(CodeTables, Grid, ::testing::ValuesIn(kGrid),
                          [](const auto& row) { return std::string(row.param.name); });
-
-// The first table's grid is the character table of the program, character
-// for character.
-TEST(CodeTables, TheFirstTablesGridIsTheCharacterTable) {
-    const engine::CharacterTable table = engine::FillCharacterTable();
-    const engine::CharacterGrid grid = engine::FillCharacterGrid(engine::kFirstTable);
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        for (std::size_t column = 0; column < table[row].size(); ++column) {
-            const std::string& cell = table[row][column];
-            EXPECT_EQ(grid[row][column], cell.empty() ? 0 : engine::cp1251::ToUnicode(static_cast<unsigned char>(cell[0])));
-        }
-    }
-}
 
 // Every Unicode grid character is there once.
 TEST(CodeTables, TheUnicodeGridHoldsEachCharacterOnce) {

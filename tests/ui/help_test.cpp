@@ -9,7 +9,7 @@
 #include "app/widgets/labels.h"
 #include "app/widgets/look.h"
 #include "app/widgets/pictures.h"
-#include "app/pages/textbook.h"
+#include "app/pages/helppages.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit13.h"
@@ -169,7 +169,7 @@ private slots:
             name = PictureOf(help)->accessibleName();
         }));
         QVERIFY(shown);
-        QCOMPARE(name, app::artwork::HelpPageTitle(page)); // what a screen reader is told
+        QCOMPARE(name, app::artwork::HelpPictureOf(page).title); // what a screen reader is told
         QVERIFY(!HelpWindow(which)->isVisible());
         QVERIFY(boxes->errors.isEmpty());
         QVERIFY(boxes->messages.isEmpty());
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(afterMinimise);
         QCOMPARE(boxText, u"Cannot open file img/"_s + brokenPicture + u'.');
         QVERIFY(afterError);
-        QCOMPARE(name, app::artwork::HelpPageTitle(page));
+        QCOMPARE(name, app::artwork::HelpPictureOf(page).title);
         QVERIFY(stillModal);
 
         bool again = false;

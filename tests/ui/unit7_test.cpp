@@ -14,7 +14,7 @@
 #include "app/widgets/radiogroup.h"
 #include "app/widgets/stringgrid.h"
 #include "app/text.h"
-#include "engine/codetext.h"
+#include "engine/codetable.h"
 #include "engine/cp1251.h"
 #include "ui/Unit2.h"
 #include "ui/Unit7.h"
@@ -294,7 +294,7 @@ private slots:
         all += "\r\n\t\r\r\n\n" + all;
         f->Memo1->SetText(engine::cp1251::Decode(all));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode(engine::cp1251::Decode(all)));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCodeChars(engine::cp1251::Decode(all), engine::kFirstTable));
         ChooseDirection(f, 1);
         Click(f->BitBtn1);
         QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
@@ -313,7 +313,7 @@ private slots:
         const std::u16string source = f->Memo1->Text();
         QCOMPARE(source.size(), static_cast<std::size_t>(text.size() + text.count(QLatin1Char('\n'))));
         Click(f->BitBtn1);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode(source));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCodeChars(source, engine::kFirstTable));
         QVERIFY(f->Memo2->document()->blockCount() > 900); // folded for the screen
         testsupport::TypeKeys(f->Memo1, QStringLiteral("Ж\b!"));
         QCOMPARE(f->Memo1->Text(), source + u"!");

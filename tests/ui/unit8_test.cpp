@@ -14,7 +14,7 @@
 #include "app/widgets/radiogroup.h"
 #include "app/text.h"
 #include "engine/codepage.h"
-#include "engine/codetext.h"
+#include "engine/codetable.h"
 #include "engine/cp1251.h"
 #include "ui/Unit2.h"
 #include "ui/Unit7.h"
@@ -372,7 +372,7 @@ private slots:
         Click(f->BitBtn1);
         QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));
         Click(f->BitBtn7);
-        QCOMPARE(f->Memo2->Text(), engine::TextToCode(engine::cp1251::Decode(all)));
+        QCOMPARE(f->Memo2->Text(), engine::TextToCodeChars(engine::cp1251::Decode(all), engine::kFirstTable));
         ChooseDirection(f, 1);
         Click(f->BitBtn7);
         QCOMPARE(f->Memo1->Text(), engine::cp1251::Decode(all));

@@ -98,6 +98,15 @@ QString NotInTableText(const engine::CharacterNotInTableError& e, const CodeTabl
     return QStringLiteral("Символа %1 нет в таблице %2: %3").arg(Named(e.character), item.tableName, where);
 }
 
+std::u16string Convert(const CodeTableItem& item, Direction direction, std::u16string_view from, TextPlace place,
+                       std::size_t capacity) {
+    return Converting(item, place, [&] {
+        if (direction == Direction::CodeToText) return engine::CodeToText(from, item.table);
+        CheckCapacity(engine::CodeTextLength(from, item.table), capacity);
+        return engine::TextToCodeChars(from, item.table);
+    });
+}
+
 QString Utf8CodeText(const engine::Utf8CodeError& e) {
     return QStringLiteral("Коды «%1» не составляют символа в UTF-8").arg(FromBytes(e.text));
 }

@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -46,6 +49,17 @@ QString VolumeText(const engine::Volume& volume);
 enum class TextPlace { Position, LineAndPosition };
 QString NotInTableText(const engine::CharacterNotInTableError& e, const CodeTableItem& item, TextPlace place);
 QString Utf8CodeText(const engine::Utf8CodeError& e);
+
+// The directions of the "Перевод" group, in its order.
+enum class Direction { TextToCode, CodeToText };
+
+// The text of the chosen direction turned into the other one in the item's
+// table: a text into its code text, or a code text back into text. A code
+// text longer than `capacity` characters throws app::Error("Text exceeds
+// memo capacity") before it is made; a bad code or a character the table
+// lacks throws as Converting does.
+std::u16string Convert(const CodeTableItem& item, Direction direction, std::u16string_view from, TextPlace place,
+                       std::size_t capacity);
 
 // Runs a conversion in an item's table; the engine's errors of a character
 // the table lacks or of codes that form no UTF-8 character come out as

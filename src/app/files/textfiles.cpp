@@ -58,7 +58,7 @@ std::optional<Text> ReadPieces(const QString& name, std::size_t capacity, Decode
         decoded.clear();
         more = decode(std::string_view(piece.get(), static_cast<std::size_t>(got)), decoded);
         const std::size_t length = text.size() + decoded.size();
-        if (length > capacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
+        CheckCapacity(length, capacity);
         if (text.capacity() < length) {
             // A string grown by itself may double its room past the capacity.
             Text grown;

@@ -89,29 +89,8 @@ Line operator+(Line a, const Line& b) {
 // _{...} a subscript, ^{...} a superscript.
 Line Rich(QStringView markup, const QColor& color, bool bold) {
     Line line;
-    Fragment current{.color = color, .bold = bold};
-    const auto flush = [&] {
-        if (!current.text.isEmpty()) line.push_back(current);
-        current.text.clear();
-    };
-    for (qsizetype i = 0; i < markup.size(); ++i) {
-        const QChar ch = markup[i];
-        const bool opens = i + 1 < markup.size() && markup[i + 1] == QLatin1Char('{');
-        if (ch == QLatin1Char('*')) {
-            flush();
-            current.italic = !current.italic;
-        } else if ((ch == QLatin1Char('_') || ch == QLatin1Char('^')) && opens) {
-            flush();
-            current.script = ch == QLatin1Char('_') ? Script::Sub : Script::Super;
-            ++i;
-        } else if (ch == QLatin1Char('}') && current.script != Script::Normal) {
-            flush();
-            current.script = Script::Normal;
-        } else {
-            current.text += ch;
-        }
-    }
-    flush();
+    for (const MarkupRun& run : ReadMarkup(markup))
+        line.push_back(Fragment{.text = run.text, .color = color, .script = run.script, .italic = run.italic, .bold = bold});
     return line;
 }
 

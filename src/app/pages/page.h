@@ -6,6 +6,7 @@
 // a painter onto any device: a picture of the img folder, a window's
 // picture, a page of a PDF file or of a printer.
 
+#include "app/pages/markup.h"
 #include "app/widgets/look.h"
 
 #include <QColor>
@@ -33,8 +34,6 @@ inline const QColor kShadow(128, 128, 128);
 inline const QColor kLight(255, 255, 255);
 
 // --- Rich lines: text with italics, subscripts and superscripts -------------
-
-enum class Script { Normal, Sub, Super };
 
 struct Fragment {
     QString text;

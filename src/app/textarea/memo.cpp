@@ -141,7 +141,7 @@ std::size_t Memo::TextOffset(int position) const {
 // ---- Setting and reading ----
 
 void CheckMemoCapacity(std::size_t length) {
-    if (length > kMemoCapacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
+    CheckCapacity(length, kMemoCapacity);
 }
 
 void Memo::SetText(std::u16string_view chars) {

@@ -2,6 +2,8 @@
 #include "app/textarea/memoaccess.h"
 
 #include "app/textarea/memo.h"
+#include "app/text.h"
+#include "app/widgets/access.h"
 #include "engine/utf16.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -345,6 +347,11 @@ void InstallMemoAccessible(Memo* memo) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* known = QAccessible::queryAccessibleInterface(memo);
     if (known && !dynamic_cast<MemoAccessible*>(known)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void AnnounceShortResult(Memo* memo) {
+    constexpr std::size_t kReadable = 200;
+    if (memo->Length() <= kReadable) AnnounceResult(memo, FromChars(memo->Chars()));
 }
 
 } // namespace app

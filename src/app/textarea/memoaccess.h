@@ -22,4 +22,8 @@ class Memo;
 // for the interface of the text widget it was while it was being built.
 void InstallMemoAccessible(Memo* memo);
 
+// A result that has just appeared in `memo` is announced when it is short
+// enough to be listened to.
+void AnnounceShortResult(Memo* memo);
+
 } // namespace app

@@ -30,6 +30,10 @@ QString DescribeCurrentException() {
 
 } // namespace
 
+void CheckCapacity(std::size_t length, std::size_t capacity) {
+    if (length > capacity) throw Error(QStringLiteral("Text exceeds memo capacity"));
+}
+
 void ShowCurrentError() noexcept {
     try {
         ShowError(DescribeCurrentException());

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -22,6 +23,11 @@ public:
 private:
     QString text_;
 };
+
+// Throws Error("Text exceeds memo capacity") when a text of `length`
+// characters is longer than `capacity`: the one refusal of a text too long
+// for a text area, whoever finds it (reading a file, converting, setting).
+void CheckCapacity(std::size_t length, std::size_t capacity);
 
 // Shows the exception being handled in the error box.
 void ShowCurrentError() noexcept;

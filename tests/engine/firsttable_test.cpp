@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The character table, the code text of a text and its reading back.
-#include "engine/codetext.h"
+// The program's first table, Windows-1251 in decimal: its character table,
+// the code text of a text and its reading back as poisk reads it.
+#include "engine/codetable.h"
 #include "engine/cp1251.h"
 #include "engine/errors.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 // Single-byte text of a literal written in the source's Unicode.
 std::string B(std::u16string_view text) { return engine::cp1251::Encode(text); }
+
+// The characters of a text area a single-byte text stands for.
+std::u16string Chars(std::string_view bytes) { return engine::cp1251::Decode(bytes); }
+
+const engine::CodeTable& kFirst = engine::kFirstTable;
 
 struct CellCase {
     const char* name;
@@ -40,28 +46,27 @@ class CharacterTableCells : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(CharacterTableCells, HoldTheirCharacterAndCode) {
     const CellCase& c = GetParam();
-    const engine::CharacterTable table = engine::FillCharacterTable();
-    const std::string& cell = table[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)];
-    EXPECT_EQ(cell, B(c.character));
-    EXPECT_EQ(engine::CodeOfCell(cell), c.code);
+    const engine::CharacterGrid grid = engine::FillCharacterGrid(kFirst);
+    const char32_t cell = grid[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)];
+    EXPECT_EQ(cell, c.character.empty() ? 0 : static_cast<char32_t>(c.character.front()));
+    EXPECT_EQ(cell == 0 ? std::string() : engine::CodeOfCharacter(cell, kFirst), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CharacterTableCells, ::testing::ValuesIn(kCells),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharacterTable, Holds224CharactersInCodeOrderAndFillsTheSameEachTime) {
-    const engine::CharacterTable table = engine::FillCharacterTable();
+    const engine::CharacterGrid grid = engine::FillCharacterGrid(kFirst);
     int expected = 32;
-    for (const auto& row : table) {
-        for (const std::string& cell : row) {
-            if (cell.empty()) continue;
-            ASSERT_EQ(cell.size(), 1u);
-            EXPECT_EQ(static_cast<unsigned char>(cell[0]), expected);
+    for (const auto& row : grid) {
+        for (const char32_t cell : row) {
+            if (cell == 0) continue;
+            EXPECT_EQ(engine::cp1251::FromUnicode(static_cast<char16_t>(cell)), expected);
             ++expected;
         }
     }
     EXPECT_EQ(expected, 256);
-    EXPECT_EQ(engine::FillCharacterTable(), table);
+    EXPECT_EQ(engine::FillCharacterGrid(kFirst), grid);
 }
 
 struct CodeCase {
@@ -81,11 +86,10 @@ const CodeCase kCodes[] = {
 class TextToCodeTable : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(TextToCodeTable, CodesEachCharacter) {
-    EXPECT_EQ(engine::TextToCode(GetParam().text), GetParam().code);
-    const std::u16string chars = engine::cp1251::Decode(GetParam().text);
-    EXPECT_EQ(engine::TextToCode(chars), engine::cp1251::Decode(GetParam().code));
-    EXPECT_EQ(engine::CodeTextLength(GetParam().text), GetParam().code.size());
-    EXPECT_EQ(engine::CodeTextLength(chars), GetParam().code.size());
+    const std::u16string chars = Chars(GetParam().text);
+    EXPECT_EQ(engine::TextToCode(chars, kFirst), GetParam().code);
+    EXPECT_EQ(engine::TextToCodeChars(chars, kFirst), Chars(GetParam().code));
+    EXPECT_EQ(engine::CodeTextLength(chars, kFirst), GetParam().code.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Code, TextToCodeTable, ::testing::ValuesIn(kCodes),
@@ -137,16 +141,16 @@ class PoiskTable : public ::testing::TestWithParam<PoiskCase> {};
 // Read from bytes and from the characters of a text area alike.
 TEST_P(PoiskTable, ReadsTheCodesOrNamesTheBadPiece) {
     const PoiskCase& c = GetParam();
-    const std::u16string chars = engine::cp1251::Decode(c.code);
+    const std::u16string chars = Chars(c.code);
     if (c.text) {
-        EXPECT_EQ(engine::poisk(c.code), *c.text);
-        EXPECT_EQ(engine::poisk(chars), *c.text);
+        EXPECT_EQ(engine::CodeToText(c.code, kFirst), Chars(*c.text));
+        EXPECT_EQ(engine::CodeToText(chars, kFirst), Chars(*c.text));
         return;
     }
     for (const bool wide : {false, true}) {
         try {
-            if (wide) engine::poisk(chars);
-            else engine::poisk(c.code);
+            if (wide) engine::CodeToText(chars, kFirst);
+            else engine::CodeToText(c.code, kFirst);
             FAIL() << "accepted " << c.code << (wide ? " as characters" : "");
         } catch (const engine::ConversionError& e) {
             EXPECT_EQ(e.text, c.piece);
@@ -160,7 +164,7 @@ TEST(CodeText, PieceWithACharacterOutsideTheCodePage) {
     for (const auto& [code, piece] : {std::pair{u"72 1Ω5 "s, "1?5"s}, std::pair{u"72 \u0661\u0662 "s, "??"s},
                                       std::pair{u"\U0001F600 65"s, "??"s}}) {
         try {
-            engine::poisk(code);
+            engine::CodeToText(code, kFirst);
             FAIL() << "accepted " << piece;
         } catch (const engine::ConversionError& e) {
             EXPECT_EQ(e.text, piece);
@@ -179,9 +183,10 @@ TEST(CodeText, EveryTextComesBackFromItsCode) {
     for (int round = 0; round < 500; ++round) {
         std::string text(static_cast<std::size_t>(length(random)), '\0');
         for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(byte(random)));
-        const std::string code = engine::TextToCode(text);
-        ASSERT_EQ(engine::poisk(code), text);
-        ASSERT_EQ(engine::CodeTextLength(text), code.size());
+        const std::u16string chars = Chars(text);
+        const std::string code = engine::TextToCode(chars, kFirst);
+        ASSERT_EQ(engine::CodeToText(code, kFirst), chars);
+        ASSERT_EQ(engine::CodeTextLength(chars, kFirst), code.size());
         ASSERT_EQ(code.find('\n'), std::string::npos);
     }
 }
