@@ -10,6 +10,7 @@ namespace app::practice {
 // One line a file of kinds.
 std::span<const KindText> NumberTexts(); // kinds_numbers.cpp
 std::span<const KindText> TextTexts();   // kinds_text.cpp
+std::span<const KindText> MeasureTexts(); // kinds_measure.cpp
 
 std::span<const KindText> KindTexts() {
     static const std::vector<KindText> all = [] {
@@ -17,6 +18,7 @@ std::span<const KindText> KindTexts() {
         for (const std::span<const KindText> file : {
                  NumberTexts(),
                  TextTexts(),
+                 MeasureTexts(),
              })
             rows.insert(rows.end(), file.begin(), file.end());
         return rows;
@@ -31,6 +33,8 @@ const TaskGroup kGroups[] = {
     {"from-decimal", "Перевод из десятичной системы"},
     {"binary-arithmetic", "Сложение и вычитание двоичных чисел"},
     {"text", "Кодирование текста"},
+    {"measure", "Измерение информации"},
+    {"codes", "Неравномерные коды"},
 };
 
 std::span<const TaskGroup> TaskGroups() { return kGroups; }
