@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
         QCOMPARE(f->Edit5->text(), QStringLiteral("4"));
-        QCOMPARE(static_cast<int>(f->CheckBoxes.size()), 6);
+        QCOMPARE(f->CheckBoxes.size(), app::practice::TaskGroups().size());
         for (QCheckBox* box : f->CheckBoxes) QVERIFY(box->isChecked());
         // Screen readers hear the fields by their labels.
         QCOMPARE(f->Edit1->accessibleName(), QStringLiteral("Фамилия и имя"));

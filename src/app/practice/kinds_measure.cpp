@@ -99,15 +99,15 @@ QStringList Working(const Task& task) {
 
 QString CodeText(const Task& task) {
     QString text = QString::fromStdString(task.texts.at(0));
-    return text.replace(QStringLiteral(" 0"), QStringLiteral("\u00A0—\u00A00")).replace(QStringLiteral(" 1"), QStringLiteral("\u00A0—\u00A01"));
+    return text.replace(QStringLiteral(" 0"), QStringLiteral(" — 0")).replace(QStringLiteral(" 1"), QStringLiteral(" — 1"));
 }
 
-QString TaskText(const Task& task) {
+QString Wording(const Task& task) {
     if (task.kind == ep::kAlphabetBits)
         return QStringLiteral("Алфавит содержит %1. Сколько бит несёт один его символ (наименьшее целое)?")
             .arg(Counted(ep::PowerOf(task), QStringLiteral("символ"), QStringLiteral("символа"), QStringLiteral("символов")));
     if (task.kind == ep::kMessageVolume)
-        return QStringLiteral("Сообщение из %1 записано в алфавите из %2, каждый символ\u00A0— наименьшим целым числом бит. "
+        return QStringLiteral("Сообщение из %1 записано в алфавите из %2, каждый символ — наименьшим целым числом бит. "
                               "Каков объём сообщения в битах?")
             .arg(Counted(ep::SymbolsOf(task), QStringLiteral("символа"), QStringLiteral("символов"), QStringLiteral("символов")),
                  Counted(ep::PowerOf(task), QStringLiteral("символа"), QStringLiteral("символов"), QStringLiteral("символов")));
@@ -127,7 +127,7 @@ QString TaskText(const Task& task) {
             .arg(Counted(ep::WordPowerOf(task), QStringLiteral("символ"), QStringLiteral("символа"), QStringLiteral("символов")));
     if (task.kind == ep::kIdentifiers)
         return QStringLiteral("Идентификатор состоит из %1 алфавита мощностью %2; каждый символ кодируется наименьшим "
-                              "целым числом бит, идентификатор\u00A0— наименьшим целым числом байт. Сколько байт займут %3?")
+                              "целым числом бит, идентификатор — наименьшим целым числом байт. Сколько байт займут %3?")
             .arg(Counted(ep::IdentifierLengthOf(task), QStringLiteral("символа"), QStringLiteral("символов"), QStringLiteral("символов")))
             .arg(ep::IdentifierPowerOf(task))
             .arg(Counted(ep::IdentifierCountOf(task), QStringLiteral("идентификатор"), QStringLiteral("идентификатора"),
@@ -136,6 +136,9 @@ QString TaskText(const Task& task) {
                           "Какова наименьшая суммарная длина этих слов?")
         .arg(CodeText(task), ep::MissingOf(task) == 1 ? QStringLiteral("одной букве") : QStringLiteral("двум буквам"));
 }
+
+// A printed task is read back by its words: plain spaces only.
+QString TaskText(const Task& task) { return Wording(task).replace(QChar(0x00A0), QLatin1Char(' ')); }
 
 QString AnswerText(const Task& task) {
     if (task.kind == ep::kMessageVolume) return Bits(static_cast<int>(Value(task)));
