@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
         QCOMPARE(f->Edit5->text(), QStringLiteral("4"));
-        QCOMPARE(f->CheckBoxes.size(), app::practice::TaskGroups().size());
+        QCOMPARE(f->CheckBoxes.size(), engine::practice::AllKinds().size());
         for (QCheckBox* box : f->CheckBoxes) QVERIFY(box->isChecked());
         // Screen readers hear the fields by their labels.
         QCOMPARE(f->Edit1->accessibleName(), QStringLiteral("Фамилия и имя"));

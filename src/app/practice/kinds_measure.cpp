@@ -97,6 +97,14 @@ QStringList Working(const Task& task) {
                 QStringLiteral("; суммарная длина %1.").arg(Value(task))};
 }
 
+// The letters still to code: the ones after the code's letters.
+std::vector<char32_t> NewLetters(const Task& task) {
+    const engine::PrefixCode code = ep::CodeOfTask(task);
+    std::vector<char32_t> letters;
+    for (int k = 0; k < ep::MissingOf(task); ++k) letters.push_back(static_cast<char32_t>(U'А' + code.size() + static_cast<std::size_t>(k)));
+    return letters;
+}
+
 QString CodeText(const Task& task) {
     QString text = QString::fromStdString(task.texts.at(0));
     return text.replace(QStringLiteral(" 0"), QStringLiteral(" — 0")).replace(QStringLiteral(" 1"), QStringLiteral(" — 1"));
@@ -132,9 +140,13 @@ QString Wording(const Task& task) {
             .arg(ep::IdentifierPowerOf(task))
             .arg(Counted(ep::IdentifierCountOf(task), QStringLiteral("идентификатор"), QStringLiteral("идентификатора"),
                          QStringLiteral("идентификаторов")));
-    return QStringLiteral("Код удовлетворяет условию Фано: %1. Ещё %2 нужны кодовые слова, чтобы условие выполнялось. "
-                          "Какова наименьшая суммарная длина этих слов?")
-        .arg(CodeText(task), ep::MissingOf(task) == 1 ? QStringLiteral("одной букве") : QStringLiteral("двум буквам"));
+    const auto letters = NewLetters(task);
+    const QString named = letters.size() == 1 ? QStringLiteral("букве ") + SymbolText(letters[0])
+                                              : QStringLiteral("буквам ") + SymbolText(letters[0]) +
+                                                    QStringLiteral(" и ") + SymbolText(letters[1]);
+    return QStringLiteral("Для кодирования букв использован код, удовлетворяющий условию Фано: %1. Какова наименьшая "
+                          "суммарная длина кодовых слов, которые можно дать %2, чтобы условие Фано выполнялось?")
+        .arg(CodeText(task), named);
 }
 
 // A printed task is read back by its words: plain spaces only.
@@ -145,7 +157,7 @@ QString AnswerText(const Task& task) {
     if (task.kind == ep::kAlphabetBits) return Bits(static_cast<int>(Value(task)));
     if (task.kind == ep::kIdentifiers) return Octets(static_cast<int>(Value(task)));
     if (task.kind == ep::kUnits)
-        return FormatAmountIn(engine::AmountOf(Value(task)), ep::ToUnitOf(task));
+        return FormatAmountIn(engine::AmountOf(Value(task)), ep::ToUnitOf(task)).replace(QChar(0x00A0), QLatin1Char(' '));
     return Answer(task);
 }
 
@@ -161,9 +173,10 @@ void Draw(Page& page, const Task& task) {
     engine::PrefixCode code = ep::CodeOfTask(task);
     const auto words = engine::CompleteCode(code, static_cast<std::size_t>(ep::MissingOf(task)));
     TreeMarks marks;
+    const auto letters = NewLetters(task);
     for (std::size_t k = 0; k < words.size(); ++k) {
         marks.newRows.insert(code.size());
-        code.push_back({static_cast<char32_t>(U'?' ), words[k]});
+        code.push_back({letters[k], words[k]});
     }
     DrawCodeTree(page.painter(), engine::BuildCodeTree(code), code,
                  QRectF(board.center().x(), board.top() + 6, board.width() / 2 - 8, board.height() - 12), marks);
@@ -174,6 +187,7 @@ QString Spoken(const Task& task) {
     for (const QString& line : Working(task)) {
         QString plain = line;
         plain.remove(QLatin1Char('*')).replace(QStringLiteral("^{"), QStringLiteral(" в степени ")).remove(QLatin1Char('}'));
+        plain.replace(QChar(0x00A0), QLatin1Char(' '));
         lines << plain;
     }
     return lines.join(QLatin1Char('\n'));
