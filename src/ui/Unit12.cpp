@@ -247,7 +247,24 @@ int TForm12::MakeTopicsChoice() {
     constexpr int kTop = 136;
     constexpr int kLine = 20;
     constexpr int kMostBottom = 496 - 80; // the start and print rows below
-    const int columns = 22 + (lines + 1) / 2 * kLine + 8 <= kMostBottom - kTop ? 2 : 3;
+    // The lines of the tallest column when the topics are laid into
+    // `count` columns of about equal length, none split.
+    const auto tallestWith = [&](int count) {
+        const int per = (lines + count - 1) / count;
+        int at = 0, filled = 0, most = 0;
+        for (const Topic& topic : topics) {
+            if (filled > 0 && filled + topic.lines() > per && at + 1 < count) {
+                ++at;
+                filled = 0;
+            }
+            filled += topic.lines();
+            most = std::max(most, filled);
+        }
+        return most;
+    };
+    // As few columns as hold every line, two at least.
+    int columns = 2;
+    while (columns < 4 && 22 + tallestWith(columns) * kLine + 8 > kMostBottom - kTop) ++columns;
     const int perColumn = (lines + columns - 1) / columns;
     const int columnWidth = (608 - 12) / columns;
     const QFont font = app::Font(columns == 2 ? 11 : 10);

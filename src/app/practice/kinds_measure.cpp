@@ -85,6 +85,53 @@ QStringList Working(const Task& task) {
                     .arg(Octets(static_cast<int>(v.bytesEach))),
                 QStringLiteral("Все: %1 · %2 = %3.").arg(ep::IdentifierCountOf(task)).arg(v.bytesEach).arg(Octets(static_cast<int>(v.bytesAll)))};
     }
+    if (task.kind == ep::kShortestWord) {
+        const engine::PrefixCode code = ep::CodeOfTask(task);
+        QStringList free;
+        for (const std::string& f : engine::FreeBranches(code)) free << QString::fromLatin1(f);
+        return {QStringLiteral("Новое слово не может начинать ни одно слово кода и начинаться ни с одного из них: "
+                               "оно лежит на свободной ветви дерева."),
+                QStringLiteral("Свободные ветви: ") + free.join(QStringLiteral(", ")) +
+                    QStringLiteral("; кратчайшая из них, а из равных — с наименьшим значением: ") + Answer(task) +
+                    QLatin1Char('.')};
+    }
+    if (task.kind == ep::kDecodeMessage) {
+        const engine::PrefixCode code = ep::CodeOfTask(task);
+        const engine::Decoding d = engine::Decode(code, ep::BitsOfTask(task));
+        QStringList pieces;
+        for (const engine::Cut& cut : d.readings.front())
+            pieces << QString::fromLatin1(code[cut.row].word) + QStringLiteral(" → ") + SymbolText(code[cut.row].symbol);
+        return {QStringLiteral("Код префиксный: строка режется на слова слева направо одним способом."),
+                pieces.join(QStringLiteral(", ")) + QLatin1Char('.'),
+                QStringLiteral("Сообщение: «") + Answer(task) + QStringLiteral("».")};
+    }
+    if (task.kind == ep::kUniqueString) {
+        const engine::PrefixCode code = ep::CodeOfTask(task);
+        QStringList lines{QStringLiteral("Код не удовлетворяет условию Фано; считаем прочтения каждой строки:")};
+        for (int k = 1; k <= 4; ++k) {
+            const auto d = engine::Decode(code, ep::CandidateOf(task, k), 3);
+            QStringList readings;
+            for (const engine::Reading& r : d.readings) {
+                QString word;
+                for (const engine::Cut& cut : r) word += SymbolText(code[cut.row].symbol);
+                readings << word;
+            }
+            lines << QStringLiteral("%1) %2: %3").arg(k).arg(QString::fromLatin1(ep::CandidateOf(task, k)))
+                         .arg(readings.join(QStringLiteral(", ")) + (d.total > 3 ? QStringLiteral(", …") : QString()));
+        }
+        lines << QStringLiteral("Единственным способом читается строка ") + Answer(task) + QLatin1Char('.');
+        return lines;
+    }
+    if (task.kind == ep::kDeletedWord) {
+        const int bits = ep::CharacterBitsOf(task);
+        const int characters = ep::ShrinkOf(task) * 8 / bits;
+        return {QStringLiteral("Символ занимает %1, значит текст стал короче на %2 · 8 : %3 = %4.")
+                    .arg(Bits(bits)).arg(ep::ShrinkOf(task)).arg(bits)
+                    .arg(Counted(characters, QStringLiteral("символ"), QStringLiteral("символа"), QStringLiteral("символов"))),
+                QStringLiteral("Вместе со словом ушли запятая и пробел: в слове %1, это «%2».")
+                    .arg(Counted(characters - 2, QStringLiteral("буква"), QStringLiteral("буквы"), QStringLiteral("букв")))
+                    .arg(Answer(task))};
+    }
     // The completion.
     const engine::PrefixCode code = ep::CodeOfTask(task);
     const auto words = engine::CompleteCode(code, static_cast<std::size_t>(ep::MissingOf(task)));
@@ -101,7 +148,8 @@ QStringList Working(const Task& task) {
 std::vector<char32_t> NewLetters(const Task& task) {
     const engine::PrefixCode code = ep::CodeOfTask(task);
     std::vector<char32_t> letters;
-    for (int k = 0; k < ep::MissingOf(task); ++k) letters.push_back(static_cast<char32_t>(U'А' + code.size() + static_cast<std::size_t>(k)));
+    const int missing = task.kind == ep::kShortestWord ? 1 : ep::MissingOf(task);
+    for (int k = 0; k < missing; ++k) letters.push_back(static_cast<char32_t>(U'А' + code.size() + static_cast<std::size_t>(k)));
     return letters;
 }
 
@@ -130,7 +178,7 @@ QString Wording(const Task& task) {
                                                                 : UnitName(ep::ToUnitOf(task)),
                  FormatAmountIn(engine::AmountOf(static_cast<std::uint64_t>(ep::AmountOf(task))), ep::FromUnitOf(task)));
     if (task.kind == ep::kWordCount)
-        return QStringLiteral("Сколько различных слов длины %1 можно составить из алфавита в %2?")
+        return QStringLiteral("Сколько различных слов длины %1 можно составить из алфавита, в котором %2?")
             .arg(ep::WordLengthOf(task))
             .arg(Counted(ep::WordPowerOf(task), QStringLiteral("символ"), QStringLiteral("символа"), QStringLiteral("символов")));
     if (task.kind == ep::kIdentifiers)
@@ -140,10 +188,37 @@ QString Wording(const Task& task) {
             .arg(ep::IdentifierPowerOf(task))
             .arg(Counted(ep::IdentifierCountOf(task), QStringLiteral("идентификатор"), QStringLiteral("идентификатора"),
                          QStringLiteral("идентификаторов")));
+    if (task.kind == ep::kShortestWord)
+        return QStringLiteral("Для кодирования букв использован код, удовлетворяющий условию Фано: %1. Укажите кратчайшее "
+                              "кодовое слово для буквы %2, при котором код по-прежнему удовлетворяет условию Фано; "
+                              "если таких несколько — с наименьшим числовым значением.")
+            .arg(CodeText(task), SymbolText(NewLetters(task).front()));
+    if (task.kind == ep::kDecodeMessage)
+        return QStringLiteral("Буквы закодированы префиксным кодом: %1. Раскодируйте сообщение %2.")
+            .arg(CodeText(task), QString::fromLatin1(ep::BitsOfTask(task)));
+    if (task.kind == ep::kUniqueString) {
+        QStringList strings;
+        for (int k = 1; k <= 4; ++k) strings << QStringLiteral("%1) %2").arg(k).arg(QString::fromLatin1(ep::CandidateOf(task, k)));
+        return QStringLiteral("Буквы закодированы так: %1. Какая из строк раскодируется единственным способом? "
+                              "Укажите её номер. ").arg(CodeText(task)) + strings.join(QStringLiteral("; ")) + QLatin1Char('.');
+    }
+    if (task.kind == ep::kDeletedWord) {
+        QStringList words;
+        for (std::size_t k = 1; k < task.texts.size(); ++k) words << QString::fromStdString(task.texts[k]);
+        QString sentence = words.join(QStringLiteral(", ")) + QStringLiteral(" — ") + QString::fromStdString(task.texts[0]) + QLatin1Char('.');
+        sentence[0] = sentence[0].toUpper();
+        return QStringLiteral("В кодировке, где каждый символ занимает %1, ученик написал текст: «%2» Он вычеркнул из списка "
+                              "одно слово, а также лишние запятую и пробел. Текст стал на %3 меньше. Какое слово вычеркнуто?")
+            .arg(Bits(ep::CharacterBitsOf(task)), sentence, Octets(ep::ShrinkOf(task)));
+    }
     const auto letters = NewLetters(task);
     const QString named = letters.size() == 1 ? QStringLiteral("букве ") + SymbolText(letters[0])
                                               : QStringLiteral("буквам ") + SymbolText(letters[0]) +
                                                     QStringLiteral(" и ") + SymbolText(letters[1]);
+    if (letters.size() == 1)
+        return QStringLiteral("Для кодирования букв использован код, удовлетворяющий условию Фано: %1. Какова наименьшая "
+                              "длина кодового слова для буквы %2, при которой условие Фано по-прежнему выполняется?")
+            .arg(CodeText(task), SymbolText(letters[0]));
     return QStringLiteral("Для кодирования букв использован код, удовлетворяющий условию Фано: %1. Какова наименьшая "
                           "суммарная длина кодовых слов, которые можно дать %2, чтобы условие Фано выполнялось?")
         .arg(CodeText(task), named);
@@ -158,20 +233,32 @@ QString AnswerText(const Task& task) {
     if (task.kind == ep::kIdentifiers) return Octets(static_cast<int>(Value(task)));
     if (task.kind == ep::kUnits)
         return FormatAmountIn(engine::AmountOf(Value(task)), ep::ToUnitOf(task)).replace(QChar(0x00A0), QLatin1Char(' '));
+    if (task.kind == ep::kDeletedWord || task.kind == ep::kDecodeMessage)
+        return QStringLiteral("«") + Answer(task) + QStringLiteral("»");
     return Answer(task);
 }
 
 void Draw(Page& page, const Task& task) {
     const QRectF board = WholeBoard(page);
-    const bool tree = task.kind == ep::kCompletion;
+    const bool tree = task.kind == ep::kCompletion || task.kind == ep::kShortestWord;
+    const bool cuts = task.kind == ep::kDecodeMessage;
     const qreal left = board.left() + 14;
     const qreal width = (tree ? board.width() * 0.5 : board.width()) - 28;
     qreal y = board.top() + 10;
     for (const QString& line : Working(task)) y = page.Paragraph(left, y, width, Rich(line), 16) + 8;
+    if (cuts) {
+        const engine::PrefixCode code = ep::CodeOfTask(task);
+        const std::string bits = ep::BitsOfTask(task);
+        const engine::Decoding d = engine::Decode(code, bits);
+        const qreal cell = std::min<qreal>(22, width / static_cast<qreal>(bits.size()));
+        y += DrawCuts(page.painter(), {left, y + 4}, cell, bits, d.readings.front(), d.readings.front().size(), code) + 8;
+    }
     page.Paragraph(left, y + 4, width, Plain(QStringLiteral("Ответ: ") + AnswerText(task), clRed, true), 16);
     if (!tree) return;
     engine::PrefixCode code = ep::CodeOfTask(task);
-    const auto words = engine::CompleteCode(code, static_cast<std::size_t>(ep::MissingOf(task)));
+    const auto words = task.kind == ep::kShortestWord
+                           ? std::vector<std::string>{FromChars(task.answer).toStdString()}
+                           : engine::CompleteCode(code, static_cast<std::size_t>(ep::MissingOf(task)));
     TreeMarks marks;
     const auto letters = NewLetters(task);
     for (std::size_t k = 0; k < words.size(); ++k) {
@@ -201,6 +288,10 @@ const KindText kRows[] = {
     {ep::kWordCount, "Количество слов", TaskText, AnswerText, Draw, Spoken},
     {ep::kIdentifiers, "Объём идентификаторов", TaskText, AnswerText, Draw, Spoken},
     {ep::kCompletion, "Кратчайший код для новых букв", TaskText, AnswerText, Draw, Spoken},
+    {ep::kShortestWord, "Кратчайшее кодовое слово", TaskText, AnswerText, Draw, Spoken},
+    {ep::kDecodeMessage, "Раскодирование сообщения", TaskText, AnswerText, Draw, Spoken},
+    {ep::kUniqueString, "Однозначное раскодирование", TaskText, AnswerText, Draw, Spoken},
+    {ep::kDeletedWord, "Вычеркнутое слово", TaskText, AnswerText, Draw, Spoken},
 };
 
 } // namespace
