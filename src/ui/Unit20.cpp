@@ -66,6 +66,16 @@ QString CutText(const engine::PrefixCode& code, const engine::Reading& reading, 
     return pieces.join(QLatin1Char(' '));
 }
 
+// A node of the drawn tree as a screen reader meets it: a label whose text
+// is what the node is, drawn by the tree under it and not by itself.
+class NodeMark : public QLabel {
+public:
+    NodeMark(const QString& name, QWidget* parent) : QLabel(name, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QLabel* MakeResult(QWidget* parent, const char* name, QRect geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -106,13 +116,12 @@ void CodeTreeView::Show(const engine::PrefixCode& code, const app::artwork::Tree
             if (inner == (pass == 1)) order.push_back(k);
         }
     for (std::size_t k : order) {
-        auto* node = new QLabel(this);
+        auto* node = new NodeMark(app::artwork::NodeName(tree_.nodes[k], code_), this);
         node->setObjectName(QStringLiteral("Node_") + QString::fromLatin1(tree_.nodes[k].path));
         const int r = static_cast<int>(layout.radius);
         node->setGeometry(static_cast<int>(layout.centres[k].x()) - r, static_cast<int>(layout.centres[k].y()) - r,
                           2 * r, 2 * r);
         node->setAttribute(Qt::WA_TransparentForMouseEvents);
-        app::SetAccessibleName(node, app::artwork::NodeName(tree_.nodes[k], code_));
         node->show();
         nodes_.push_back(node);
     }

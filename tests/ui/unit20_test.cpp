@@ -42,7 +42,7 @@ void Retype(QLineEdit* field, const QString& text) {
 
 QStringList NodeNames(TForm20* f) {
     QStringList names;
-    for (QLabel* node : f->Tree1->Nodes()) names << node->accessibleName();
+    for (QLabel* node : f->Tree1->Nodes()) names << node->text();
     return names;
 }
 
