@@ -247,25 +247,27 @@ int TForm12::MakeTopicsChoice() {
     constexpr int kTop = 136;
     constexpr int kLine = 20;
     constexpr int kMostBottom = 496 - 80; // the start and print rows below
-    // The lines of the tallest column when the topics are laid into
-    // `count` columns of about equal length, none split.
-    const auto tallestWith = [&](int count) {
-        const int per = (lines + count - 1) / count;
-        int at = 0, filled = 0, most = 0;
-        for (const Topic& topic : topics) {
-            if (filled > 0 && filled + topic.lines() > per && at + 1 < count) {
-                ++at;
-                filled = 0;
+    // The fewest lines a column must hold for the topics, none split, to
+    // fill at most `count` columns in their order.
+    const auto linesPerColumn = [&](int count) {
+        int least = (lines + count - 1) / count;
+        for (const Topic& topic : topics) least = std::max(least, topic.lines());
+        for (int capacity = least;; ++capacity) {
+            int used = 1, filled = 0;
+            for (const Topic& topic : topics) {
+                if (filled > 0 && filled + topic.lines() > capacity) {
+                    ++used;
+                    filled = 0;
+                }
+                filled += topic.lines();
             }
-            filled += topic.lines();
-            most = std::max(most, filled);
+            if (used <= count) return capacity;
         }
-        return most;
     };
     // As few columns as hold every line, two at least.
     int columns = 2;
-    while (columns < 4 && 22 + tallestWith(columns) * kLine + 8 > kMostBottom - kTop) ++columns;
-    const int perColumn = (lines + columns - 1) / columns;
+    while (columns < 4 && 22 + linesPerColumn(columns) * kLine + 8 > kMostBottom - kTop) ++columns;
+    const int perColumn = linesPerColumn(columns);
     const int columnWidth = (608 - 12) / columns;
     const QFont font = app::Font(columns == 2 ? 11 : 10);
     int column = 0;
