@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The topics window: the menu of the four topics and of self-check. Every
+// The topics window: the menu of the topics and of self-check. Every
 // topic window returns here, and closing it ends the program.
 
 #include "app/widgets/form.h"
@@ -21,6 +21,7 @@ public:
     QFrame* Panel3;
     QFrame* Panel4;
     QFrame* Panel5;
+    QFrame* Panel10;
     QFrame* Panel8;
     QFrame* Panel9;
     app::Image* Image1;
@@ -28,6 +29,7 @@ public:
     app::Image* Image2;
     app::Image* Image4;
     app::Image* Image5;
+    app::Image* Image10;
     app::Image* Image8;
     app::Image* Image9;
     app::LinkLabel* Label1;
@@ -35,6 +37,7 @@ public:
     app::LinkLabel* Label3;
     app::LinkLabel* Label4;
     app::LinkLabel* Label5;
+    app::LinkLabel* Label10;
     app::LinkLabel* Label8;
     app::LinkLabel* Label9;
 
@@ -48,6 +51,7 @@ private:
     void Label3Click();
     void Label4Click();
     void Label5Click();
+    void Label10Click();
     void Label8Click();
     void Label9Click();
 };

@@ -130,8 +130,8 @@ void CodeTreeView::Show(const engine::PrefixCode& code, const app::artwork::Tree
 
 void CodeTreeView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), app::artwork::kLight);
-    painter.setPen(app::artwork::kShadow);
+    painter.fillRect(rect(), app::artwork::LightColor);
+    painter.setPen(app::artwork::ShadowColor);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     app::artwork::DrawCodeTree(painter, tree_, code_, QRectF(rect()).adjusted(4, 4, -4, -4), marks_);
 }
@@ -173,7 +173,7 @@ TForm20::TForm20()
     app::SetAccessibleName(ComboBox1, QStringLiteral("Начальная таблица"));
     StringGrid1 = new app::StringGrid(this, "StringGrid1", {10, 88, 250, 260},
                                       {.columns = 2, .rows = 2, .columnWidth = 110, .rowHeight = 22, .lineWidth = 1, .fixedRows = 1,
-                                       .color = app::artwork::kLight, .verticalLines = app::clSilver,
+                                       .color = app::artwork::LightColor, .verticalLines = app::clSilver,
                                        .horizontalLines = app::clSilver, .verticalScrollBar = true,
                                        .currentCellLook = true});
     StringGrid1->setFont(app::Font(13));

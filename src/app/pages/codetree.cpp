@@ -119,7 +119,7 @@ void DrawCodeTree(QPainter& painter, const engine::CodeTree& tree, const engine:
         switch (node.kind) {
         case Kind::Inner:
             painter.setPen(QPen(kEdge, 1.2));
-            painter.setBrush(kLight);
+            painter.setBrush(LightColor);
             painter.drawEllipse(c, r * 0.45, r * 0.45);
             break;
         case Kind::Free:
@@ -133,7 +133,7 @@ void DrawCodeTree(QPainter& painter, const engine::CodeTree& tree, const engine:
             painter.setBrush(broken ? kBrokenFill : added ? kNewFill : kWordFill);
             painter.drawEllipse(c, r, r);
             painter.setFont(symbolFont);
-            painter.setPen(kInk);
+            painter.setPen(InkColor);
             painter.drawText(QRectF(c.x() - 2 * r, c.y() - r, 4 * r, 2 * r), Qt::AlignCenter, SymbolsOf(node, code));
             break;
         }
@@ -168,10 +168,10 @@ qreal DrawCuts(QPainter& painter, QPointF topLeft, qreal cell, const std::string
     painter.setFont(digits);
     for (std::size_t k = 0; k < bits.size(); ++k) {
         const QRectF box(topLeft.x() + cell * static_cast<qreal>(k), topLeft.y(), cell, cell);
-        painter.setPen(QPen(kShadow, 1));
-        painter.setBrush(kLight);
+        painter.setPen(QPen(ShadowColor, 1));
+        painter.setBrush(LightColor);
         painter.drawRect(box);
-        painter.setPen(kInk);
+        painter.setPen(InkColor);
         painter.drawText(box, Qt::AlignCenter, QString(QLatin1Char(bits[k])));
     }
     const qreal under = topLeft.y() + cell + 4;

@@ -94,8 +94,8 @@ void PrefixCodesPage(Page& page, qreal top) {
     page.Write(board.left() + 10, board.top() + 72, Plain(QStringLiteral("В — 110"), clBlue, true), 15);
     page.Write(board.left() + 10, board.top() + 104,
                Plain(QStringLiteral("Г — ") + QString::fromLatin1(added.front()), QColor(0, 120, 0), true), 15);
-    page.Write(board.left() + 10, board.top() + 124, Plain(QStringLiteral("кратчайшее"), kShadow), 12);
-    page.Write(board.left() + 10, board.top() + 140, Plain(QStringLiteral("свободное"), kShadow), 12);
+    page.Write(board.left() + 10, board.top() + 124, Plain(QStringLiteral("кратчайшее"), ShadowColor), 12);
+    page.Write(board.left() + 10, board.top() + 140, Plain(QStringLiteral("свободное"), ShadowColor), 12);
     TreeMarks marks;
     marks.newRows = {3};
     DrawCodeTree(page.painter(), engine::BuildCodeTree(shown), shown,
