@@ -27,6 +27,10 @@
 #include "ui/Unit9.h"
 #include "ui/Unit12.h"
 #include "ui/Unit17.h"
+#include "ui/Unit18.h"
+#include "app/sound/picture.h"
+#include "app/sound/soundkit.h"
+#include "app/widgets/updown.h"
 #include "app/widgets/pixelgrid.h"
 #include "app/practice/practice.h"
 #include "app/widgets/pictures.h"
@@ -53,6 +57,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -604,6 +609,57 @@ void TourMeasuring(ui::WindowRegistry& w) {
     }
 }
 
+// Form18: a sine at 8 samples a period and 3 bits, the same at 1 bit and at
+// 6 bits, a recording opened, its picture and sample table, zoomed in, and
+// «Прослушать» on a machine with no sound device.
+void TourForm18(ui::WindowRegistry& w) {
+    Click(w.Form2->Label11);
+    TForm18* f = w.Form18;
+    if (!f) return;
+    Shoot(f, QStringLiteral("90-form18-sine-3-bits"));
+    f->Edit3->setText(QStringLiteral("1"));
+    Shoot(f, QStringLiteral("90a-form18-sine-1-bit"));
+    f->Edit3->setText(QStringLiteral("6"));
+    f->ComboBox1->setEditText(QStringLiteral("32"));
+    Shoot(f, QStringLiteral("90b-form18-sine-6-bits"));
+    f->Edit1->setText(QStringLiteral("7"));
+    f->ComboBox1->setEditText(QStringLiteral("8"));
+    f->Edit3->setText(QStringLiteral("4"));
+    Shoot(f, QStringLiteral("90c-form18-too-low-a-rate"));
+
+    // A recording: a vowel-like sound, a few harmonics under a swell.
+    QTemporaryDir files;
+    app::sound::Kit* kit = app::sound::LoadKit();
+    if (!kit) return;
+    engine::sound::Signal voice{.rate = 44100, .channels = 2, .samples = {}};
+    for (int k = 0; k < 44100 * 2; ++k) {
+        const double t = k / 44100.0;
+        const double swell = std::sin(3.14159265 * t / 2);
+        const double v = swell * (0.5 * std::sin(2 * 3.14159265 * 220 * t) + 0.25 * std::sin(2 * 3.14159265 * 440 * t + 1) +
+                                  0.15 * std::sin(2 * 3.14159265 * 660 * t + 2));
+        voice.samples.push_back(static_cast<float>(v));
+        voice.samples.push_back(static_cast<float>(0.8 * v));
+    }
+    const QByteArray wav = kit->Wav(voice, 16);
+    QFile file(files.filePath(QStringLiteral("голос.wav")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(wav);
+        file.close();
+    }
+    AnswerNextDialog(QStringLiteral("91a-form18-open-dialog"), files.path(), file.fileName());
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("91-form18-recording"));
+    f->Image1->SetStretch(0.5, 0.004);
+    Shoot(f, QStringLiteral("91b-form18-recording-zoomed"));
+    {
+        BoxShooter boxes(QStringLiteral("92-form18-play"));
+        Click(f->BitBtn6);
+        Settle(500);
+    }
+    f->close();
+    Settle(100);
+}
+
 // Form12: the start, a task, a wrong answer with its solution, a right one,
 // the result, and the worksheet written as a PDF beside the screenshots.
 void TourForm12(ui::WindowRegistry& w) {
@@ -668,6 +724,12 @@ int main(int argc, char** argv) {
 
     Click(w.Start->BitBtn1);
     Shoot(w.Form2, QStringLiteral("02-topics"));
+    // A second argument names one window's part of the tour alone.
+    if (QCoreApplication::arguments().value(2) == QStringLiteral("sound")) {
+        TourForm18(w);
+        app::DestroyAllWindows();
+        return 0;
+    }
     Hover(w.Form2->Label2);
     Shoot(w.Form2, QStringLiteral("03-topics-hover"));
     // From the keyboard: the focus on the third link.
@@ -701,6 +763,7 @@ int main(int argc, char** argv) {
     TourForm12(w);
     TourForm17(w);
     TourMeasuring(w);
+    TourForm18(w);
 
     app::DestroyAllWindows();
     return 0;

@@ -26,6 +26,7 @@ class TForm14;
 class TForm17;
 class TForm19;
 class TForm20;
+class TForm18;
 
 namespace ui {
 
@@ -56,6 +57,7 @@ struct WindowRegistry {
     } selfCheck;
     QPointer<TForm19> Form19; // measuring information
     QPointer<TForm20> Form20; // codes of unequal length
+    QPointer<TForm18> Form18; // coding of sound
 };
 
 WindowRegistry& Windows();

@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("start") << Opener([] { return W().Start.data(); }) << QStringList{"BitBtn1"};
         QTest::newRow("topics") << Opener([] { return app::CreateInto(W().Form2); })
-                                << QStringList{"Label1", "Label2", "Label3", "Label4", "Label8", "Label9", "Label5"};
+                                << QStringList{"Label1", "Label2", "Label3", "Label4", "Label8", "Label9", "Label10", "Label11", "Label5"};
         QTest::newRow("measuring information")
             << Opener([] { return app::CreateInto(W().Form19); })
             << QStringList{"Edit1", "Edit2", "StringGrid1", "Edit3", "Edit4", "ComboBox1", "Edit5", "BitBtn1", "BitBtn2", "BitBtn3"};
