@@ -61,8 +61,8 @@ void MakeUnits(Task& task, SplitMix64& random, const CharacterSet&) {
 }
 
 void MakeWordCount(Task& task, SplitMix64& random, const CharacterSet&) {
-    const int power = random.Between(2, 6);
-    const int length = random.Between(2, 5);
+    const int power = random.Between(2, 16);
+    const int length = random.Between(2, power <= 6 ? 6 : 4);
     task.values = {power, length};
     Answer(task, WordCount(static_cast<std::uint64_t>(power), static_cast<std::uint64_t>(length)));
 }
