@@ -207,6 +207,8 @@ TForm20::TForm20()
     ListBox1->setGeometry(272, 498, 250, 70);
     ListBox1->setFont(app::Font(12));
     app::SetAccessibleName(ListBox1, QStringLiteral("Прочтения строки"));
+    // Shown only for a string that reads in more than one way.
+    ListBox1->hide();
     Label15 = app::MakeLabel(this, "Label15", {530, 500}, QStringLiteral("Новые символы"), app::Font(12, true));
     Edit5 = MakeField(this, "Edit5", {530, 520, 120, 26}, Label15, 16);
     BitBtn6 = app::MakeButton(this, "BitBtn6", {656, 520, 134, 26}, QStringLiteral("Дополнить код"));
@@ -298,6 +300,7 @@ void TForm20::ShowCode() {
     Tree1->Show(code_, marks);
     decoded_ = false;
     ListBox1->clear();
+    ListBox1->hide();
     Cuts1->Show(code_, {}, {}, 0);
     Label3->clear();
     Label4->clear();
@@ -428,6 +431,7 @@ bool TForm20::ReadString() {
         for (const engine::Reading& r : decoding_.readings)
             ListBox1->addItem(Symbols(code_, r) + QStringLiteral(": ") + CutText(code_, r, r.size()));
     }
+    ListBox1->setVisible(decoding_.total > 1);
     return true;
 }
 

@@ -149,7 +149,7 @@ private slots:
         QTest::newRow("codes of unequal length")
             << Opener([] { return app::CreateInto(W().Form20); })
             << QStringList{"ComboBox1", "StringGrid1", "Edit1", "Edit2", "BitBtn1", "BitBtn2", "Edit3", "BitBtn3", "Edit4",
-                           "BitBtn4", "BitBtn5", "ListBox1", "Edit5", "BitBtn6", "BitBtn7", "BitBtn8"};
+                           "BitBtn4", "BitBtn5", "Edit5", "BitBtn6", "BitBtn7", "BitBtn8"};
         QTest::newRow("conversion to decimal")
             << Opener([] { return app::CreateInto(W().Form3); }) //
             << QStringList{"Edit1", "ComboBox1", "BitBtn1", "BitBtn4", "BitBtn2", "BitBtn5", "BitBtn6", "BitBtn3"};

@@ -133,6 +133,7 @@ private slots:
         QCOMPARE(f->Label3->text(), QStringLiteral("100 00 110 101 → ВАДГ: строка раскодируется однозначно."));
         QCOMPARE(f->Cuts1->accessibleName(), QStringLiteral("Разрезы строки: 100 00 110 101"));
 
+        QVERIFY2(!f->ListBox1->isVisible(), "one reading needs no list");
         // A string no word finishes: how far it cuts.
         Retype(f->Edit4, QStringLiteral("0011"));
         Enter(f->Edit4);
@@ -148,6 +149,7 @@ private slots:
         QTest::keyClick(f->ComboBox1, Qt::Key_Down); // А 0, Б 01, В 10, Г 11
         Retype(f->Edit4, QStringLiteral("0110"));
         Enter(f->Edit4);
+        QVERIFY(f->ListBox1->isVisible());
         QCOMPARE(f->ListBox1->count(), 2);
         QCOMPARE(f->ListBox1->item(0)->text(), QStringLiteral("АГА: 0 11 0"));
         QCOMPARE(f->ListBox1->item(1)->text(), QStringLiteral("БВ: 01 10"));
