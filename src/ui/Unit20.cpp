@@ -380,7 +380,17 @@ void TForm20::BitBtn3Click() {
         return;
     }
     try {
-        const std::u32string symbols(word.begin(), word.end());
+        // A letter typed in the other case stands for the table's letter
+        // when the table has only that one.
+        std::u32string symbols(word.begin(), word.end());
+        const auto coded = [&](char32_t ch) {
+            return std::any_of(code_.begin(), code_.end(), [&](const engine::CodeEntry& e) { return e.symbol == ch; });
+        };
+        for (char32_t& ch : symbols) {
+            if (coded(ch)) continue;
+            const auto other = static_cast<char32_t>(QChar::isUpper(ch) ? QChar::toLower(ch) : QChar::toUpper(ch));
+            if (coded(other)) ch = other;
+        }
         const std::string bits = engine::Encode(code_, symbols);
         QStringList pieces;
         for (char32_t ch : symbols)

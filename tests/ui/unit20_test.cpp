@@ -163,6 +163,9 @@ private slots:
         Enter(f->Edit3);
         QCOMPARE(f->Label2->text(), QStringLiteral("ДАБ → 110 00 01 = 1100001 (7 бит)"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1100001"));
+        Retype(f->Edit3, QStringLiteral("даб"));
+        Enter(f->Edit3);
+        QCOMPARE(f->Edit4->text(), QStringLiteral("1100001")); // small letters stand for the capitals
         Retype(f->Edit3, QStringLiteral("АЯ"));
         Enter(f->Edit3);
         QCOMPARE(boxes->messages.last(), QStringLiteral("В таблице нет символа «Я»."));
