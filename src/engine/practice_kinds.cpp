@@ -11,6 +11,7 @@ namespace engine::practice {
 std::span<const TaskKind> NumberKinds(); // practice_numbers.cpp
 std::span<const TaskKind> TextKinds();   // practice_text.cpp
 std::span<const TaskKind> BaseKinds();   // practice_bases.cpp
+std::span<const TaskKind> MeasureKinds(); // practice_measure.cpp
 std::span<const TaskKind> ImageKinds();  // practice_images.cpp
 std::span<const TaskKind> SoundKinds();  // practice_sound.cpp
 
@@ -21,6 +22,7 @@ std::span<const TaskKind> Kinds() {
                  NumberKinds(),
                  TextKinds(),
                  BaseKinds(),
+                 MeasureKinds(),
                  ImageKinds(),
                  SoundKinds(),
              })
