@@ -10,6 +10,7 @@ namespace engine::practice {
 // One line a file of kinds.
 std::span<const TaskKind> NumberKinds(); // practice_numbers.cpp
 std::span<const TaskKind> TextKinds();   // practice_text.cpp
+std::span<const TaskKind> ImageKinds();  // practice_images.cpp
 std::span<const TaskKind> SoundKinds();  // practice_sound.cpp
 
 std::span<const TaskKind> Kinds() {
@@ -18,6 +19,7 @@ std::span<const TaskKind> Kinds() {
         for (const std::span<const TaskKind> rows : {
                  NumberKinds(),
                  TextKinds(),
+                 ImageKinds(),
                  SoundKinds(),
              })
             kinds.insert(kinds.end(), rows.begin(), rows.end());

@@ -10,6 +10,7 @@ namespace app::practice {
 // One line a file of kinds.
 std::span<const KindText> NumberTexts(); // kinds_numbers.cpp
 std::span<const KindText> TextTexts();   // kinds_text.cpp
+std::span<const KindText> ImageTexts();  // kinds_images.cpp
 std::span<const KindText> SoundTexts();  // kinds_sound.cpp
 
 std::span<const KindText> KindTexts() {
@@ -18,6 +19,7 @@ std::span<const KindText> KindTexts() {
         for (const std::span<const KindText> file : {
                  NumberTexts(),
                  TextTexts(),
+                 ImageTexts(),
                  SoundTexts(),
              })
             rows.insert(rows.end(), file.begin(), file.end());
@@ -33,6 +35,7 @@ const TaskGroup kGroups[] = {
     {"from-decimal", "Перевод из десятичной системы"},
     {"binary-arithmetic", "Сложение и вычитание двоичных чисел"},
     {"text", "Кодирование текста"},
+    {"images", "Кодирование изображений"},
     {"sound", "Кодирование звука"},
 };
 
