@@ -20,6 +20,7 @@
 
 #include "app/files/filedialogs.h"
 #include "app/widgets/look.h"
+#include "app/widgets/messages.h"
 #include "app/textarea/memo.h"
 #include "app/widgets/radiogroup.h"
 #include "app/widgets/registry.h"
@@ -191,6 +192,61 @@ int TextWorkWindow(const QString& file, const QString& folder) {
     return 0;
 }
 
+// The error boxes a case would have shown, kept.
+class Boxes : public app::MessageSink {
+public:
+    Boxes() { app::SetMessageSink(this); }
+    ~Boxes() override { app::SetMessageSink(nullptr); }
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
+    void Message(const QString& text) override { last = text; }
+    void Error(const QString& boxText) override { last = boxText; }
+    QString last;
+};
+
+// A file whose text is over the capacity opened into the text area: it is
+// refused, and the figure is what the refusal cost in memory.
+int RefusedFile(const QString& file) {
+    TForm8* f = ShowProgram();
+    Answers answers;
+    answers.names = {file};
+    Boxes boxes;
+    Click(f->BitBtn1);
+    std::printf("    refused with \"%s\", %zu characters held\n", boxes.last.toUtf8().constData(), f->Memo1->Length());
+    return 0;
+}
+
+// The first key typed into the text just opened, the caret at the start, in
+// the middle or at the end, beside a key in the text area while empty.
+int FirstKey(const QString& file, const QString& place) {
+    TForm8* f = ShowProgram();
+    app::Memo* memo = f->Memo1;
+    memo->setFocus();
+    QApplication::processEvents();
+    const auto key = [&] {
+        return Timed(f, [&] { QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, QStringLiteral("ж"), Qt::NoModifier); });
+    };
+    std::vector<double> empty;
+    key(); // the first key ever typed lays out the text area's font
+    for (int i = 0; i < 5; ++i) empty.push_back(key());
+    memo->Clear();
+    std::sort(empty.begin(), empty.end());
+    Answers answers;
+    answers.names = {file};
+    Click(f->BitBtn1);
+    if (place == QLatin1String("start")) memo->SetCaretOffset(0);
+    if (place == QLatin1String("middle")) memo->SetCaretOffset(memo->Length() / 2);
+    if (place == QLatin1String("end")) memo->SetCaretOffset(memo->Length());
+    QApplication::processEvents();
+    const double first = key();
+    const double second = key();
+    Row("key in the empty text area", empty[empty.size() / 2]);
+    Row("first key after the open", first);
+    Row("second key after the open", second);
+    Row("first key, above the empty area's", first - empty[empty.size() / 2]);
+    return 0;
+}
+
 // The same texts in plain widgets, the code split into short lines.
 int StandIn(const QString& file) {
     ShowProgram();
@@ -249,6 +305,8 @@ int RunCase(int argc, char** argv) {
     if (kind == QLatin1String("--empty")) status = EmptyProgram();
     if (kind == QLatin1String("--form8")) status = TextWorkWindow(args.value(2), args.value(3));
     if (kind == QLatin1String("--stand-in")) status = StandIn(args.value(2));
+    if (kind == QLatin1String("--refuse")) status = RefusedFile(args.value(2));
+    if (kind == QLatin1String("--first-key")) status = FirstKey(args.value(2), args.value(3));
     std::fflush(stdout);
     app::DestroyAllWindows();
     return status;
@@ -327,6 +385,29 @@ double Median(std::vector<double> values) {
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
+// The first key after the 8 MB file is opened, the caret at its start,
+// middle and end: offscreen, and on the desktop with the accessibility
+// bridge on as a screen reader has it, the median of three runs each.
+void FirstKeys(const char* self, const std::string& file) {
+    const bool desktop = std::getenv("DISPLAY") && std::system("command -v dbus-run-session >/dev/null 2>&1") == 0;
+    for (const Session session : {Session::Offscreen, Session::DesktopWithBridge}) {
+        if (session != Session::Offscreen && !desktop) {
+            std::printf("first key on the desktop: skipped (no display, or no dbus-run-session)\n");
+            continue;
+        }
+        for (const char* place : {"start", "middle", "end"}) {
+            std::printf("the text work window, 8 MB file just opened, first key at its %s, %s:\n", place,
+                        session == Session::Offscreen ? "offscreen" : "desktop (X11), accessibility bridge on");
+            std::vector<double> above;
+            for (int run = 0; run < 3; ++run)
+                above.push_back(Printed(RunChild(self, {"--first-key", file, place}, session),
+                                        "first key, above the empty area's"));
+            std::printf("    first key above a key in the empty text area, median of 3: %.1f ms (goal: 16 ms)\n",
+                        Median(above));
+        }
+    }
+}
+
 // The 8 MB file on the desktop, the bridge off and on in turn.
 void OnTheDesktop(const char* self, const std::string& file, const std::string& out) {
     if (!std::getenv("DISPLAY") || std::system("command -v dbus-run-session >/dev/null 2>&1") != 0) {
@@ -389,7 +470,28 @@ int main(int argc, char** argv) {
             std::printf("    peak memory %ld MB, %.1f bytes per character held above the empty program's\n",
                         peak >> 20, static_cast<double>(peak - empty) / static_cast<double>(held));
         }
-        if (size == (std::size_t{8} << 20)) OnTheDesktop(self, path, out);
+        if (size == (std::size_t{8} << 20)) {
+            FirstKeys(self, path);
+            OnTheDesktop(self, path, out);
+        }
+    }
+
+    // A file of 100 MB: over the capacity, refused; the most its text may
+    // hold on the way is what the largest text accepted holds.
+    {
+        const QString file = folder.filePath(QStringLiteral("in100.txt"));
+        {
+            const std::string text = SampleText(std::size_t{8} << 20);
+            QFile out(file);
+            out.open(QIODevice::WriteOnly);
+            for (int i = 0; i < 12; ++i) out.write(text.data(), static_cast<qint64>(text.size()));
+            out.write(text.data(), static_cast<qint64>(text.size() / 2));
+        }
+        std::printf("the text work window, a 100 MB file refused:\n");
+        const long peak = RunChild(self, {"--refuse", file.toStdString()}).peak;
+        std::printf("    peak memory %ld MB, %ld MB above the empty program's; the largest text accepted holds %zu MB\n",
+                    peak >> 20, (peak - empty) >> 20, app::kMemoCapacity * sizeof(char16_t) >> 20);
+        QFile::remove(file);
     }
     return 0;
 }

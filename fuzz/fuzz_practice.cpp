@@ -8,6 +8,8 @@
 
 #include "engine/cp1251.h"
 #include "engine/practice.h"
+#include "engine/practice_numbers.h"
+#include "engine/practice_text.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +44,11 @@ std::u16string PlainDigits(std::u16string text) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char16_t* const pinned[] = {u"4066", u"259",  u"201,5", u"1010110", u"г",   u"40",
                                       u"2508", u"101011", u"2101,2", u"1001011", u"Н", u"560"};
-    const std::vector<Task> tasks = MakeVariant(7, kTopics, 12, Windows1251());
+    const std::vector<Task> tasks = MakeVariant(
+        7,
+        std::vector<std::string>{std::string(kToDecimal), std::string(kFromDecimal), std::string(kFraction),
+                                 std::string(kBinaryArithmetic), std::string(kCharacterCodes), std::string(kTextVolume)},
+        12, Windows1251());
     Require(tasks.size() == 12);
     for (std::size_t i = 0; i < tasks.size(); ++i) Require(tasks[i].answer == pinned[i]);
     return 0;
@@ -52,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4) return 0;
     const int variant = data[0] | (data[1] << 8);
     const int number = 1 + data[2];
-    const Topic topic = kTopics[data[3] % std::size(kTopics)];
-    const Task task = MakeTask(variant, number, topic, Windows1251());
-    Require(task == MakeTask(variant, number, topic, Windows1251()));
+    const std::string_view kind = Kinds()[data[3] % Kinds().size()].id;
+    const Task task = MakeTask(variant, number, kind, Windows1251());
+    Require(task == MakeTask(variant, number, kind, Windows1251()));
     Require(Check(task, task.answer) == Verdict::Right);
     Require(Check(task, u" " + task.answer + u"\t") == Verdict::Right);
     for (const char16_t ch : task.answer) Require(MayType(task, ch));
@@ -68,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Verdict verdict = Check(task, typed);
     Require((verdict == Verdict::Empty) == blank);
-    if (FormOfAnswer(task) == AnswerForm::Digits && typed.find(u'(') == std::u16string::npos)
+    if (task.form == AnswerForm::Digits && typed.find(u'(') == std::u16string::npos)
         Require((verdict == Verdict::Right) == (!PlainDigits(typed).empty() && PlainDigits(typed) == task.answer));
-    if (FormOfAnswer(task) == AnswerForm::Character && verdict == Verdict::Right)
+    if (task.form == AnswerForm::Character && verdict == Verdict::Right)
         Require(typed.find(task.answer) != std::u16string::npos);
     return 0;
 }

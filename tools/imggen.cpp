@@ -7,7 +7,7 @@
 // Exits non-zero if the folder cannot be made or a picture cannot be written.
 
 #include "app/widgets/artwork.h"
-#include "app/pages/textbook.h"
+#include "app/pages/helppages.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -42,8 +42,8 @@ std::vector<Picture> Pictures() {
     }
 
     // The help pages, under the names the help windows load them by.
-    for (const app::artwork::HelpPage page : app::artwork::kHelpPages)
-        pictures.push_back({app::artwork::HelpPageFile(page), [page] { return app::artwork::DrawHelpPage(page); }});
+    for (const app::artwork::HelpPicture& help : app::artwork::HelpPictures())
+        pictures.push_back({help.file, [page = help.page] { return app::artwork::DrawHelpPage(page); }});
 
     // The direction arrow of the text coding window: towards the code line,
     // and back towards the source line.

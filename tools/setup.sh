@@ -24,30 +24,46 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev l
           poppler-utils dpkg-dev debhelper lintian xvfb xauth dbus at-spi2-core)
 case "$mode" in screenshots|bench) packages+=(openbox x11-utils) ;; esac
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# What dpkg-buildpackage checks before it builds: the tools every Debian
+# package is built with (build-essential) and the package's own
+# Build-Depends, read from debian/control.
+if [ "$mode" = package ] && ! dpkg-checkbuilddeps >/dev/null 2>&1; then
+  build_depends=$(sed -n '/^Build-Depends:/,/^[^[:space:]]/{s/^Build-Depends://;/^[^[:space:]]/!p}' debian/control |
+                  tr -s '\n ' '  ')
+  echo "Installing what the package is built with: build-essential,$build_depends"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get satisfy -y -qq --no-install-recommends \
+    "build-essential:native, $build_depends"
 fi
 
 jobs=$(nproc)
 
-build() { # dir, extra cmake options...
+configure() { # dir, extra cmake options...
   local dir=$1; shift
   # Only the line naming the optional parts left out, if any.
   cmake -G Ninja -S . -B "$dir" "$@" | { grep -E '^-- Optional parts' || true; }
-  cmake --build "$dir" -j "$jobs"
+}
+build() { # dir, extra cmake options...: everything, tests and benchmarks too
+  configure "$@"
+  cmake --build "$1" -j "$jobs"
 }
 
 case "$mode" in
   run)
-    build build
+    # The program and the pictures it shows, not its tests and tools.
+    configure build
+    cmake --build build -j "$jobs" --target zela
     cd build
     exec ./src/zela
     ;;

@@ -110,4 +110,16 @@ void ChangeOperation(ArithmeticGrid& grid) {
     grid.resultText.clear();
 }
 
+ArithmeticGrid TypedOperands(std::string_view first, std::string_view second) {
+    ArithmeticGrid grid;
+    for (int row = 0; row < 2; ++row) {
+        const std::string_view text = row == 0 ? first : second;
+        std::string& field = grid.operands[static_cast<std::size_t>(row)];
+        for (const char key : text) {
+            if (OperandKey(grid, row, static_cast<int>(field.size()), key) != 0) field += key;
+        }
+    }
+    return grid;
+}
+
 } // namespace engine

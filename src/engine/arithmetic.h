@@ -49,6 +49,10 @@ char OperandKey(ArithmeticGrid& grid, int row, int length, char key);
 // other character, and for a text whose value leaves the 32-bit range.
 std::int64_t BinaryOperandValue(std::string_view text);
 
+// A grid with the two operands typed into it key by key through OperandKey,
+// so they stand right-aligned in their columns as the window shows them.
+ArithmeticGrid TypedOperands(std::string_view first, std::string_view second);
+
 // What became of an addition or a subtraction. Unless it is Done, the grid is
 // left as it was.
 enum class ArithmeticOutcome {

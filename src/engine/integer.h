@@ -18,4 +18,8 @@ std::int32_t StrToInt(std::string_view text);
 // Decimal text without leading zeros; a sign only for negative values.
 std::string IntToStr(std::int64_t value);
 
+// Digits as a pupil writes them: no zeros in front of the highest one; "0"
+// for nothing but zeros (and for nothing).
+std::string WithoutLeadingZeros(std::string_view digits);
+
 } // namespace engine

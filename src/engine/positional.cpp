@@ -87,4 +87,9 @@ std::string PositionalToDecimal(std::string_view text, int baseIndex) {
     return IntToStr(value);
 }
 
+std::string SixPlaces(std::string_view digits) {
+    if (digits.size() >= static_cast<std::size_t>(kExpansionSlots)) return std::string(digits);
+    return std::string(static_cast<std::size_t>(kExpansionSlots) - digits.size(), '0') + std::string(digits);
+}
+
 } // namespace engine

@@ -83,4 +83,8 @@ std::array<PositionalTerm, kExpansionSlots> PositionalTerms(std::string_view tex
 // index throws std::out_of_range.
 std::string PositionalToDecimal(std::string_view text, int baseIndex);
 
+// A number of up to six digits filled out to the six places of the
+// expansion with zeros in front; a longer one is returned as it is.
+std::string SixPlaces(std::string_view digits);
+
 } // namespace engine

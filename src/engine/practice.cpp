@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/practice.h"
 
-#include "engine/arithmetic.h"
-#include "engine/base_n.h"
 #include "engine/cp1251.h"
 #include "engine/integer.h"
 #include "engine/positional.h"
@@ -31,105 +29,17 @@ namespace {
 
 char16_t Windows1251ToUnicode(unsigned char code) { return cp1251::ToUnicode(code); }
 
-std::u16string Wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
-
-int IndexOfTopic(Topic topic) {
-    return static_cast<int>(std::find(std::begin(kTopics), std::end(kTopics), topic) - std::begin(kTopics));
-}
-
-// A number of `digits` digits in `base`, its first digit not 0.
-std::string RandomDigits(SplitMix64& random, int base, int digits) {
-    std::string text;
-    for (int i = 0; i < digits; ++i) text += DigitCharacter(random.Between(i == 0 ? 1 : 0, base - 1));
-    return text;
-}
-
-std::string Binary(int value) { return DecimalToBase("2", IntToStr(value)); }
-
-// Digits as a pupil writes them: no zeros in front of the highest one.
-std::string WithoutLeadingZeros(const std::string& digits) {
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? std::string("0") : digits.substr(first);
-}
-
-void ToDecimalTask(Task& task, SplitMix64& random) {
-    const int baseIndex = random.Between(0, 2);
-    task.kind = Kind::ToDecimal;
-    task.base = BaseOfIndex(baseIndex);
-    const int digits[] = {random.Between(4, 6), random.Between(2, 4), random.Between(2, 3)};
-    task.given = RandomDigits(random, task.base, digits[baseIndex]);
-    // The expansion is of six places; the missing high ones are zeros.
-    const std::string six = std::string(kExpansionSlots - task.given.size(), '0') + task.given;
-    task.answer = Wide(PositionalToDecimal(six, baseIndex));
-}
-
-void FromDecimalTask(Task& task, SplitMix64& random) {
-    task.kind = Kind::ToBase;
-    const int choice = random.Between(0, 3);
-    task.target = choice < 2 ? 2 : choice == 2 ? 8 : 16;
-    const int value = task.target == 2 ? random.Between(10, 255)
-                      : task.target == 8 ? random.Between(64, 2047)
-                                         : random.Between(256, 4095);
-    task.given = IntToStr(value);
-    task.answer = Wide(WithLetterDigits(DecimalToBase(IntToStr(task.target), task.given)));
-}
-
-void FractionTask(Task& task, SplitMix64& random) {
-    task.kind = Kind::Fraction;
-    task.target = random.Between(2, 15);
-    if (task.target >= 10) ++task.target; // any base but ten
-    task.places = random.Between(1, task.target == 2 ? 3 : 2);
-    const int whole = random.Between(0, task.target == 2 ? 63 : 99);
-    std::string fraction;
-    for (int i = 0; i < task.places; ++i) fraction += DigitCharacter(random.Between(i + 1 == task.places ? 1 : 0, 9));
-    task.given = IntToStr(whole) + "," + fraction;
-    task.answer = Wide(WithLetterDigits(DecimalToBase(IntToStr(task.target), task.given)));
-}
-
-void ArithmeticTask(Task& task, SplitMix64& random) {
-    const bool adding = random.Coin();
-    int first = random.Between(8, 63);
-    int second = random.Between(3, 63);
-    if (!adding && first < second) std::swap(first, second);
-    if (!adding && first == second) second = first / 2;
-    task.kind = adding ? Kind::Addition : Kind::Subtraction;
-    task.base = task.target = 2;
-    task.given = Binary(first);
-    task.second = Binary(second);
-
-    ArithmeticGrid grid;
-    grid.operands = {task.given, task.second};
-    if (adding) AddBinary(grid);
-    else SubtractBinary(grid);
-    task.answer = Wide(WithoutLeadingZeros(grid.resultText));
-}
-
-// A letter of the Cyrillic half of the table, or a Latin letter or a digit.
-int RandomCode(SplitMix64& random) {
-    if (random.Between(0, 9) < 7) return random.Between(192, 255);
-    const int pick = random.Between(0, 61);
-    if (pick < 10) return '0' + pick;
-    if (pick < 36) return 'A' + pick - 10;
-    return 'a' + pick - 36;
-}
-
-void CodeTask(Task& task, SplitMix64& random, const CodeTable& table) {
-    task.kind = random.Coin() ? Kind::CodeOfCharacter : Kind::CharacterOfCode;
-    task.table = table;
-    task.code = RandomCode(random);
-    task.character = table.toUnicode(static_cast<unsigned char>(task.code));
-    task.given = IntToStr(task.code);
-    task.answer = task.kind == Kind::CodeOfCharacter ? Wide(task.given) : std::u16string(1, task.character);
-}
-
-void VolumeTask(Task& task, SplitMix64& random, const CodeTable& table) {
-    task.kind = Kind::Volume;
-    task.table = table;
-    task.bitsPerCharacter = random.Coin() ? 8 : 16;
-    task.unit = random.Coin() ? Unit::Bits : Unit::Bytes;
-    task.characters = random.Between(12, 128);
-    const int bits = task.characters * task.bitsPerCharacter;
-    task.answer = Wide(IntToStr(task.unit == Unit::Bits ? bits : bits / 8));
+// What sets a kind's numbers apart from another's of the same variant and
+// task: the first kinds' place in the first list, otherwise a 64-bit FNV-1a
+// hash of the id, which no edit elsewhere in the table can change.
+std::uint64_t KindSalt(const TaskKind& kind) {
+    if (kind.seedIndex >= 0) return static_cast<std::uint64_t>(kind.seedIndex);
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (const char ch : kind.id) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= 0x100000001B3u;
+    }
+    return hash;
 }
 
 bool IsSpace(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == 0x00A0; }
@@ -190,50 +100,8 @@ std::optional<std::string> ReadFraction(std::u16string_view text, int base) {
     return *whole + "," + *fraction;
 }
 
-} // namespace
-
-CodeTable Windows1251() { return {"Windows-1251", &Windows1251ToUnicode}; }
-
-Task MakeTask(int variant, int number, Topic topic, const CodeTable& table) {
-    SplitMix64 random(0x5A454C4100000000u ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(variant)) << 24) ^
-                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(number)) << 8) ^
-                      static_cast<std::uint64_t>(IndexOfTopic(topic)));
-    Task task;
-    task.number = number;
-    switch (topic) {
-    case Topic::ToDecimal: ToDecimalTask(task, random); break;
-    case Topic::FromDecimal: FromDecimalTask(task, random); break;
-    case Topic::Fraction: FractionTask(task, random); break;
-    case Topic::Arithmetic: ArithmeticTask(task, random); break;
-    case Topic::Codes: CodeTask(task, random, table); break;
-    case Topic::Volume: VolumeTask(task, random, table); break;
-    }
-    return task;
-}
-
-std::vector<Task> MakeVariant(int variant, std::span<const Topic> topics, int count, const CodeTable& table) {
-    std::vector<Topic> chosen;
-    for (const Topic topic : kTopics) {
-        if (std::find(topics.begin(), topics.end(), topic) != topics.end()) chosen.push_back(topic);
-    }
-    std::vector<Task> tasks;
-    if (chosen.empty()) return tasks;
-    for (int number = 1; number <= count; ++number) {
-        tasks.push_back(MakeTask(variant, number, chosen[static_cast<std::size_t>(number - 1) % chosen.size()], table));
-    }
-    return tasks;
-}
-
-AnswerForm FormOfAnswer(const Task& task) {
-    switch (task.kind) {
-    case Kind::Fraction: return AnswerForm::Fraction;
-    case Kind::CharacterOfCode: return AnswerForm::Character;
-    default: return AnswerForm::Digits;
-    }
-}
-
-bool MayType(const Task& task, char16_t ch) {
-    switch (FormOfAnswer(task)) {
+bool MayTypeByForm(const Task& task, char16_t ch) {
+    switch (task.form) {
     case AnswerForm::Fraction:
         if (ch == u',' || ch == u'.') return true;
         [[fallthrough]];
@@ -251,11 +119,9 @@ bool MayType(const Task& task, char16_t ch) {
     return false;
 }
 
-Verdict Check(const Task& task, std::u16string_view typed) {
-    const std::u16string_view answer = Trimmed(typed);
-    if (answer.empty()) return Verdict::Empty;
+Verdict CheckByForm(const Task& task, std::u16string_view answer) {
     bool right = false;
-    switch (FormOfAnswer(task)) {
+    switch (task.form) {
     case AnswerForm::Character: right = answer == task.answer; break;
     case AnswerForm::Digits: {
         const std::optional<std::string> given = ReadWhole(answer, task.target);
@@ -271,6 +137,62 @@ Verdict Check(const Task& task, std::u16string_view typed) {
     return right ? Verdict::Right : Verdict::Wrong;
 }
 
+} // namespace
+
+CharacterSet Windows1251() { return {"Windows-1251", &Windows1251ToUnicode}; }
+
+const TaskKind* FindKind(std::string_view id) {
+    for (const TaskKind& kind : Kinds()) {
+        if (kind.id == id) return &kind;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> AllKinds() {
+    std::vector<std::string> ids;
+    for (const TaskKind& kind : Kinds()) ids.emplace_back(kind.id);
+    return ids;
+}
+
+Task MakeTask(int variant, int number, std::string_view id, const CharacterSet& table) {
+    const TaskKind* kind = FindKind(id);
+    if (!kind) throw UnknownKindError(std::string(id));
+    SplitMix64 random(0x5A454C4100000000u ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(variant)) << 24) ^
+                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(number)) << 8) ^ KindSalt(*kind));
+    Task task;
+    task.kind = std::string(kind->id);
+    task.number = number;
+    kind->make(task, random, table);
+    return task;
+}
+
+std::vector<Task> MakeVariant(int variant, std::span<const std::string> kinds, int count, const CharacterSet& table) {
+    std::vector<std::string_view> chosen;
+    for (const TaskKind& kind : Kinds()) {
+        if (std::find(kinds.begin(), kinds.end(), kind.id) != kinds.end()) chosen.push_back(kind.id);
+    }
+    std::vector<Task> tasks;
+    if (chosen.empty()) return tasks;
+    for (int number = 1; number <= count; ++number) {
+        tasks.push_back(MakeTask(variant, number, chosen[static_cast<std::size_t>(number - 1) % chosen.size()], table));
+    }
+    return tasks;
+}
+
+bool MayType(const Task& task, char16_t ch) {
+    const TaskKind* kind = FindKind(task.kind);
+    if (kind && kind->mayType) return kind->mayType(task, ch);
+    return MayTypeByForm(task, ch);
+}
+
+Verdict Check(const Task& task, std::u16string_view typed) {
+    const std::u16string_view answer = Trimmed(typed);
+    if (answer.empty()) return Verdict::Empty;
+    const TaskKind* kind = FindKind(task.kind);
+    if (kind && kind->check) return kind->check(task, answer);
+    return CheckByForm(task, answer);
+}
+
 std::string WithLetterDigits(std::string_view digits) {
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -284,5 +206,13 @@ std::string WithLetterDigits(std::string_view digits) {
     }
     return out;
 }
+
+std::string RandomDigits(SplitMix64& random, int base, int digits) {
+    std::string text;
+    for (int i = 0; i < digits; ++i) text += DigitCharacter(random.Between(i == 0 ? 1 : 0, base - 1));
+    return text;
+}
+
+std::u16string Wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 } // namespace engine::practice

@@ -1,21 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Tasks for practice and self-check: conversions, binary sums and
-// differences, character codes and information volume, each with its exact
-// answer and the check of an answer typed by a student.
+// Tasks for practice and self-check, each with its exact answer and the
+// check of an answer typed by a student.
 //
-// A task is a pure function of (variant, task number, topic): the numbers
+// A task is a pure function of (variant, task number, kind): the numbers
 // come from a pseudo-random generator written out here, never from the
 // standard library's distributions, whose results differ between standard
 // libraries. So variant 7 is the same list of tasks on every machine of a
 // class, in every build, on screen and on the printed worksheet.
 //
-// The engine gives a task as data (its kind and numbers); the windows word
-// it. Every number is worked out by the engine's own conversions and
-// arithmetic.
+// The kinds of task are a table. The engine gives a task as data (the id of
+// its kind and its numbers); the windows word it from their own table of
+// the same kinds (app/practice/kinds.h). Every number is worked out by the
+// engine's own conversions and arithmetic.
+//
+// ADDING A KIND OF TASK
+//  1. In a file of your own, src/engine/practice_<topic>.cpp, write the
+//     rows: `std::span<const TaskKind> <Topic>Kinds()` returning a static
+//     array of TaskKind. A row is
+//       { "stable-id", "group-id", Make }                    (or with check
+//       and mayType for an answer that is not digits, a fraction or one
+//       character). The id is written into result files: never change it.
+//     Make(task, random, table) draws the kind's numbers from `random` only
+//     (Between, Coin), fills the Task's fields (given, second, base, target,
+//     places, and `values`/`texts` for numbers of its own, documented in
+//     the row's file), the right answer and the answer's form.
+//  2. Declare your function in the list in practice_kinds.cpp and add it
+//     to the list there (a line each); the place in the list is the
+//     kind's place in a variant's rotation.
+//  3. Give the kind its wording, answer, solution and screen-reader text in
+//     the window layer: app/practice/kinds.h says how.
+// Nothing else branches on kinds: MakeTask, MakeVariant, Check and MayType
+// find the row by the task's id.
 
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,73 +59,17 @@ private:
     std::uint64_t state_;
 };
 
-// What a teacher chooses the tasks from.
-enum class Topic {
-    ToDecimal,   // a number of base 2, 8 or 16 to decimal
-    FromDecimal, // a decimal number to base 2, 8 or 16
-    Fraction,    // a decimal fraction to a base 2 to 16
-    Arithmetic,  // binary sums and differences
-    Codes,       // the code of a character and the character of a code
-    Volume,      // the information volume of a text
-};
-
-inline constexpr Topic kTopics[] = {Topic::ToDecimal,  Topic::FromDecimal, Topic::Fraction,
-                                    Topic::Arithmetic, Topic::Codes,       Topic::Volume};
-
-enum class Kind {
-    ToDecimal,       // `number` of base `base` in decimal
-    ToBase,          // decimal `number` in base `target` (2, 8 or 16)
-    Fraction,        // decimal `number` with a fraction in base `target`,
-                     // `places` digits after the comma
-    Addition,        // binary `number` + `second`
-    Subtraction,     // binary `number` - `second`, the minuend not smaller
-    CodeOfCharacter, // the decimal code of `character` in `table`
-    CharacterOfCode, // the character of `code` in `table`
-    Volume,          // `characters` characters of `bitsPerCharacter` bits,
-                     // in bits or bytes
-};
-
-// A single-byte code table the character tasks are set in, by its name and
+// A single-byte code page the character tasks are set in, by its name and
 // its mapping of codes to Unicode. A byte with no character maps to 0.
-struct CodeTable {
+struct CharacterSet {
     const char* name = "";
     char16_t (*toUnicode)(unsigned char code) = nullptr;
 
-    bool operator==(const CodeTable&) const = default;
+    bool operator==(const CharacterSet&) const = default;
 };
 
 // Windows-1251, the program's own code page.
-CodeTable Windows1251();
-
-enum class Unit { Bits, Bytes };
-
-struct Task {
-    Kind kind = Kind::ToDecimal;
-    int number = 0;         // the task's place in its variant, from 1
-    std::string given;      // the number as written: "101101", "45", "12,375", the code "198"
-    std::string second;     // the second operand of a sum or difference
-    int base = 10;          // the base `given` is written in
-    int target = 10;        // the base of the answer
-    int places = 0;         // fraction tasks: digits after the comma asked for
-    CodeTable table;        // code and volume tasks: the single-byte table
-    char16_t character = 0; // code tasks: the character
-    int code = 0;           // code tasks: its code
-    int characters = 0;     // volume tasks: the text's length
-    int bitsPerCharacter = 0; // 8 for a single-byte table, 16 for UTF-16
-    Unit unit = Unit::Bits; // volume tasks: the unit of the answer
-    std::u16string answer;  // the right answer as the program writes it
-
-    bool operator==(const Task&) const = default;
-};
-
-// Task `number` (from 1) of `variant` on `topic`. The table is the one the
-// code and volume tasks are set in.
-Task MakeTask(int variant, int number, Topic topic, const CodeTable& table);
-
-// The `count` tasks of a variant: task k is on the topic at (k - 1) modulo
-// the number of topics, taken in the order of kTopics whatever the order of
-// `topics`. No topics give no tasks.
-std::vector<Task> MakeVariant(int variant, std::span<const Topic> topics, int count, const CodeTable& table);
+CharacterSet Windows1251();
 
 // What an answer is made of, for the answer field's typed keys.
 enum class AnswerForm {
@@ -113,18 +77,72 @@ enum class AnswerForm {
     Fraction,  // such digits and one comma or point
     Character, // one character of the task's table
 };
-AnswerForm FormOfAnswer(const Task& task);
 
-// Whether a typed character may go into the answer field of the task:
-// the digits of the answer's base, a comma or point in a fraction, any
-// character of the code table for a character. Control keys are not asked.
-bool MayType(const Task& task, char16_t ch);
+struct Task {
+    std::string kind;       // the id of its kind's row
+    int number = 0;         // the task's place in its variant, from 1
+    std::string given;      // the number as written: "101101", "45", "12,375", the code "198"
+    std::string second;     // a second operand
+    int base = 10;          // the base `given` is written in
+    int target = 10;        // the base of the answer
+    int places = 0;         // fraction tasks: digits after the comma asked for
+    CharacterSet table;     // the code page of character tasks
+    std::vector<int> values;        // the kind's own numbers, as its row's file says
+    std::vector<std::string> texts; // the kind's own texts, as its row's file says
+    AnswerForm form = AnswerForm::Digits;
+    std::u16string answer;  // the right answer as the program writes it
+
+    bool operator==(const Task&) const = default;
+};
 
 enum class Verdict {
     Right,
     Wrong,
     Empty, // nothing but spaces: not an answer yet
 };
+
+// A row of the table of kinds.
+struct TaskKind {
+    std::string_view id;    // stable, written into result files
+    std::string_view group; // the topic it is listed under: "to-decimal", "text", ...
+    void (*make)(Task& task, SplitMix64& random, const CharacterSet& table) = nullptr;
+    // An answer checked otherwise than by its form; null: by the form.
+    Verdict (*check)(const Task& task, std::u16string_view typed) = nullptr;
+    // Keys taken otherwise than by the form; null: by the form.
+    bool (*mayType)(const Task& task, char16_t ch) = nullptr;
+    // The first kinds keep the seeds they had before the table: their place
+    // in the first list. A new kind leaves it and is seeded by its id.
+    int seedIndex = -1;
+};
+
+// Every kind, in the order a variant takes them.
+std::span<const TaskKind> Kinds();
+// The row of `id`; null for an id no row has (a result file of a newer
+// program, or damaged).
+const TaskKind* FindKind(std::string_view id);
+// The ids of every kind, in their order.
+std::vector<std::string> AllKinds();
+
+// A kind's id not in the table.
+class UnknownKindError : public std::runtime_error {
+public:
+    explicit UnknownKindError(std::string id) : std::runtime_error("unknown task kind"), kind(std::move(id)) {}
+    std::string kind;
+};
+
+// Task `number` (from 1) of `variant` of the kind `kind`. The table is the
+// one the character tasks are set in. Throws UnknownKindError.
+Task MakeTask(int variant, int number, std::string_view kind, const CharacterSet& table);
+
+// The `count` tasks of a variant: task k is of the kind at (k - 1) modulo
+// the number of kinds chosen, taken in the order of Kinds() whatever the
+// order of `kinds`; ids no row has are left out. No kinds give no tasks.
+std::vector<Task> MakeVariant(int variant, std::span<const std::string> kinds, int count, const CharacterSet& table);
+
+// Whether a typed character may go into the answer field of the task:
+// the digits of the answer's base, a comma or point in a fraction, any
+// character of the code table for a character. Control keys are not asked.
+bool MayType(const Task& task, char16_t ch);
 
 // Checks a typed answer exactly, after trimming spaces at both ends: digits
 // above 9 in either case or as the base-N window writes them ("(12)"),
@@ -135,8 +153,16 @@ enum class Verdict {
 // either side of its comma.
 Verdict Check(const Task& task, std::u16string_view typed);
 
+// --- Pieces for the rows ------------------------------------------------
+
 // The digits of a number in base 2 to 16 as the answers write them: digits
 // above 9 as letters. "(15)(12),(10)" becomes "FC,A".
 std::string WithLetterDigits(std::string_view digits);
+
+// A number of `digits` digits in `base`, its first digit not 0.
+std::string RandomDigits(SplitMix64& random, int base, int digits);
+
+// ASCII text as the answers hold it.
+std::u16string Wide(std::string_view ascii);
 
 } // namespace engine::practice

@@ -3,19 +3,16 @@
 // The help for conversion to binary: one page, the division ladder of a
 // decimal number. Made anew at each opening.
 
-#include "app/widgets/form.h"
+#include "app/pages/helpwindow.h"
 
 namespace app {
 class Image;
 }
 
-class TForm10 : public app::Form {
+class TForm10 : public app::HelpWindow {
     Q_OBJECT
 public:
     TForm10();
 
     app::Image* Image1;
-
-protected:
-    void FormActivate() override;
 };

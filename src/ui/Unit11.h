@@ -6,7 +6,7 @@
 // the start window need not wait for them. Between openings it keeps its
 // position.
 
-#include "app/widgets/form.h"
+#include "app/pages/helpwindow.h"
 
 class QFrame;
 namespace app {
@@ -14,7 +14,7 @@ class Image;
 class LinkLabel;
 }
 
-class TForm11 : public app::Form {
+class TForm11 : public app::HelpWindow {
     Q_OBJECT
 public:
     TForm11();
@@ -28,11 +28,6 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
-    void FormActivate() override;
-
 private:
     void CreateControls();
-    void Label1Click();
-    void Label2Click();
 };

@@ -9,6 +9,7 @@
 #include "app/widgets/look.h"
 #include "app/widgets/messages.h"
 #include "app/widgets/pictures.h"
+#include "app/pages/markup.h"
 #include "app/practice/practice.h"
 #include "app/text.h"
 #include "app/files/savefile.h"
@@ -38,7 +39,6 @@ namespace {
 
 namespace practice = app::practice;
 using engine::practice::Task;
-using engine::practice::Topic;
 using engine::practice::Verdict;
 
 constexpr int kVariants = 99;
@@ -83,6 +83,16 @@ QString MarkupToFileText(QString markup) {
         .replace(QChar(0x2212), QLatin1Char('-'));
 }
 
+// A topic's box: it ticks every kind of its topic, or clears them all when
+// all are ticked; it shows a dash while some are.
+class GroupBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -126,28 +136,19 @@ TForm12::TForm12()
 
     GroupBox1 = new QGroupBox(QStringLiteral("Темы"), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(16, 136, 608, 100);
     GroupBox1->setFont(app::Font(11, true));
-    int index = 0;
-    for (const Topic topic : engine::practice::kTopics) {
-        auto* box = new QCheckBox(practice::TopicName(topic), GroupBox1);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(index + 1));
-        box->setFont(app::Font(11));
-        box->setChecked(true);
-        box->setGeometry(12 + (index % 2) * 300, 22 + (index / 2) * 24, 290, 20);
-        CheckBoxes.push_back(box);
-        ++index;
-    }
-    BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {16, 250, 90, 25}, QStringLiteral("Начать"));
+    const int below = MakeTopicsChoice();
+    BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {16, below + 14, 90, 25}, QStringLiteral("Начать"));
 
-    Label5 = MakeFieldLabel(Panel1, "Label5", {16, 306}, QStringLiteral("Варианты с"));
-    Edit4 = MakeNumberField(Panel1, "Edit4", {110, 304, 36, 21}, 2, QStringLiteral("1"));
-    Label12 = MakeFieldLabel(Panel1, "Label12", {154, 306}, QStringLiteral("по"));
-    Edit5 = MakeNumberField(Panel1, "Edit5", {180, 304, 36, 21}, 2, QStringLiteral("4"));
+    const int print = below + 66;
+    Label5 = MakeFieldLabel(Panel1, "Label5", {16, print + 4}, QStringLiteral("Варианты с"));
+    Edit4 = MakeNumberField(Panel1, "Edit4", {110, print + 2, 36, 21}, 2, QStringLiteral("1"));
+    Label12 = MakeFieldLabel(Panel1, "Label12", {154, print + 4}, QStringLiteral("по"));
+    Edit5 = MakeNumberField(Panel1, "Edit5", {180, print + 2, 36, 21}, 2, QStringLiteral("4"));
     app::SetAccessibleName(Edit4, QStringLiteral("Варианты с"));
     app::SetAccessibleName(Edit5, QStringLiteral("Варианты по"));
-    BitBtn2 = app::MakeButton(Panel1, "BitBtn2", {232, 302, 160, 25}, QStringLiteral("Варианты для печати"));
-    BitBtn3 = app::MakeButton(Panel1, "BitBtn3", {400, 302, 90, 25}, QStringLiteral("Печать"));
+    BitBtn2 = app::MakeButton(Panel1, "BitBtn2", {232, print, 160, 25}, QStringLiteral("Варианты для печати"));
+    BitBtn3 = app::MakeButton(Panel1, "BitBtn3", {400, print, 90, 25}, QStringLiteral("Печать"));
     BitBtn2->setAccessibleDescription(QStringLiteral("Файл PDF: по странице на вариант и ответы"));
 
     // --- One task
@@ -222,6 +223,92 @@ TForm12::TForm12()
     ShowPage(Panel1);
 }
 
+// The topics choice: a box a topic, in the order of the topics window, with
+// the boxes of its kinds under it; a topic of one kind is that kind's box.
+// The topics fill two columns, or three when two would not leave the
+// window's buttons room. Returns the bottom of the choice.
+int TForm12::MakeTopicsChoice() {
+    struct Topic {
+        const app::practice::TaskGroup* group;
+        std::vector<const engine::practice::TaskKind*> kinds;
+        int lines() const { return kinds.size() > 1 ? static_cast<int>(kinds.size()) + 1 : 1; }
+    };
+    std::vector<Topic> topics;
+    for (const app::practice::TaskGroup& group : practice::TaskGroups()) topics.push_back({&group, {}});
+    for (const engine::practice::TaskKind& kind : engine::practice::Kinds()) {
+        for (Topic& topic : topics) {
+            if (topic.group->id == kind.group && practice::FindKindText(kind.id)) topic.kinds.push_back(&kind);
+        }
+    }
+    std::erase_if(topics, [](const Topic& topic) { return topic.kinds.empty(); });
+    int lines = 0;
+    for (const Topic& topic : topics) lines += topic.lines();
+
+    constexpr int kTop = 136;
+    constexpr int kLine = 20;
+    constexpr int kMostBottom = 496 - 80; // the start and print rows below
+    const int columns = 22 + (lines + 1) / 2 * kLine + 8 <= kMostBottom - kTop ? 2 : 3;
+    const int perColumn = (lines + columns - 1) / columns;
+    const int columnWidth = (608 - 12) / columns;
+    const QFont font = app::Font(columns == 2 ? 11 : 10);
+    int column = 0;
+    int line = 0;
+    int tallest = 0;
+    for (const Topic& topic : topics) {
+        // A topic is never split between columns.
+        if (line > 0 && line + topic.lines() > perColumn && column + 1 < columns) {
+            ++column;
+            line = 0;
+        }
+        const auto place = [&](QCheckBox* box, int indent) {
+            box->setFont(font);
+            box->setGeometry(12 + column * columnWidth + indent, 22 + line * kLine, columnWidth - 8 - indent, kLine);
+            box->setToolTip(box->text());
+            ++line;
+        };
+        QCheckBox* heading = nullptr;
+        if (topic.kinds.size() > 1) {
+            heading = new GroupBox(QString::fromUtf8(topic.group->name), GroupBox1);
+            heading->setObjectName(QStringLiteral("GroupCheckBox%1").arg(GroupBoxes.size() + 1));
+            place(heading, 0);
+            QFont bold = font;
+            bold.setBold(true);
+            heading->setFont(bold);
+            heading->setCheckState(Qt::Checked);
+        }
+        std::vector<QCheckBox*> boxes;
+        for (const engine::practice::TaskKind* kind : topic.kinds) {
+            auto* box = new QCheckBox(practice::KindName(kind->id), GroupBox1);
+            box->setObjectName(QStringLiteral("CheckBox%1").arg(CheckBoxes.size() + 1));
+            place(box, heading ? 18 : 0);
+            box->setChecked(true);
+            CheckBoxes.push_back(box);
+            kindOfBox_.emplace_back(kind->id);
+            boxes.push_back(box);
+        }
+        tallest = std::max(tallest, line);
+        if (!heading) {
+            GroupBoxes.push_back(boxes.front());
+            continue;
+        }
+        GroupBoxes.push_back(heading);
+        connect(heading, &QCheckBox::clicked, this, [heading, boxes] {
+            const bool tick = heading->checkState() == Qt::Checked; // each box's tick changes the heading's
+            for (QCheckBox* box : boxes) box->setChecked(tick);
+        });
+        for (QCheckBox* box : boxes) {
+            connect(box, &QCheckBox::toggled, this, [heading, boxes] {
+                const auto ticked = std::count_if(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isChecked(); });
+                heading->setCheckState(ticked == 0 ? Qt::Unchecked
+                                                   : ticked == static_cast<qsizetype>(boxes.size()) ? Qt::Checked
+                                                                                                    : Qt::PartiallyChecked);
+            });
+        }
+    }
+    GroupBox1->setGeometry(16, kTop, 608, 22 + tallest * kLine + 8);
+    return GroupBox1->geometry().bottom();
+}
+
 void TForm12::FormActivate() {
     for (QWidget* heading : std::initializer_list<QWidget*>{StaticText1, Label1, Label2, Label3, Label4, Label5,
                                                             Label12, GroupBox1, Label6, Label8, Label10})
@@ -235,10 +322,10 @@ void TForm12::ShowPage(QFrame* page) {
     for (QFrame* panel : {Panel1, Panel2, Panel3}) panel->setVisible(panel == page);
 }
 
-bool TForm12::ReadChoice(std::vector<Topic>& topics, int& count) {
+bool TForm12::ReadChoice(std::vector<std::string>& topics, int& count) {
     topics.clear();
     for (std::size_t i = 0; i < CheckBoxes.size(); ++i)
-        if (CheckBoxes[i]->isChecked()) topics.push_back(engine::practice::kTopics[i]);
+        if (CheckBoxes[i]->isChecked()) topics.push_back(kindOfBox_[i]);
     if (topics.empty()) {
         app::ShowMessage(QStringLiteral("Выберите хотя бы одну тему!!!"));
         return false;
@@ -266,7 +353,7 @@ bool TForm12::ReadVariants(int& first, int& last) {
 
 // "Начать": the variant's tasks, from the first.
 void TForm12::BitBtn1Click() {
-    std::vector<Topic> topics;
+    std::vector<std::string> topics;
     int count = 0;
     if (!ReadChoice(topics, count)) return;
     // A random variant is one past those a teacher hands out, so it can be
@@ -287,18 +374,18 @@ void TForm12::ShowTask() {
     Label6->setText(QStringLiteral("Вариант %1. Задание %2 из %3").arg(variant_).arg(current_ + 1).arg(tasks_.size()));
     app::FitToText(Label6);
     const QString markup = practice::TaskMarkup(task);
-    Label7->setText(practice::MarkupToHtml(markup));
-    Label7->setAccessibleName(practice::MarkupToPlain(markup));
+    Label7->setText(app::artwork::MarkupToHtml(markup));
+    Label7->setAccessibleName(app::artwork::MarkupToPlain(markup));
     Edit6->clear();
     Edit6->setReadOnly(false);
-    Edit6->setAccessibleDescription(practice::MarkupToPlain(markup));
+    Edit6->setAccessibleDescription(app::artwork::MarkupToPlain(markup));
     Label9->clear();
     Image1->hide();
     BitBtn5->setEnabled(true);
     BitBtn6->hide();
     BitBtn7->hide();
     Edit6->setFocus();
-    app::Announce(Label7, Label6->text() + QStringLiteral(". ") + practice::MarkupToPlain(markup));
+    app::Announce(Label7, Label6->text() + QStringLiteral(". ") + app::artwork::MarkupToPlain(markup));
 }
 
 // The answer field takes what the answer is made of: the digits of its base,
@@ -327,12 +414,12 @@ void TForm12::BitBtn5Click() {
         Label9->setText(QStringLiteral("Верно"));
         app::SetFontColor(Label9, kRight);
     } else {
-        Label9->setText(QStringLiteral("Неверно. Правильный ответ: ") + practice::MarkupToHtml(answer));
+        Label9->setText(QStringLiteral("Неверно. Правильный ответ: ") + app::artwork::MarkupToHtml(answer));
         app::SetFontColor(Label9, app::clRed);
     }
     const QString spoken = verdict == Verdict::Right
                                ? QStringLiteral("Верно")
-                               : QStringLiteral("Неверно. Правильный ответ: ") + practice::MarkupToPlain(answer);
+                               : QStringLiteral("Неверно. Правильный ответ: ") + app::artwork::MarkupToPlain(answer);
     Label9->setAccessibleName(spoken);
     Edit6->setReadOnly(true);
     BitBtn5->setEnabled(false);
@@ -376,13 +463,13 @@ void TForm12::ShowResult() {
     StringGrid1->setRowCount(static_cast<int>(tasks_.size()));
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         const int row = static_cast<int>(i);
-        const QString task = practice::MarkupToPlain(practice::TaskMarkup(tasks_[i]));
+        const QString task = app::artwork::MarkupToPlain(practice::TaskMarkup(tasks_[i]));
         StringGrid1->setItem(row, 0, Cell(QString::number(i + 1)));
         QTableWidgetItem* text = Cell(task);
         text->setToolTip(task);
         StringGrid1->setItem(row, 1, text);
         StringGrid1->setItem(row, 2, Cell(given_[i].answer));
-        StringGrid1->setItem(row, 3, Cell(practice::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))));
+        StringGrid1->setItem(row, 3, Cell(app::artwork::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))));
         QTableWidgetItem* verdict = Cell(given_[i].right ? QStringLiteral("верно") : QStringLiteral("неверно"));
         verdict->setForeground(given_[i].right ? kRight : app::clRed);
         StringGrid1->setItem(row, 4, verdict);

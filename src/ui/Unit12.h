@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -47,7 +48,8 @@ public:
     QLineEdit* Edit3;
     app::UpDown* UpDown1;
     QGroupBox* GroupBox1;
-    std::vector<QCheckBox*> CheckBoxes; // one a topic, in the order of the topics
+    std::vector<QCheckBox*> CheckBoxes; // one a kind of task, in the order of the kinds
+    std::vector<QCheckBox*> GroupBoxes; // one a topic: ticks its kinds (a topic of one kind: that kind's box)
     QPushButton* BitBtn1;
     QLabel* Label5;
     QLineEdit* Edit4;
@@ -106,7 +108,8 @@ private:
 
     // What the start page asks for, checked; a message and no value when
     // something is missing.
-    bool ReadChoice(std::vector<engine::practice::Topic>& topics, int& count);
+    int MakeTopicsChoice();
+    bool ReadChoice(std::vector<std::string>& topics, int& count);
     bool ReadVariants(int& first, int& last);
     void ShowPage(QFrame* page);
     void ShowTask();
@@ -117,6 +120,7 @@ private:
         bool right = false;
     };
 
+    std::vector<std::string> kindOfBox_; // the kind of each of CheckBoxes
     int variant_ = 0;
     std::vector<engine::practice::Task> tasks_;
     std::vector<Given> given_;

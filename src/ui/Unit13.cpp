@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit13.h"
 
-#include "app/widgets/pictures.h"
-#include "app/pages/textbook.h"
-
 TForm13::TForm13()
-    : app::Form(
-          {.caption = QStringLiteral("Справка"), .client = app::artwork::kCodeTablesHelpArea, .escapeCloses = true}) {
+    : app::HelpWindow({.client = app::artwork::kCodeTablesHelpArea}, app::artwork::HelpPage::CodeTables) {
     setObjectName(QStringLiteral("Form13"));
-    Image1 = app::MakeHelpPicture(this, {0, 0}, app::artwork::kCodeTablesHelpArea);
+    Image1 = AddPicture(this, {0, 0});
 }
-
-void TForm13::FormActivate() { app::ShowHelpPage(Image1, app::artwork::HelpPage::CodeTables); }

@@ -3,19 +3,16 @@
 // The help of the text coding window: one page, the code tables side by
 // side. Made anew at each opening.
 
-#include "app/widgets/form.h"
+#include "app/pages/helpwindow.h"
 
 namespace app {
 class Image;
 }
 
-class TForm13 : public app::Form {
+class TForm13 : public app::HelpWindow {
     Q_OBJECT
 public:
     TForm13();
 
     app::Image* Image1;
-
-protected:
-    void FormActivate() override;
 };

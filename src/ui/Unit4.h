@@ -4,7 +4,7 @@
 // and, by its three links, a worked conversion from base 2, 8 and 16.
 // Made anew at each opening, so it always opens on the first page.
 
-#include "app/widgets/form.h"
+#include "app/pages/helpwindow.h"
 
 class QFrame;
 namespace app {
@@ -12,7 +12,7 @@ class Image;
 class LinkLabel;
 }
 
-class TForm4 : public app::Form {
+class TForm4 : public app::HelpWindow {
     Q_OBJECT
 public:
     TForm4();
@@ -25,12 +25,4 @@ public:
     app::LinkLabel* Label3;
     QFrame* Panel2;
     app::Image* Image1;
-
-protected:
-    void FormActivate() override;
-
-private:
-    void Label1Click();
-    void Label2Click();
-    void Label3Click();
 };

@@ -5,12 +5,15 @@
 // different tasks on different machines, is noticed.
 
 #include "engine/practice.h"
+#include "engine/practice_numbers.h"
+#include "engine/practice_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -42,11 +45,50 @@ std::string A(const std::u16string& text) {
 // The Windows-1251 letters А to я and the ASCII half, written out.
 char16_t Cp1251(int code) { return code >= 192 ? static_cast<char16_t>(0x0410 + code - 192) : static_cast<char16_t>(code); }
 
+// The forms a task of the first kinds takes, as the pinned tables name them.
+enum class Kind { ToDecimal, ToBase, Fraction, Addition, Subtraction, CodeOfCharacter, CharacterOfCode, Volume };
+
+Kind KindOf(const Task& t) {
+    if (t.kind == kToDecimal) return Kind::ToDecimal;
+    if (t.kind == kFromDecimal) return Kind::ToBase;
+    if (t.kind == kFraction) return Kind::Fraction;
+    if (t.kind == kBinaryArithmetic) return IsSum(t) ? Kind::Addition : Kind::Subtraction;
+    if (t.kind == kCharacterCodes) return AsksCharacter(t) ? Kind::CharacterOfCode : Kind::CodeOfCharacter;
+    EXPECT_EQ(t.kind, kTextVolume);
+    return Kind::Volume;
+}
+
+// A task of that form with nothing drawn yet, for the check's tables.
+Task Blank(Kind kind) {
+    Task t;
+    switch (kind) {
+    case Kind::ToDecimal: t.kind = kToDecimal; break;
+    case Kind::ToBase: t.kind = kFromDecimal; break;
+    case Kind::Fraction: t.kind = kFraction; t.form = AnswerForm::Fraction; break;
+    case Kind::Addition:
+    case Kind::Subtraction: t.kind = kBinaryArithmetic; t.values = {kind == Kind::Addition ? 0 : 1}; break;
+    case Kind::CodeOfCharacter:
+    case Kind::CharacterOfCode:
+        t.kind = kCharacterCodes;
+        t.table = Windows1251();
+        t.values = {0, 0, kind == Kind::CharacterOfCode ? 1 : 0};
+        if (kind == Kind::CharacterOfCode) t.form = AnswerForm::Character;
+        break;
+    case Kind::Volume: t.kind = kTextVolume; break;
+    }
+    return t;
+}
+
+// The six first kinds, whose variants are pinned.
+const std::vector<std::string> kFirstKinds = {std::string(kToDecimal),        std::string(kFromDecimal),
+                                              std::string(kFraction),         std::string(kBinaryArithmetic),
+                                              std::string(kCharacterCodes),   std::string(kTextVolume)};
+
 // Every task of many variants, of every topic.
-std::vector<Task> ManyTasks(Topic topic) {
+std::vector<Task> ManyTasks(std::string_view kind) {
     std::vector<Task> tasks;
     for (int variant = 1; variant <= 300; ++variant)
-        for (int number = 1; number <= 5; ++number) tasks.push_back(MakeTask(variant, number, topic, Windows1251()));
+        for (int number = 1; number <= 5; ++number) tasks.push_back(MakeTask(variant, number, kind, Windows1251()));
     return tasks;
 }
 
@@ -72,9 +114,9 @@ TEST(Practice, GeneratorIsSplitMix64) {
 
 TEST(Practice, ToDecimalAnswers) {
     std::set<int> bases;
-    for (const Task& t : ManyTasks(Topic::ToDecimal)) {
+    for (const Task& t : ManyTasks(kToDecimal)) {
         SCOPED_TRACE(t.given);
-        ASSERT_EQ(t.kind, Kind::ToDecimal);
+        ASSERT_EQ(t.kind, kToDecimal);
         bases.insert(t.base);
         ASSERT_TRUE(t.base == 2 || t.base == 8 || t.base == 16);
         ASSERT_GE(t.given.size(), 2u);
@@ -88,9 +130,9 @@ TEST(Practice, ToDecimalAnswers) {
 
 TEST(Practice, FromDecimalAnswers) {
     std::set<int> targets;
-    for (const Task& t : ManyTasks(Topic::FromDecimal)) {
+    for (const Task& t : ManyTasks(kFromDecimal)) {
         SCOPED_TRACE(t.given);
-        ASSERT_EQ(t.kind, Kind::ToBase);
+        ASSERT_EQ(t.kind, kFromDecimal);
         targets.insert(t.target);
         const int value = std::stoi(t.given);
         ASSERT_GT(value, 0);
@@ -104,9 +146,9 @@ TEST(Practice, FromDecimalAnswers) {
 // and again, its whole part each time the next digit.
 TEST(Practice, FractionAnswers) {
     std::set<int> targets;
-    for (const Task& t : ManyTasks(Topic::Fraction)) {
+    for (const Task& t : ManyTasks(kFraction)) {
         SCOPED_TRACE(t.given + " to base " + std::to_string(t.target));
-        ASSERT_EQ(t.kind, Kind::Fraction);
+        ASSERT_EQ(t.kind, kFraction);
         ASSERT_NE(t.target, 10);
         targets.insert(t.target);
         const std::size_t comma = t.given.find(',');
@@ -130,7 +172,7 @@ TEST(Practice, FractionAnswers) {
 TEST(Practice, ArithmeticAnswers) {
     int sums = 0;
     int differences = 0;
-    for (const Task& t : ManyTasks(Topic::Arithmetic)) {
+    for (const Task& t : ManyTasks(kBinaryArithmetic)) {
         SCOPED_TRACE(t.given + " and " + t.second);
         ASSERT_LE(t.given.size(), 6u);
         ASSERT_LE(t.second.size(), 6u);
@@ -138,11 +180,10 @@ TEST(Practice, ArithmeticAnswers) {
         ASSERT_EQ(t.second.find_first_not_of("01"), std::string::npos);
         const std::int64_t a = ValueIn(t.given, 2);
         const std::int64_t b = ValueIn(t.second, 2);
-        if (t.kind == Kind::Addition) {
+        if (IsSum(t)) {
             ++sums;
             EXPECT_EQ(A(t.answer), Written(a + b, 2));
         } else {
-            ASSERT_EQ(t.kind, Kind::Subtraction);
             ++differences;
             ASSERT_GE(a, b);
             EXPECT_EQ(A(t.answer), Written(a - b, 2));
@@ -153,32 +194,34 @@ TEST(Practice, ArithmeticAnswers) {
 }
 
 TEST(Practice, CodeAnswers) {
-    for (const Task& t : ManyTasks(Topic::Codes)) {
+    for (const Task& t : ManyTasks(kCharacterCodes)) {
         SCOPED_TRACE(t.given);
         EXPECT_EQ(t.table.name, std::string("Windows-1251"));
-        ASSERT_TRUE((t.code >= 192 && t.code <= 255) || (t.code >= '0' && t.code <= '9') ||
-                    (t.code >= 'A' && t.code <= 'Z') || (t.code >= 'a' && t.code <= 'z'));
-        EXPECT_EQ(t.character, Cp1251(t.code));
-        if (t.kind == Kind::CodeOfCharacter) EXPECT_EQ(A(t.answer), std::to_string(t.code));
-        else EXPECT_EQ(t.answer, std::u16string(1, Cp1251(t.code)));
+        const int code = CodeOf(t);
+        ASSERT_TRUE((code >= 192 && code <= 255) || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ||
+                    (code >= 'a' && code <= 'z'));
+        EXPECT_EQ(t.given, std::to_string(code));
+        EXPECT_EQ(CharacterOf(t), Cp1251(code));
+        if (!AsksCharacter(t)) EXPECT_EQ(A(t.answer), std::to_string(code));
+        else EXPECT_EQ(t.answer, std::u16string(1, Cp1251(code)));
     }
 }
 
 TEST(Practice, VolumeAnswers) {
     std::set<std::pair<int, Unit>> seen;
-    for (const Task& t : ManyTasks(Topic::Volume)) {
-        ASSERT_TRUE(t.bitsPerCharacter == 8 || t.bitsPerCharacter == 16);
-        seen.insert({t.bitsPerCharacter, t.unit});
-        const int bits = t.characters * t.bitsPerCharacter;
-        EXPECT_EQ(A(t.answer), std::to_string(t.unit == Unit::Bits ? bits : bits / 8));
+    for (const Task& t : ManyTasks(kTextVolume)) {
+        ASSERT_TRUE(BitsPerCharacter(t) == 8 || BitsPerCharacter(t) == 16);
+        seen.insert({BitsPerCharacter(t), UnitOf(t)});
+        const int bits = CharactersOf(t) * BitsPerCharacter(t);
+        EXPECT_EQ(A(t.answer), std::to_string(UnitOf(t) == Unit::Bits ? bits : bits / 8));
     }
     EXPECT_EQ(seen.size(), 4u);
 }
 
 // Every answer the program gives passes its own check.
 TEST(Practice, EveryAnswerChecksRight) {
-    for (const Topic topic : kTopics) {
-        for (const Task& t : ManyTasks(topic)) {
+    for (const TaskKind& kind : Kinds()) {
+        for (const Task& t : ManyTasks(kind.id)) {
             ASSERT_EQ(Check(t, t.answer), Verdict::Right) << A(t.answer);
             for (const char16_t ch : t.answer) ASSERT_TRUE(MayType(t, ch)) << A(t.answer);
         }
@@ -188,15 +231,15 @@ TEST(Practice, EveryAnswerChecksRight) {
 // Task k is on the k-th chosen topic, round and round, in the order of the
 // topics whatever the order they were chosen in; and the same on each call.
 TEST(Practice, VariantTakesTheTopicsInTurn) {
-    const Topic chosen[] = {Topic::Codes, Topic::ToDecimal};
+    const std::string chosen[] = {std::string(kCharacterCodes), std::string(kToDecimal)};
     const std::vector<Task> tasks = MakeVariant(3, chosen, 5, Windows1251());
     ASSERT_EQ(tasks.size(), 5u);
-    const Topic order[] = {Topic::ToDecimal, Topic::Codes, Topic::ToDecimal, Topic::Codes, Topic::ToDecimal};
+    const std::string_view order[] = {kToDecimal, kCharacterCodes, kToDecimal, kCharacterCodes, kToDecimal};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(tasks[static_cast<std::size_t>(k)].number, k + 1);
         EXPECT_EQ(tasks[static_cast<std::size_t>(k)], MakeTask(3, k + 1, order[k], Windows1251()));
     }
-    const Topic reversed[] = {Topic::ToDecimal, Topic::Codes};
+    const std::string reversed[] = {std::string(kToDecimal), std::string(kCharacterCodes), "no-such-kind"};
     EXPECT_EQ(MakeVariant(3, reversed, 5, Windows1251()), tasks);
     EXPECT_NE(MakeVariant(4, reversed, 5, Windows1251()), tasks);
     EXPECT_TRUE(MakeVariant(3, {}, 5, Windows1251()).empty());
@@ -230,11 +273,11 @@ TEST(Practice, PinnedVariants) {
         {Kind::CharacterOfCode, "205", "", 10, u"Н"},    {Kind::Volume, "", "", 10, u"560"},
     };
     for (const auto& [variant, pinned] : {std::pair{1, std::span<const Pinned>(one)}, {7, std::span<const Pinned>(seven)}}) {
-        const std::vector<Task> tasks = MakeVariant(variant, kTopics, 12, Windows1251());
+        const std::vector<Task> tasks = MakeVariant(variant, kFirstKinds, 12, Windows1251());
         ASSERT_EQ(tasks.size(), pinned.size());
         for (std::size_t i = 0; i < pinned.size(); ++i) {
             SCOPED_TRACE("variant " + std::to_string(variant) + ", task " + std::to_string(i + 1));
-            EXPECT_EQ(tasks[i].kind, pinned[i].kind);
+            EXPECT_EQ(KindOf(tasks[i]), pinned[i].kind);
             EXPECT_EQ(tasks[i].given, pinned[i].given);
             EXPECT_EQ(tasks[i].second, pinned[i].second);
             EXPECT_EQ(tasks[i].target, pinned[i].target);
@@ -242,14 +285,14 @@ TEST(Practice, PinnedVariants) {
         }
     }
     // The volume tasks' texts, and the base of the first task of each.
-    const std::vector<Task> first = MakeVariant(1, kTopics, 12, Windows1251());
+    const std::vector<Task> first = MakeVariant(1, kFirstKinds, 12, Windows1251());
     EXPECT_EQ(first[0].base, 8);
-    EXPECT_EQ(first[5].characters, 65);
-    EXPECT_EQ(first[5].bitsPerCharacter, 16);
-    EXPECT_EQ(first[5].unit, Unit::Bytes);
-    EXPECT_EQ(first[11].characters, 109);
-    EXPECT_EQ(first[11].bitsPerCharacter, 8);
-    EXPECT_EQ(first[11].unit, Unit::Bytes);
+    EXPECT_EQ(CharactersOf(first[5]), 65);
+    EXPECT_EQ(BitsPerCharacter(first[5]), 16);
+    EXPECT_EQ(UnitOf(first[5]), Unit::Bytes);
+    EXPECT_EQ(CharactersOf(first[11]), 109);
+    EXPECT_EQ(BitsPerCharacter(first[11]), 8);
+    EXPECT_EQ(UnitOf(first[11]), Unit::Bytes);
 }
 
 struct Typed {
@@ -265,12 +308,9 @@ class PracticeCheck : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(PracticeCheck, Verdict) {
     const Typed& c = GetParam();
-    Task task;
-    task.kind = c.kind;
+    Task task = Blank(c.kind);
     task.target = c.target;
     task.answer = c.answer;
-    task.table = Windows1251();
-    if (c.kind == Kind::CharacterOfCode) task.character = c.answer[0];
     EXPECT_EQ(Check(task, c.typed), c.verdict);
 }
 
@@ -328,8 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The answer field's keys: digits of the base, the comma of a fraction,
 // characters of the code table.
 TEST(Practice, KeysOfTheAnswer) {
-    Task binary;
-    binary.kind = Kind::ToBase;
+    Task binary = Blank(Kind::ToBase);
     binary.target = 2;
     EXPECT_TRUE(MayType(binary, u'0'));
     EXPECT_TRUE(MayType(binary, u'1'));
@@ -340,15 +379,12 @@ TEST(Practice, KeysOfTheAnswer) {
     for (const char16_t ch : {u'9', u'a', u'F', u'f'}) EXPECT_TRUE(MayType(hex, ch)) << char(ch);
     for (const char16_t ch : {u'g', u'G', u',', u'\u0410'}) EXPECT_FALSE(MayType(hex, ch));
 
-    Task fraction = binary;
-    fraction.kind = Kind::Fraction;
+    Task fraction = Blank(Kind::Fraction);
     fraction.target = 5;
     for (const char16_t ch : {u'4', u',', u'.'}) EXPECT_TRUE(MayType(fraction, ch)) << char(ch);
     EXPECT_FALSE(MayType(fraction, u'5'));
 
-    Task character;
-    character.kind = Kind::CharacterOfCode;
-    character.table = Windows1251();
+    Task character = Blank(Kind::CharacterOfCode);
     for (const char16_t ch : {u'Ж', u'ё', u'z', u'№', u' '}) EXPECT_TRUE(MayType(character, ch));
     for (const char16_t ch : {u'\u0000', u'\u03A9', u'\u4E2D'}) EXPECT_FALSE(MayType(character, ch));
 }
@@ -357,4 +393,19 @@ TEST(Practice, LetterDigits) {
     EXPECT_EQ(WithLetterDigits("(15)(12),(10)"), "FC,A");
     EXPECT_EQ(WithLetterDigits("1010,01"), "1010,01");
     EXPECT_EQ(WithLetterDigits("0,(12)0"), "0,C0");
+}
+
+// The table of kinds: every id once, every row able to make its task, and
+// an id no row has refused with its own error.
+TEST(Practice, TableOfKinds) {
+    std::set<std::string_view> ids;
+    for (const TaskKind& kind : Kinds()) {
+        EXPECT_TRUE(ids.insert(kind.id).second) << kind.id;
+        EXPECT_FALSE(kind.group.empty()) << kind.id;
+        ASSERT_NE(kind.make, nullptr) << kind.id;
+        EXPECT_EQ(FindKind(kind.id), &kind);
+        EXPECT_EQ(MakeTask(1, 1, kind.id, Windows1251()).kind, kind.id);
+    }
+    EXPECT_EQ(FindKind("no-such-kind"), nullptr);
+    EXPECT_THROW(MakeTask(1, 1, "no-such-kind", Windows1251()), UnknownKindError);
 }

@@ -5,7 +5,8 @@
 // engine.
 
 #include "app/widgets/pictures.h"
-#include "app/pages/textbook.h"
+#include "app/pages/examples.h"
+#include "app/pages/helppages.h"
 #include "engine/halving.h"
 #include "engine/positional.h"
 #include "testsupport.h"
@@ -14,6 +15,7 @@
 #include "ui/Unit13.h"
 #include "ui/Unit4.h"
 
+#include <QCryptographicHash>
 #include <QImageReader>
 #include <QTest>
 
@@ -47,6 +49,13 @@ std::int64_t Power(int base, int power) {
     std::int64_t value = 1;
     for (int i = 0; i < power; ++i) value *= base;
     return value;
+}
+
+// Digits as Unicode subscripts, as a screen reader is given a number's base.
+QString Subscript(const QString& digits) {
+    QString sub;
+    for (const QChar ch : digits) sub += QChar(u'₀' + (ch.unicode() - u'0'));
+    return sub;
 }
 
 int Digit(const QString& cell) { return cell == QLatin1String("1") ? 1 : 0; }
@@ -107,6 +116,108 @@ private slots:
         const QImage drawn = DrawHelpPage(page);
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
         QVERIFY2(EdgesClear(drawn, 3), "something reaches the edge of the page");
+    }
+
+    // Each page is drawn exactly as it was when its fingerprint (the SHA-256
+    // of its pixels as the window shows them) was taken: reorganising the
+    // drawing must not move a pixel. A page changed on purpose is given the
+    // new fingerprint the failure prints.
+    void pagesAsTheyWere_data() {
+        QTest::addColumn<HelpPage>("page");
+        QTest::addColumn<QByteArray>("fingerprint");
+        const std::pair<HelpPage, const char*> pages[] = {
+            {HelpPage::PositionalSystems, "27fac0e3c0fedbe64a1facb1aa75f3171e4da569d69a984131cf15c42adfb821"},
+            {HelpPage::FromBinary, "9f09a6f5fc5e3ee360a0e97ff5d4bf99ec6a1b4f8d9d723e7784761c77057f93"},
+            {HelpPage::FromOctal, "3a8f51f722b2462f7cd6c79d06f0c0e9b1321036e14f50092d207603cf00dfac"},
+            {HelpPage::FromHexadecimal, "38454a43ddba3c6ddf03efc152d0e72f0f55f2f15209001f763973064cf1aa86"},
+            {HelpPage::Halving, "0be11ed173682953d04a7dbc429070b35ad943a26d9d3246083570a91ffeed0a"},
+            {HelpPage::Tables, "206611801afb26a07761aafd9db21116c476168790e33693db6a67192f7ab673"},
+            {HelpPage::Addition, "ab0fee1a1dad739793497d11c79d91742d9147dff5ba59799fe1220509f624ad"},
+            {HelpPage::Subtraction, "ab9cccd2f5e1823f16558c0a28fe92d19cc99f9f3ea322af155dd27244e571c1"},
+            {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
+        };
+        for (const auto& [page, fingerprint] : pages)
+            QTest::newRow(qPrintable(HelpPictureOf(page).file)) << page << QByteArray(fingerprint);
+    }
+
+    void pagesAsTheyWere() {
+        QFETCH(HelpPage, page);
+        QFETCH(QByteArray, fingerprint);
+        const QImage image = DrawHelpPage(page).convertToFormat(QImage::Format_RGB32);
+        const QByteArray drawn =
+            QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha256)
+                .toHex();
+        QVERIFY2(drawn == fingerprint,
+                 qPrintable(u"drawn differently; its fingerprint now: "_s + QString::fromLatin1(drawn)));
+    }
+
+    // The pages' table lists each page once, in the order of HelpPage, each
+    // under a file of its own.
+    void everyPageHasItsRow() {
+        QStringList files;
+        for (std::size_t i = 0; i < HelpPictures().size(); ++i) {
+            const HelpPicture& help = HelpPictures()[i];
+            QCOMPARE(static_cast<std::size_t>(help.page), i);
+            QVERIFY2(!files.contains(help.file), qPrintable(help.file));
+            files << help.file;
+            QVERIFY(!help.title.isEmpty());
+            QVERIFY(help.draw);
+        }
+    }
+
+    // What a screen reader hears of each page: its heading first, then its
+    // words and its worked example as the page shows them, in plain text
+    // (bases and powers as Unicode subscripts and superscripts, no markup).
+    void pageTexts_data() {
+        QTest::addColumn<HelpPage>("page");
+        QTest::addColumn<QStringList>("heard");
+        const auto based = [](const QString& digits, int base) { return digits + Subscript(QString::number(base)); };
+        const ConversionExample binary = ToDecimalExample(0);
+        const ConversionExample hexadecimal = ToDecimalExample(2);
+        const LadderExample halving = HalvingExample();
+        const ColumnExample addition = AdditionExample();
+        const ColumnExample subtraction = SubtractionExample();
+        const CodeTablesExample codes = CodeTablesWordExample();
+        QTest::newRow("positional systems")
+            << HelpPage::PositionalSystems
+            << QStringList{u"0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F"_s,
+                           u"aₙ·bⁿ + aₙ₋₁·bⁿ⁻¹ + … + a₁·b¹ + a₀·b⁰ = N"_s, u"aₖ — цифра k-го разряда"_s};
+        QTest::newRow("from binary") << HelpPage::FromBinary
+                                     << QStringList{u"1 · 2⁵ = 1 · 32 = 32"_s,
+                                                    based(binary.number, 2) + u" = "_s + based(binary.sum, 10)};
+        QTest::newRow("from hexadecimal")
+            << HelpPage::FromHexadecimal
+            << QStringList{u"A = 10"_s, u"A · 16⁴ = 10 · 65536 = 655360"_s,
+                           based(hexadecimal.number, 16) + u" = "_s + based(hexadecimal.sum, 10)};
+        QTest::newRow("halving") << HelpPage::Halving
+                                 << QStringList{u"37 делим на 2: частное 18, остаток 1."_s,
+                                                based(halving.number, 10) + u" = "_s + based(halving.binary, 2)};
+        QTest::newRow("tables") << HelpPage::Tables
+                                << QStringList{u"Сложение: 0 + 0 = 0; 0 + 1 = 1; 1 + 0 = 1; 1 + 1 = 10."_s,
+                                               u"Вычитание: 0 − 0 = 0; 1 − 0 = 1; 1 − 1 = 0; 10 − 1 = 1."_s};
+        QTest::newRow("addition") << HelpPage::Addition
+                                  << QStringList{based(Digits(addition.top), 2) + u" + "_s +
+                                                     based(Digits(addition.bottom), 2) + u" = "_s +
+                                                     based(Digits(addition.result), 2),
+                                                 addition.topValue + u" + "_s + addition.bottomValue + u" = "_s +
+                                                     addition.resultValue,
+                                                 u"Единицы переноса над разрядами"_s};
+        QTest::newRow("subtraction") << HelpPage::Subtraction
+                                     << QStringList{subtraction.topValue + u" − "_s + subtraction.bottomValue +
+                                                        u" = "_s + subtraction.resultValue,
+                                                    u"Точки над разрядами"_s};
+        QTest::newRow("code tables") << HelpPage::CodeTables
+                                     << QStringList{u"КОИ-8Р: П 240, р 210"_s, u"UTF-8 (шестн.): П D0 9F"_s,
+                                                    u"«"_s + codes.readInKoi8R + u"»"_s};
+    }
+
+    void pageTexts() {
+        QFETCH(HelpPage, page);
+        QFETCH(QStringList, heard);
+        const QString text = HelpPageText(page);
+        QVERIFY2(text.startsWith(HelpPictureOf(page).title + u'\n'), qPrintable(text));
+        for (const QString& words : heard) QVERIFY2(text.contains(words), qPrintable(words + u"\nnot in\n"_s + text));
+        for (const QString& markup : {u"*"_s, u"_{"_s, u"^{"_s}) QVERIFY2(!text.contains(markup), qPrintable(text));
     }
 
     void digitsOfEachBase() {

@@ -9,7 +9,10 @@
 
 #include "app/widgets/labels.h"
 #include "app/widgets/pictures.h"
+#include "app/pages/markup.h"
 #include "app/practice/practice.h"
+#include "engine/practice_numbers.h"
+#include "engine/practice_text.h"
 #include "app/text.h"
 #include "ui/Unit12.h"
 #include "ui/Unit2.h"
@@ -28,7 +31,6 @@
 
 #include <functional>
 
-using engine::practice::Kind;
 using engine::practice::Task;
 
 namespace {
@@ -54,7 +56,7 @@ TForm12* OpenSelfCheck() {
 // An answer that is not the right one, made only of keys the field takes.
 QString WrongAnswer(const Task& task) {
     const QString right = QString::fromStdU16String(task.answer);
-    if (task.kind == Kind::CharacterOfCode) return right == u"А" ? QStringLiteral("Б") : QStringLiteral("А");
+    if (task.form == engine::practice::AnswerForm::Character) return right == u"А" ? QStringLiteral("Б") : QStringLiteral("А");
     QString wrong = right;
     wrong.back() = right.back() == u'0' ? u'1' : u'0';
     return wrong;
@@ -135,7 +137,7 @@ private slots:
 
         QVERIFY(f->Panel2->isVisible());
         const std::vector<Task> expected =
-            engine::practice::MakeVariant(3, engine::practice::kTopics, 10, engine::practice::Windows1251());
+            engine::practice::MakeVariant(3, engine::practice::AllKinds(), 10, engine::practice::Windows1251());
         QCOMPARE(f->Variant(), 3);
         QCOMPARE(f->Tasks(), expected);
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -145,14 +147,14 @@ private slots:
             // What a screen reader hears: the bases as subscripts, never
             // run together with the number.
             const QString spoken = f->Label7->accessibleName();
-            QCOMPARE(spoken, app::practice::MarkupToPlain(app::practice::TaskMarkup(task)));
+            QCOMPARE(spoken, app::artwork::MarkupToPlain(app::practice::TaskMarkup(task)));
             QVERIFY2(!spoken.contains(QStringLiteral("_{")), qPrintable(spoken));
             const bool right = i % 2 == 0;
             const QString typed = right ? QString::fromStdU16String(task.answer) : WrongAnswer(task);
             testsupport::TypeText(f->Edit6, typed);
             QCOMPARE(f->Edit6->text(), typed);
             QTest::keyClick(f->Edit6, Qt::Key_Return);
-            const QString answer = app::practice::MarkupToPlain(app::practice::AnswerMarkup(task));
+            const QString answer = app::artwork::MarkupToPlain(app::practice::AnswerMarkup(task));
             QCOMPARE(f->Label9->accessibleName(),
                      right ? QStringLiteral("Верно") : QStringLiteral("Неверно. Правильный ответ: ") + answer);
             QVERIFY(f->Edit6->isReadOnly());
@@ -217,6 +219,42 @@ private slots:
         QCOMPARE(f->Tasks(), expected);
     }
 
+    // The topics choice: a box a topic ticks or clears its kinds, shows a
+    // dash while only some are ticked, and Tab reaches every box in turn.
+    void topicBoxesTickTheirKinds() {
+        TForm12* f = OpenSelfCheck();
+        QCOMPARE(f->GroupBoxes.size(), app::practice::TaskGroups().size());
+        QCheckBox* numbers = f->GroupBoxes[1]; // from decimal: whole numbers and fractions
+        QCOMPARE(numbers->text(), QStringLiteral("Перевод из десятичной системы"));
+        QCheckBox* whole = f->CheckBoxes[1];
+        QCheckBox* fractions = f->CheckBoxes[2];
+        numbers->setFocus();
+        QTest::keyClick(numbers, Qt::Key_Space);
+        QCOMPARE(numbers->checkState(), Qt::Unchecked);
+        QVERIFY(!whole->isChecked() && !fractions->isChecked());
+        QTest::keyClick(numbers, Qt::Key_Space);
+        QVERIFY(whole->isChecked() && fractions->isChecked());
+        QCOMPARE(numbers->checkState(), Qt::Checked);
+        QTest::keyClick(numbers, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), whole);
+        QTest::keyClick(whole, Qt::Key_Space);
+        QCOMPARE(numbers->checkState(), Qt::PartiallyChecked);
+        // From a partly ticked topic, its box ticks every kind.
+        Click(numbers);
+        QVERIFY(whole->isChecked() && fractions->isChecked());
+        // A topic of one kind is that kind's box.
+        QCOMPARE(f->GroupBoxes[0], f->CheckBoxes[0]);
+
+        QSet<QWidget*> reached;
+        f->GroupBoxes[0]->setFocus();
+        for (int i = 0; i < 40 && QApplication::focusWidget() != f->BitBtn1; ++i) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QCheckBox* box : f->CheckBoxes) QVERIFY2(reached.contains(box), qPrintable(box->text()));
+        for (QCheckBox* box : f->GroupBoxes) QVERIFY2(reached.contains(box), qPrintable(box->text()));
+    }
+
     // The answer field takes what the answer is made of.
     void answerKeys() {
         TForm12* f = OpenSelfCheck();
@@ -224,7 +262,7 @@ private slots:
         f->CheckBoxes[2]->setChecked(true); // fractions only
         Click(f->BitBtn1);
         const Task& task = f->Tasks().front();
-        QCOMPARE(task.kind, Kind::Fraction);
+        QCOMPARE(task.kind, engine::practice::kFraction);
         testsupport::TypeKeys(f->Edit6, QStringLiteral("x-+ ж"));
         QCOMPARE(f->Edit6->text(), QString());
         testsupport::TypeKeys(f->Edit6, QStringLiteral("1,"));
@@ -245,12 +283,12 @@ private slots:
         for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
         f->CheckBoxes[4]->setChecked(true); // codes only
         int variant = 1;
-        while (engine::practice::MakeTask(variant, 1, engine::practice::Topic::Codes, engine::practice::Windows1251())
-                   .kind != Kind::CharacterOfCode)
+        while (!engine::practice::AsksCharacter(
+            engine::practice::MakeTask(variant, 1, engine::practice::kCharacterCodes, engine::practice::Windows1251())))
             ++variant;
         f->ComboBox1->setCurrentIndex(variant);
         Click(f->BitBtn1);
-        QCOMPARE(f->Tasks().front().kind, Kind::CharacterOfCode);
+        QCOMPARE(f->Tasks().front().form, engine::practice::AnswerForm::Character);
         testsupport::TypeText(f->Edit6, QStringLiteral("Жё№z"));
         QCOMPARE(f->Edit6->text(), QStringLiteral("Жё№z"));
     }
@@ -341,7 +379,7 @@ private slots:
             QVERIFY(Squeezed(pages[variant - 1]).startsWith(QStringLiteral("Вариант%1").arg(variant)));
             QVERIFY(Squeezed(pages[variant - 1]).contains(QStringLiteral("Фамилияиимя")));
             const std::vector<Task> tasks =
-                engine::practice::MakeVariant(variant, engine::practice::kTopics, 10, engine::practice::Windows1251());
+                engine::practice::MakeVariant(variant, engine::practice::AllKinds(), 10, engine::practice::Windows1251());
             QString answers;
             qsizetype last = -1;
             for (const Task& task : tasks) {
@@ -363,29 +401,40 @@ private slots:
 
     // The worked solution of every kind of task is drawn from the task's
     // own numbers and read out with its right answer.
+    // (Each kind, and each of the two forms of a kind's tasks, by its answer's
+    // form and its first value.)
     void solutionOfEachKind_data() {
-        QTest::addColumn<int>("kind");
-        for (int kind = 0; kind <= static_cast<int>(Kind::Volume); ++kind) QTest::addRow("kind %d", kind) << kind;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("form");
+        for (const engine::practice::TaskKind& kind : engine::practice::Kinds()) {
+            for (const int form : {0, 1})
+                QTest::addRow("%s, form %d", kind.id.data(), form) << QString::fromLatin1(kind.id) << form;
+        }
     }
 
     void solutionOfEachKind() {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
+        QFETCH(int, form);
+        const auto formOf = [](const Task& task) {
+            return task.values.empty() ? 0 : task.values.back() % 2;
+        };
         for (int variant = 1; variant <= 50; ++variant) {
-            for (const engine::practice::Topic topic : engine::practice::kTopics) {
-                const Task task = engine::practice::MakeTask(variant, 1, topic, engine::practice::Windows1251());
-                if (static_cast<int>(task.kind) != kind) continue;
+            {
+                const Task task =
+                    engine::practice::MakeTask(variant, 1, kind.toStdString(), engine::practice::Windows1251());
+                if (formOf(task) != form) continue;
                 const QImage picture = app::practice::SolutionPicture(task, 2);
                 QCOMPARE(picture.size(), app::practice::kSolutionSize * 2);
                 QSet<QRgb> colours;
                 for (int y = 0; y < picture.height(); y += 3)
                     for (int x = 0; x < picture.width(); x += 3) colours.insert(picture.pixel(x, y));
                 QVERIFY2(colours.size() > 20, "a solution is drawn");
-                const QString answer = app::practice::MarkupToPlain(app::practice::AnswerMarkup(task));
+                const QString answer = app::artwork::MarkupToPlain(app::practice::AnswerMarkup(task));
                 QVERIFY2(app::practice::SolutionText(task).contains(answer), qPrintable(app::practice::SolutionText(task)));
                 return;
             }
         }
-        QFAIL("no task of this kind in the first variants");
+        if (form == 0) QFAIL("no task of this kind in the first variants");
     }
 
     // Escape and the close box, on every page, return to the topics; the

@@ -21,9 +21,16 @@ constexpr qint64 kReadPiece = qint64{1} << 20;
 
 Error CannotOpen(const QString& name) { return Error(QStringLiteral("Cannot open file %1").arg(name)); }
 
+// A byte of a file stands for at most this many characters of its text (an
+// LF becomes CR LF).
+constexpr std::size_t kMostPerByte = 2;
+
 // Reads the file in pieces, each handed to `decode(piece, text)`, which
 // returns false once the text has ended. No value when no file of that name
-// exists.
+// exists. Each piece is decoded apart and only then added to the text, in
+// room made exactly: the text never takes room for more than `capacity`
+// characters (and a line break), and a file whose text is over the capacity
+// is refused before its text has grown past it.
 template <class Text, class Decode>
 std::optional<Text> ReadPieces(const QString& name, std::size_t capacity, Decode&& decode) {
     const QFileInfo info(name);
@@ -34,18 +41,32 @@ std::optional<Text> ReadPieces(const QString& name, std::size_t capacity, Decode
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw CannotOpen(name);
 
+    const std::size_t most = capacity + kMostPerByte;
     Text text;
     // The size is only a hint: some files report none, and line breaks may
-    // grow the text.
-    text.reserve(static_cast<std::size_t>(std::clamp<qint64>(file.size(), 0, static_cast<qint64>(capacity) + 2)));
+    // grow the text. A sixteenth more is room for the text area's first
+    // edits, which then move characters within it.
+    const qint64 expected = std::max<qint64>(file.size(), 0);
+    text.reserve(static_cast<std::size_t>(std::min(expected + expected / 16 + 1024, static_cast<qint64>(most))));
     const auto piece = std::make_unique<char[]>(static_cast<std::size_t>(kReadPiece));
-    for (;;) {
+    Text decoded;
+    decoded.reserve(static_cast<std::size_t>(kReadPiece) * kMostPerByte);
+    for (bool more = true; more;) {
         const qint64 got = file.read(piece.get(), kReadPiece);
         if (got < 0) throw CannotOpen(name);
         if (got == 0) break;
-        const bool more = decode(std::string_view(piece.get(), static_cast<std::size_t>(got)), text);
-        CheckCapacity(text.size(), capacity);
-        if (!more) break;
+        decoded.clear();
+        more = decode(std::string_view(piece.get(), static_cast<std::size_t>(got)), decoded);
+        const std::size_t length = text.size() + decoded.size();
+        CheckCapacity(length, capacity);
+        if (text.capacity() < length) {
+            // A string grown by itself may double its room past the capacity.
+            Text grown;
+            grown.reserve(std::min(most, std::max(length, text.capacity() * 2)));
+            grown.append(text);
+            text.swap(grown);
+        }
+        text.append(decoded);
     }
     return text;
 }

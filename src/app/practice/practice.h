@@ -3,40 +3,31 @@
 // Practice tasks as the program shows them: their wording, the right answer
 // as it is written, what a screen reader hears of both, and the worked
 // solution of each task drawn from its own numbers with the drawings of the
-// help pages.
+// help pages. Each comes from the task's row of the table of kinds
+// (kinds.h).
 //
 // Texts are written once in the pages' markup (_{...} a subscript), and
-// turned from it into a label's rich text and into the plain text a screen
-// reader reads, whose bases are Unicode subscript digits (101101₂).
+// turned from it by the pages' one reader (app/pages/markup.h) into a
+// label's rich text and into the plain text a screen reader reads, whose
+// bases are Unicode subscript digits (101101₂).
 
-#include "engine/practice.h"
+#include "app/practice/kinds.h"
+#include "app/practice/solution.h"
 
 #include <QImage>
-#include <QSize>
 #include <QString>
-
-namespace app::artwork {
-class Page;
-}
 
 namespace app::practice {
 
-using engine::practice::Task;
-using engine::practice::Topic;
-
-// "Перевод в десятичную систему", ... as the topics choice lists them.
-QString TopicName(Topic topic);
+// The kind's line in the topics choice, and a group's caption.
+QString KindName(std::string_view kind);
+QString GroupName(std::string_view group);
 
 // The task's text and its right answer ("101101_{2}", "«Ж»", "130 байт").
 QString TaskMarkup(const Task& task);
 QString AnswerMarkup(const Task& task);
 
-// The markup as a label's rich text, and as plain text with subscript digits.
-QString MarkupToHtml(const QString& markup);
-QString MarkupToPlain(const QString& markup);
-
-// The worked solution of the task, drawn onto a page of SolutionSize().
-inline constexpr QSize kSolutionSize{608, 296};
+// The worked solution of the task, drawn onto a page of kSolutionSize.
 void DrawSolution(artwork::Page& page, const Task& task);
 // The same as a picture for a screen of the pixel ratio `scale`.
 QImage SolutionPicture(const Task& task, qreal scale = 1);

@@ -62,7 +62,7 @@ public:
         Page(painter_, size_).Write(kMargin + x, baseline, line, size);
     }
 
-    void Rule(qreal x, qreal top, qreal width) { Page(painter_, size_).Rule(kMargin + x, top, width, 1, artwork::kInk); }
+    void Rule(qreal x, qreal top, qreal width) { Page(painter_, size_).Rule(kMargin + x, top, width, 1, artwork::InkColor); }
 
     qreal Width() const { return size_.width() - 2 * kMargin; }
 

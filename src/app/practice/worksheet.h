@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -20,9 +21,9 @@ namespace app {
 struct Worksheet {
     int firstVariant = 1;
     int lastVariant = 4;
-    std::vector<engine::practice::Topic> topics;
+    std::vector<std::string> topics; // the ids of the kinds chosen
     int count = 10;
-    engine::practice::CodeTable table = engine::practice::Windows1251();
+    engine::practice::CharacterSet table = engine::practice::Windows1251();
 };
 
 // Draws every page of the worksheet onto a device already open (A4).

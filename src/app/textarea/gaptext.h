@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The characters of a text area, held with a gap at the place of the last
-// edit. Typing in the middle of a text of tens of megabytes then moves only
-// what lies between this keystroke and the one before, not half the text,
-// and the text grows by a sixteenth at a time, not by doubling.
+// The characters of a text area, held in one string with a gap at the place
+// of the last edit. Typing in the middle of a text of tens of megabytes then
+// moves only what lies between this keystroke and the one before, and the
+// text grows by a sixteenth at a time, not by doubling.
 //
-// The characters before the gap and those after it are held apart, each
-// with room of its own: a text taken over whole needs no new room for its
-// first edit, only a copy of the shorter side of it (none at either end).
+// The gap lies within the string's own room: a text taken over whole, with
+// room to spare beyond its characters (as a file is read), takes its first
+// edit anywhere by moving characters within memory it already has, never by
+// copying the text into memory the system must first hand over, which may
+// stall for tens of milliseconds.
 
 #include <cstddef>
 #include <string>
@@ -18,10 +20,8 @@ namespace app {
 
 class GapText {
 public:
-    std::size_t size() const { return front_.size() + back_.size() - backAt_; }
-    char16_t operator[](std::size_t at) const {
-        return at < front_.size() ? front_[at] : back_[at - front_.size() + backAt_];
-    }
+    std::size_t size() const { return chars_.size() - Gap(); }
+    char16_t operator[](std::size_t at) const { return chars_[at < gapStart_ ? at : at + Gap()]; }
 
     // The characters [from, from + count), clamped to the text, as one run:
     // the gap moves out of them.
@@ -41,15 +41,18 @@ public:
     const std::u16string& Whole();
 
 private:
+    std::size_t Gap() const { return gapEnd_ - gapStart_; }
+    // The gap starts at text offset `to`.
     void MoveGap(std::size_t to);
-    // Room for the front to hold `length` characters.
-    void ReserveFront(std::size_t length);
-    // What a side grows by beyond what it needs.
+    // The gap holds at least `length` characters.
+    void Widen(std::size_t length);
+    // What the gap grows by beyond what it needs.
     std::size_t Spare() const { return size() / 16 + 1024; }
 
-    std::u16string front_; // the characters before the gap; its room is the string's own
-    std::u16string back_;  // the characters after the gap, from backAt_ on
-    std::size_t backAt_ = 0;
+    // The characters before the gap, the gap, the characters after it.
+    std::u16string chars_;
+    std::size_t gapStart_ = 0;
+    std::size_t gapEnd_ = 0;
 };
 
 } // namespace app

@@ -31,25 +31,12 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace app {
 
 namespace {
-
-// A long line is folded after this many characters, or after its last space
-// within kFoldLookBack characters before that, so that the folds of a code
-// text fall between codes and look like the word wrap's own.
-constexpr std::size_t kFoldWidth = 4096;
-constexpr std::size_t kFoldLookBack = 256;
-// A block that typing has made longer than this is folded anew.
-constexpr std::size_t kLongestBlock = 2 * kFoldWidth;
-// The undo history keeps about this much text (128 MB); older steps are
-// forgotten.
-constexpr std::size_t kUndoChars = std::size_t{64} * 1024 * 1024;
 
 // A change is told to a screen reader with at most this much of what went
 // and of what came: the start of a text of megabytes tells it what changed,
@@ -60,212 +47,7 @@ constexpr std::size_t kToldUnits = 4096;
 // paste into a memo of the program gets back a lone CR or LF as it was.
 QString CharsMime() { return QStringLiteral("application/x-zela-utf-16"); }
 
-constexpr char16_t kBlockBreak = u'\n';
-constexpr char16_t kParagraphSeparator = 0x2029;
-constexpr char16_t kLineSeparator = 0x2028;
-constexpr char16_t kReplacement = 0xFFFD;
-
-using engine::utf16::IsHighSurrogate;
-using engine::utf16::IsLowSurrogate;
-
-// What the widget shows for each UTF-16 unit: the unit itself, or a visible
-// stand-in where the widget would show nothing or take the character for a
-// break of its blocks. One look-up a character, as the text is shown anew
-// in pieces of megabytes.
-const std::array<char16_t, 65536>& ShownTable() {
-    static const std::array<char16_t, 65536> table = [] {
-        std::array<char16_t, 65536> t{};
-        for (std::size_t c = 0; c < t.size(); ++c) {
-            auto shown = static_cast<char16_t>(c);
-            if (c < 32 && c != '\t') shown = static_cast<char16_t>(0x2400 + c); // ␁ … ␟, ␊ and ␍ among them
-            if (c == 127) shown = 0x2421;                                      // ␡
-            if (c >= 0x80 && c <= 0x9F) shown = kReplacement; // the C1 controls, 0x98 of Windows-1251 among them
-            if (c == 0xAD) shown = 0x2010; // the soft hyphen, otherwise invisible
-            // The line and paragraph separators as ␤, the two noncharacters
-            // the document marks its frames with as the replacement character.
-            if (c == kLineSeparator || c == kParagraphSeparator) shown = 0x2424;
-            if (c == 0xFDD0 || c == 0xFDD1) shown = kReplacement;
-            t[c] = shown;
-        }
-        return t;
-    }();
-    return table;
-}
-
-char16_t Shown(char16_t ch) { return ShownTable()[ch]; }
-
-// The first `unit` at or after `from`, or npos; 32 units at a time, a loop
-// the compiler turns into vector compares, as a code text of tens of
-// megabytes is searched for its line breaks and NUL.
-std::size_t FindUnit(std::u16string_view chars, char16_t unit, std::size_t from = 0) {
-    constexpr std::size_t kRun = 32;
-    std::size_t i = from;
-    for (; i + kRun <= chars.size(); i += kRun) {
-        unsigned found = 0;
-        for (std::size_t k = 0; k < kRun; ++k) found += chars[i + k] == unit ? 1U : 0U;
-        if (found != 0) break;
-    }
-    for (; i < chars.size(); ++i)
-        if (chars[i] == unit) return i;
-    return std::u16string_view::npos;
-}
-
-// Where a text set into the memo ends (its first NUL, or npos), and whether
-// any half of a surrogate pair comes before: one pass, as FindUnit's.
-struct SetTextScan {
-    std::size_t end;
-    bool surrogates;
-};
-SetTextScan ScanSetText(std::u16string_view chars) {
-    constexpr std::size_t kRun = 32;
-    bool surrogates = false;
-    std::size_t i = 0;
-    for (; i + kRun <= chars.size(); i += kRun) {
-        unsigned nul = 0;
-        unsigned halves = 0;
-        for (std::size_t k = 0; k < kRun; ++k) {
-            nul += chars[i + k] == 0 ? 1U : 0U;
-            halves += (chars[i + k] & 0xF800) == 0xD800 ? 1U : 0U;
-        }
-        surrogates = surrogates || halves != 0;
-        if (nul != 0) break;
-    }
-    for (; i < chars.size(); ++i) {
-        if (chars[i] == 0) return {i, surrogates};
-        surrogates = surrogates || (chars[i] & 0xF800) == 0xD800;
-    }
-    return {std::u16string_view::npos, surrogates};
-}
-
-// The first line break (CR LF) at or after `from`, or npos.
-std::size_t FindLineBreak(std::u16string_view chars, std::size_t from) {
-    for (std::size_t at = FindUnit(chars, u'\r', from); at != std::u16string_view::npos; at = FindUnit(chars, u'\r', at + 1))
-        if (at + 1 < chars.size() && chars[at + 1] == u'\n') return at;
-    return std::u16string_view::npos;
-}
-
-QString ShownText(std::u16string_view chars) {
-    QString shown(static_cast<qsizetype>(chars.size()), Qt::Uninitialized);
-    auto* out = reinterpret_cast<char16_t*>(shown.data());
-    for (const char16_t ch : chars) *out++ = Shown(ch);
-    return shown;
-}
-
-// The character a character of the widget stands for.
-char16_t OfShown(char16_t ch) {
-    if (ch >= 0x2401 && ch <= 0x241F) return static_cast<char16_t>(ch - 0x2400);
-    switch (ch) {
-    case 0x2421: return 127;
-    case kReplacement: return 0x98;
-    case 0x2010: return 0xAD;
-    default: return ch;
-    }
-}
-
-// Whether `set` has the character that starts at `chars[i]`; `units` is told
-// how many UTF-16 units it takes (a surrogate pair two).
-bool InSet(const CharacterFilter* set, std::u16string_view chars, std::size_t i, std::size_t& units) {
-    const char32_t code = engine::utf16::CharacterAt(chars, i, units);
-    return !set || set->Keeps(code);
-}
-
-// `chars` with each character outside `set` replaced by "?".
-std::u16string Kept(std::u16string_view chars, const CharacterFilter* set) {
-    std::u16string kept;
-    kept.reserve(chars.size());
-    for (std::size_t i = 0, units = 1; i < chars.size(); i += units) {
-        if (!InSet(set, chars, i, units)) kept += u'?';
-        else if (units == 1) kept += chars[i];
-        else kept.append(chars.substr(i, units));
-    }
-    return kept;
-}
-
-// The characters of typed or pasted text: "?" for one outside `set`; a NUL
-// ends the text. With `lineBreaks`, every kind of line break becomes CR LF.
-std::u16string HeldChars(const QString& text, bool lineBreaks, const CharacterFilter* set) {
-    const std::u16string_view typed(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
-    std::u16string chars;
-    chars.reserve(typed.size());
-    for (std::size_t i = 0, units = 1; i < typed.size(); i += units) {
-        const char16_t ch = typed[i];
-        if (ch == 0) break;
-        if (lineBreaks && (ch == u'\r' || ch == u'\n' || ch == kParagraphSeparator || ch == kLineSeparator)) {
-            chars += u"\r\n";
-            units = ch == u'\r' && i + 1 < typed.size() && typed[i + 1] == u'\n' ? 2 : 1;
-            continue;
-        }
-        if (!InSet(set, typed, i, units)) chars += u'?';
-        else if (units == 1) chars += ch;
-        else chars.append(typed.substr(i, units));
-    }
-    return chars;
-}
-
-// The characters the widget shows, each stand-in back to the character it
-// stands for and each separator a line break, kept by `set` (every one
-// without a set). `asShown` is cleared unless showing them gives `shown`
-// back. `breaks` is told where the text after each block break starts.
-std::u16string FromShown(QStringView shown, const CharacterFilter* set, bool& asShown,
-                         std::vector<std::size_t>* breaks = nullptr) {
-    const std::u16string_view view(reinterpret_cast<const char16_t*>(shown.utf16()), static_cast<std::size_t>(shown.size()));
-    std::u16string chars;
-    chars.reserve(view.size());
-    for (std::size_t i = 0, units = 1; i < view.size(); i += units) {
-        units = 1;
-        const char16_t ch = view[i];
-        if (ch == kParagraphSeparator || ch == kLineSeparator) {
-            chars += u"\r\n";
-            if (breaks && ch == kParagraphSeparator) breaks->push_back(chars.size());
-            asShown = asShown && ch == kParagraphSeparator;
-            continue;
-        }
-        const char16_t held = ch == 0 ? u'?' : OfShown(ch);
-        const bool kept = held != ch ? !set || set->Keeps(held) : InSet(set, view, i, units);
-        if (!kept) {
-            chars += u'?';
-            asShown = false;
-            continue;
-        }
-        chars += held;
-        if (units == 2) chars += view[i + 1];
-        asShown = asShown && Shown(held) == ch;
-    }
-    return chars;
-}
-
-// Text for other programs: each line break as the desktop writes it.
-QString PlainText(std::u16string_view chars) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(chars.size()));
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] == u'\r' && i + 1 < chars.size() && chars[i + 1] == u'\n') {
-            text += QLatin1Char('\n');
-            ++i;
-        } else {
-            text += QChar(chars[i]);
-        }
-    }
-    return text;
-}
-
-template <class Text>
-bool IsLineBreakAt(const Text& text, std::size_t at) {
-    return at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n';
-}
-
-// Whether a surrogate pair starts at `at`: the caret and the keys step over
-// it as one character.
-template <class Text>
-bool IsPairAt(const Text& text, std::size_t at) {
-    return at + 1 < text.size() && IsHighSurrogate(text[at]) && IsLowSurrogate(text[at + 1]);
-}
-
-// Whether a CR and an LF meet at `at` (the CR before it, the LF at it).
-template <class Text>
-bool JoinsLineBreak(const Text& text, std::size_t at) {
-    return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
-}
+using namespace memotext;
 
 // The first character of a typed text, a surrogate pair as one.
 char32_t FirstCharacter(const QString& typed) {
@@ -339,105 +121,25 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
             [this](int position, int removed, int added) { Guard([&] { DocumentChanged(position, removed, added); }); });
 }
 
-void CharacterFilter::Make() const {
-    for (char32_t ch = 0; ch < kTable; ++ch)
-        if (!set_ || set_(ch)) bits_[ch / 64] |= std::uint64_t{1} << (ch % 64);
-    made_ = true;
-}
-
 // ---- The text and the display blocks ----
-
-QString Memo::Render(std::u16string_view chars, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces) {
-    const std::size_t room = chars.size() + chars.size() / (kFoldWidth - kFoldLookBack) + 1;
-    QString shown(static_cast<qsizetype>(room), Qt::Uninitialized);
-    auto* const begin = reinterpret_cast<char16_t*>(shown.data());
-    char16_t* out = begin;
-    const auto& table = ShownTable();
-    const auto put = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) *out++ = table[chars[i]];
-    };
-    pieces.push_back({base, false});
-    std::size_t line = 0;
-    for (;;) {
-        std::size_t end = FindLineBreak(chars, line);
-        if (end == std::u16string_view::npos) end = chars.size();
-        std::size_t at = line;
-        while (end - at > kFoldWidth) {
-            std::size_t cut = at + kFoldWidth;
-            for (std::size_t k = cut; k > cut - kFoldLookBack; --k) {
-                if (chars[k - 1] == u' ') {
-                    cut = k;
-                    break;
-                }
-            }
-            // A fold never parts the two halves of a surrogate pair.
-            if (IsPairAt(chars, cut - 1)) --cut;
-            put(at, cut);
-            *out++ = kBlockBreak;
-            pieces.push_back({base + cut, false});
-            at = cut;
-        }
-        put(at, end);
-        if (end == chars.size()) break;
-        pieces.back().hardBreak = true;
-        *out++ = kBlockBreak;
-        line = end + 2;
-        pieces.push_back({base + line, false});
-    }
-    pieces.back().hardBreak = hardAfterLast;
-    shown.truncate(out - begin);
-    return shown;
-}
-
-std::size_t Memo::BlockLength(std::size_t block) const {
-    const std::size_t next = block + 1 < pieces_.size() ? pieces_[block + 1].start : text_.size();
-    return next - pieces_[block].start - (pieces_[block].hardBreak ? 2 : 0);
-}
 
 int Memo::BlockPosition(std::size_t block) const {
     return document()->findBlockByNumber(static_cast<int>(block)).position();
 }
 
-void Memo::Shift(std::size_t fromBlock, std::size_t added, std::size_t removed) {
-    for (std::size_t k = fromBlock; k < pieces_.size(); ++k) pieces_[k].start = pieces_[k].start + added - removed;
-}
-
-std::size_t Memo::BlockOf(std::size_t at, int hint) const {
-    if (hint >= 0 && static_cast<std::size_t>(hint) < pieces_.size()) {
-        const auto h = static_cast<std::size_t>(hint);
-        if (pieces_[h].start <= at && at <= BlockEnd(h)) return h;
-    }
-    const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), at,
-                                        [](std::size_t offset, const Piece& piece) { return offset < piece.start; });
-    return static_cast<std::size_t>(after - pieces_.begin()) - 1;
-}
-
-std::size_t Memo::BlockOfEnd(std::size_t at) const {
-    const std::size_t block = BlockOf(at);
-    if (block > 0 && pieces_[block].start == at && !pieces_[block - 1].hardBreak) return block - 1;
-    return block;
-}
-
 int Memo::DocPosition(std::size_t at, int hint) const {
     at = std::min(at, text_.size());
-    const std::size_t block = BlockOf(at, hint);
-    const std::size_t offset = std::min(at - pieces_[block].start, BlockLength(block));
+    const std::size_t block = blocks_.Of(at, hint);
+    const std::size_t offset = std::min(at - blocks_[block].start, blocks_.Length(block));
     return BlockPosition(block) + static_cast<int>(offset);
 }
 
 std::size_t Memo::TextOffset(int position) const {
     QTextBlock block = document()->findBlock(position);
     if (!block.isValid()) block = document()->lastBlock();
-    const std::size_t k = std::min(static_cast<std::size_t>(std::max(block.blockNumber(), 0)), pieces_.size() - 1);
+    const std::size_t k = std::min(static_cast<std::size_t>(std::max(block.blockNumber(), 0)), blocks_.size() - 1);
     const std::size_t offset = static_cast<std::size_t>(std::max(position - block.position(), 0));
-    return pieces_[k].start + std::min(offset, BlockLength(k));
-}
-
-std::vector<std::size_t> Memo::Folds() const {
-    std::vector<std::size_t> folds;
-    for (std::size_t k = 0; k + 1 < pieces_.size(); ++k)
-        if (!pieces_[k].hardBreak) folds.push_back(pieces_[k + 1].start);
-    return folds;
+    return blocks_[k].start + std::min(offset, blocks_.Length(k));
 }
 
 // ---- Setting and reading ----
@@ -456,8 +158,8 @@ void Memo::SetText(std::u16string&& chars) {
     const SetTextScan scan = ScanSetText(chars);
     if (scan.end != std::u16string::npos && nulEndsText_) chars.resize(scan.end);
     CheckMemoCapacity(chars.size());
-    std::vector<Piece> pieces;
-    const QString shown = Render(chars, 0, false, pieces);
+    std::vector<DisplayBlock> blocks;
+    const QString shown = RenderBlocks(chars, 0, false, blocks);
     std::u16string text(std::move(chars));
     const QString was = HeadOf(0, text_.size());
     {
@@ -470,12 +172,10 @@ void Memo::SetText(std::u16string&& chars) {
     // Without a half of a pair there are no pairs to find.
     pairs_.clear();
     pairsKnown_ = !scan.surrogates;
-    pieces_ = std::move(pieces);
+    blocks_.Assign(std::move(blocks), text_.size());
     shownLength_ = static_cast<int>(shown.size());
     pending_.reset();
-    undo_.clear();
-    redo_.clear();
-    undoChars_ = 0;
+    history_.Clear();
     TellChanged(0, was, text_.size());
     emit changed();
 }
@@ -516,30 +216,30 @@ int Memo::Replace(std::size_t from, std::size_t to, std::u16string_view chars, s
     // A line break is removed whole.
     if (from > 0 && IsLineBreakAt(text_, from - 1)) --from;
     if (to > from && IsLineBreakAt(text_, to - 1)) ++to;
-    if (record) Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
+    if (record) history_.Record({from, text_.Copy(from, to - from), std::u16string(chars), *record, withPrevious});
     const QString removedHead = HeadOf(from, to - from);
 
-    const std::size_t first = BlockOf(from, hint);
-    const std::size_t last = to > from ? BlockOfEnd(to) : first;
+    const std::size_t first = blocks_.Of(from, hint);
+    const std::size_t last = to > from ? blocks_.OfEnd(to) : first;
     bool local = first == last && chars.find_first_of(u"\r\n") == std::u16string_view::npos;
     if (local) {
         // No line break comes or goes, no CR meets an LF, the block keeps
         // some characters and does not grow too long.
-        const std::size_t length = BlockLength(first) - (to - from) + chars.size();
+        const std::size_t length = blocks_.Length(first) - (to - from) + chars.size();
         const char16_t before = from > 0 ? text_[from - 1] : u'\0';
         const char16_t after = to < text_.size() ? text_[to] : u'\0';
         const char16_t firstNew = chars.empty() ? after : chars.front();
         const char16_t lastNew = chars.empty() ? before : chars.back();
         const bool meet = (before == u'\r' && firstNew == u'\n') || (lastNew == u'\r' && after == u'\n');
-        const bool emptied = length == 0 && (FoldAfter(first) || (first > 0 && !pieces_[first - 1].hardBreak));
+        const bool emptied = length == 0 && (blocks_.FoldAfter(first) || (first > 0 && !blocks_[first - 1].hardBreak));
         local = !meet && !emptied && length <= kLongestBlock;
     }
     int block = 0;
     if (local) {
         // Within one block: the widget changes just those characters.
-        const int position = BlockPosition(first) + static_cast<int>(from - pieces_[first].start);
+        const int position = BlockPosition(first) + static_cast<int>(from - blocks_[first].start);
         ChangeText(from, to, chars);
-        Shift(first + 1, chars.size(), to - from);
+        blocks_.Shift(first + 1, chars.size(), to - from);
         // Told before the widget moves its caret over the change.
         TellChanged(from, removedHead, chars.size());
         {
@@ -563,19 +263,19 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
                         std::u16string_view chars, const QString* removedHead) {
     // One block more on either side across a fold: a CR and an LF that meet
     // there become one line break, and an emptied block goes.
-    if (first > 0 && !pieces_[first - 1].hardBreak) --first;
-    while (first > 0 && !pieces_[first - 1].hardBreak && BlockLength(first) == 0) --first;
-    if (FoldAfter(last)) ++last;
-    while (FoldAfter(last) && BlockLength(last) == 0) ++last;
+    if (first > 0 && !blocks_[first - 1].hardBreak) --first;
+    while (first > 0 && !blocks_[first - 1].hardBreak && blocks_.Length(first) == 0) --first;
+    if (blocks_.FoldAfter(last)) ++last;
+    while (blocks_.FoldAfter(last) && blocks_.Length(last) == 0) ++last;
 
-    const std::size_t regionStart = pieces_[first].start;
-    const std::size_t regionEnd = BlockEnd(last);
+    const std::size_t regionStart = blocks_[first].start;
+    const std::size_t regionEnd = blocks_.End(last);
     const int shownFrom = BlockPosition(first);
     // The widget's own blocks may not yet show their text character for
     // character (a change it made by itself, shown anew here).
     const QTextBlock lastShown = document()->findBlockByNumber(static_cast<int>(last));
     const int shownTo = lastShown.position() + lastShown.length() - 1;
-    const bool hardAfter = pieces_[last].hardBreak;
+    const bool hardAfter = blocks_[last].hardBreak;
 
     const std::size_t caret = CaretOffset();
     const std::size_t anchor = AnchorOffset();
@@ -588,9 +288,9 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
     ChangeText(from, to, chars);
     if (removedHead) TellChanged(from, *removedHead, chars.size());
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
-    std::vector<Piece> fresh;
+    std::vector<DisplayBlock> fresh;
     const QString shown =
-        Render(text_.View(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh);
+        RenderBlocks(text_.View(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh);
     {
         const Rendering own(rendering_);
         QTextCursor cursor(document());
@@ -600,14 +300,11 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
         else cursor.insertText(shown);
     }
     shownLength_ += static_cast<int>(shown.size()) - (shownTo - shownFrom);
-    const auto at = pieces_.begin() + static_cast<std::ptrdiff_t>(first);
-    pieces_.erase(at, at + static_cast<std::ptrdiff_t>(last - first + 1));
-    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
-    Shift(first + fresh.size(), chars.size(), to - from);
+    blocks_.Replace(first, last, fresh, chars.size(), to - from);
     PlaceCursor(moved(anchor), moved(caret));
 
     const std::size_t end = from + chars.size();
-    return static_cast<int>(chars.empty() ? BlockOf(end) : BlockOfEnd(end));
+    return static_cast<int>(chars.empty() ? blocks_.Of(end) : blocks_.OfEnd(end));
 }
 
 void Memo::ReplaceSelection(std::u16string_view chars, EditKind kind) {
@@ -656,61 +353,16 @@ void Memo::PasteClipboard() {
 
 // ---- The history ----
 
-void Memo::Record(Edit edit) {
-    for (const Edit& dropped : redo_) undoChars_ -= dropped.removed.size() + dropped.inserted.size();
-    redo_.clear();
-    const std::size_t size = edit.removed.size() + edit.inserted.size();
-    undoChars_ += size;
-    const bool joins = !stepClosed_;
-    stepClosed_ = false;
-    if (joins && !undo_.empty() && !edit.withPrevious) {
-        Edit& last = undo_.back();
-        // A run of typed characters, or of Backspace or Delete presses, is
-        // undone as one.
-        if (edit.kind == EditKind::Typing && last.kind == EditKind::Typing && edit.removed.empty() &&
-            last.at + last.inserted.size() == edit.at) {
-            last.inserted += edit.inserted;
-            return;
-        }
-        if (edit.kind == EditKind::EraseBack && last.kind == EditKind::EraseBack && last.inserted.empty() &&
-            edit.at + edit.removed.size() == last.at) {
-            last.removed.insert(0, edit.removed);
-            last.at = edit.at;
-            return;
-        }
-        if (edit.kind == EditKind::EraseForward && last.kind == EditKind::EraseForward && last.inserted.empty() &&
-            edit.at == last.at) {
-            last.removed += edit.removed;
-            return;
-        }
-    }
-    undo_.push_back(std::move(edit));
-    while (undoChars_ > kUndoChars && undo_.size() > 1) {
-        undoChars_ -= undo_.front().removed.size() + undo_.front().inserted.size();
-        undo_.erase(undo_.begin());
-    }
-}
-
 void Memo::ApplyFromHistory(bool undo) {
-    std::vector<Edit>& source = undo ? undo_ : redo_;
-    std::vector<Edit>& target = undo ? redo_ : undo_;
     std::size_t caret = 0;
     int block = -1;
-    bool more = !source.empty();
-    while (more) {
-        Edit edit = std::move(source.back());
-        source.pop_back();
-        const std::u16string& now = undo ? edit.inserted : edit.removed;
-        const std::u16string& then = undo ? edit.removed : edit.inserted;
-        block = Replace(edit.at, edit.at + now.size(), then, std::nullopt);
-        caret = edit.at + then.size();
-        more = undo ? edit.withPrevious : (!source.empty() && source.back().withPrevious);
-        target.push_back(std::move(edit));
-        more = more && !source.empty();
-    }
+    const auto apply = [&](std::size_t at, std::u16string_view now, std::u16string_view then) {
+        block = Replace(at, at + now.size(), then, std::nullopt);
+        caret = at + then.size();
+    };
+    if (undo) history_.Undo(apply);
+    else history_.Redo(apply);
     if (block >= 0) PlaceCursor(caret, caret, block);
-    // Typing after an undo or a redo starts a step of its own.
-    stepClosed_ = true;
 }
 
 void Memo::Undo() { ApplyFromHistory(true); }
@@ -730,19 +382,19 @@ void Memo::DocumentChanged(int position, int removed, int added) {
 
     const QTextBlock firstBlock = document()->findBlock(position);
     const auto first = static_cast<std::size_t>(firstBlock.blockNumber());
-    if (!firstBlock.isValid() || first >= pieces_.size()) return Resync();
+    if (!firstBlock.isValid() || first >= blocks_.size()) return Resync();
     // The end of what was removed, found among the blocks as they were.
     std::size_t last = first;
     int at = firstBlock.position();
     const int end = position + removed;
-    while (last + 1 < pieces_.size() && end > at + static_cast<int>(BlockLength(last))) {
-        at += static_cast<int>(BlockLength(last)) + 1;
+    while (last + 1 < blocks_.size() && end > at + static_cast<int>(blocks_.Length(last))) {
+        at += static_cast<int>(blocks_.Length(last)) + 1;
         ++last;
     }
     const std::size_t from =
-        pieces_[first].start + std::min(static_cast<std::size_t>(position - firstBlock.position()), BlockLength(first));
-    const std::size_t to = pieces_[last].start + std::min(static_cast<std::size_t>(end - at), BlockLength(last));
-    const bool hardAfter = pieces_[last].hardBreak;
+        blocks_[first].start + std::min(static_cast<std::size_t>(position - firstBlock.position()), blocks_.Length(first));
+    const std::size_t to = blocks_[last].start + std::min(static_cast<std::size_t>(end - at), blocks_.Length(last));
+    const bool hardAfter = blocks_[last].hardBreak;
 
     QTextCursor range(document());
     range.setPosition(position);
@@ -761,13 +413,13 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         pendingFrom = moved(pendingFrom);
         pendingTo = std::max(moved(pendingTo), pendingFrom);
     }
-    Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
+    history_.Record({from, text_.Copy(from, to - from), chars, EditKind::Other, false});
     const QString removedHead = HeadOf(from, to - from);
     ChangeText(from, to, chars);
 
     // The blocks as they are now: they start where the text after each
     // block break the widget made starts.
-    std::vector<Piece> fresh{{pieces_[first].start, false}};
+    std::vector<DisplayBlock> fresh{{blocks_[first].start, false}};
     for (const std::size_t after : breaks) {
         fresh.back().hardBreak = true;
         fresh.push_back({from + after, false});
@@ -777,13 +429,10 @@ void Memo::DocumentChanged(int position, int removed, int added) {
     QTextBlock block = firstBlock;
     for (std::size_t k = 0; k < fresh.size() && block.isValid(); ++k, block = block.next())
         refold = refold || static_cast<std::size_t>(block.length() - 1) > kLongestBlock;
-    const auto begin = pieces_.begin() + static_cast<std::ptrdiff_t>(first);
-    pieces_.erase(begin, begin + static_cast<std::ptrdiff_t>(last - first + 1));
-    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
-    Shift(first + fresh.size(), chars.size(), to - from);
+    blocks_.Replace(first, last, fresh, chars.size(), to - from);
     shownLength_ = now;
-    if (static_cast<int>(pieces_.size()) != document()->blockCount()) return Resync();
-    if (refold) NeedsRendering(pieces_[first].start, BlockEnd(first + fresh.size() - 1));
+    if (static_cast<int>(blocks_.size()) != document()->blockCount()) return Resync();
+    if (refold) NeedsRendering(blocks_[first].start, blocks_.End(first + fresh.size() - 1));
     TellChanged(from, removedHead, chars.size());
     emit changed();
 }
@@ -791,11 +440,11 @@ void Memo::DocumentChanged(int position, int removed, int added) {
 // The text anew from what the widget shows, each block break a line break.
 void Memo::Resync() {
     std::u16string text;
-    pieces_.clear();
+    std::vector<DisplayBlock> blocks;
     bool asShown = true;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const bool more = block.next().isValid();
-        pieces_.push_back({text.size(), more});
+        blocks.push_back({text.size(), more});
         // What is shown is what was held: no character set applies.
         text += FromShown(block.text(), nullptr, asShown);
         asShown = asShown && static_cast<std::size_t>(block.length()) <= kLongestBlock;
@@ -805,11 +454,9 @@ void Memo::Resync() {
     text_.Assign(std::move(text));
     pairs_.clear();
     pairsKnown_ = false;
-    if (pieces_.empty()) pieces_.push_back({0, false});
+    blocks_.Assign(std::move(blocks), text_.size());
     shownLength_ = document()->characterCount() - 1;
-    undo_.clear();
-    redo_.clear();
-    undoChars_ = 0;
+    history_.Clear();
     pending_.reset();
     if (!asShown) NeedsRendering(0, text_.size());
     TellChanged(0, was, text_.size());
@@ -833,7 +480,7 @@ void Memo::RenderPending() {
     const std::size_t from = std::min(pending_->first, to);
     pending_.reset();
     const std::u16string same = text_.Copy(from, to - from);
-    ReplaceBlocks(BlockOf(from), BlockOfEnd(to), from, to, same);
+    ReplaceBlocks(blocks_.Of(from), blocks_.OfEnd(to), from, to, same);
 }
 
 // ---- What a screen reader is told ----
@@ -983,10 +630,10 @@ void Memo::keyPressEvent(QKeyEvent* event) {
             QTextCursor moved = cursor;
             const auto mode = selectLeft || selectRight ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
             while ((left || selectLeft) && moved.atBlockStart() && moved.blockNumber() > 0 &&
-                   FoldAfter(static_cast<std::size_t>(moved.blockNumber() - 1)))
+                   blocks_.FoldAfter(static_cast<std::size_t>(moved.blockNumber() - 1)))
                 moved.setPosition(moved.position() - 1, mode);
             while ((right || selectRight) && moved.atBlockEnd() &&
-                   FoldAfter(static_cast<std::size_t>(moved.blockNumber())))
+                   blocks_.FoldAfter(static_cast<std::size_t>(moved.blockNumber())))
                 moved.setPosition(moved.position() + 1, mode);
             if (moved.position() != cursor.position()) setTextCursor(moved);
             return QPlainTextEdit::keyPressEvent(event);
@@ -1098,116 +745,6 @@ void Memo::resizeEvent(QResizeEvent* event) {
 void Memo::wheelEvent(QWheelEvent* event) {
     if (lineBar_) QCoreApplication::sendEvent(lineBar_, event);
     else QPlainTextEdit::wheelEvent(event);
-}
-
-// ---- The one-line memo ----
-
-void Memo::LayOutOneLine() {
-    if (!OneLine()) return;
-    // A block is one line high: no more of the view than that, so the
-    // block after it never shows.
-    const auto line = static_cast<int>(
-        std::ceil(document()->documentLayout()->blockBoundingRect(document()->firstBlock()).height()));
-    const int frame = frameWidth();
-    const int bar = lineBar_ ? lineBar_->sizeHint().height() : 0;
-    const int inner = height() - 2 * frame - bar;
-    constexpr int kMargin = 4; // as the text widget's own margin
-    const int top = std::clamp(inner - line, 0, kMargin);
-    setViewportMargins(kMargin, top, kMargin, std::max(inner - top - line, 0) + bar);
-    if (lineBar_) {
-        lineBar_->setGeometry(frame, height() - frame - bar, width() - 2 * frame, bar);
-        FollowView();
-    }
-}
-
-std::pair<std::size_t, std::size_t> Memo::LineBlocks(std::size_t block) const {
-    std::size_t first = std::min(block, pieces_.size() - 1);
-    std::size_t last = first;
-    while (first > 0 && !pieces_[first - 1].hardBreak) --first;
-    while (FoldAfter(last)) ++last;
-    return {first, last};
-}
-
-bool Memo::MoveAlongTheLine(const QKeyEvent* event) {
-    using Key = QKeySequence::StandardKey;
-    const auto any = [event](std::initializer_list<Key> keys) {
-        return std::any_of(keys.begin(), keys.end(), [event](Key key) { return event->matches(key); });
-    };
-    const bool select = any({Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectEndOfLine, Key::SelectEndOfBlock,
-                             Key::SelectPreviousLine, Key::SelectPreviousPage, Key::SelectNextLine, Key::SelectNextPage});
-    const std::size_t caret = CaretOffset();
-    const auto [first, last] = LineBlocks(BlockOf(caret, textCursor().blockNumber()));
-    const std::size_t lineStart = pieces_[first].start;
-    const std::size_t column = caret - lineStart;
-    // The same column of another line, or its end.
-    const auto onLine = [this, column](std::size_t block) {
-        const auto [from, to] = LineBlocks(block);
-        return pieces_[from].start + std::min(column, BlockEnd(to) - pieces_[from].start);
-    };
-    std::optional<std::size_t> target;
-    if (any({Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::SelectStartOfLine, Key::SelectStartOfBlock}))
-        target = lineStart;
-    else if (any({Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::SelectEndOfLine, Key::SelectEndOfBlock}))
-        target = BlockEnd(last);
-    else if (any({Key::MoveToPreviousLine, Key::MoveToPreviousPage, Key::SelectPreviousLine, Key::SelectPreviousPage}))
-        target = first > 0 ? onLine(first - 1) : caret;
-    else if (any({Key::MoveToNextLine, Key::MoveToNextPage, Key::SelectNextLine, Key::SelectNextPage}))
-        target = last + 1 < pieces_.size() ? onLine(last + 1) : caret;
-    if (!target) return false;
-    PlaceCursor(select ? AnchorOffset() : *target, *target);
-    return true;
-}
-
-void Memo::FollowView() {
-    if (!lineBar_ || following_) return;
-    following_ = true;
-    const QTextBlock shown = firstVisibleBlock();
-    const auto block = static_cast<std::size_t>(std::max(shown.blockNumber(), 0));
-    const auto [first, last] = LineBlocks(block);
-    const std::size_t lineStart = pieces_[first].start;
-    const std::size_t lineLength = BlockEnd(last) - lineStart;
-    const int visible = std::max(1, viewport()->width() / std::max(1, fontMetrics().averageCharWidth()));
-    const int most = static_cast<int>(std::min<std::size_t>(lineLength > static_cast<std::size_t>(visible)
-                                                                  ? lineLength - static_cast<std::size_t>(visible)
-                                                                  : 0,
-                                                              INT32_MAX));
-    // The character at the left edge of the view.
-    std::size_t left = pieces_[std::min(block, pieces_.size() - 1)].start - lineStart;
-    document()->documentLayout()->blockBoundingRect(shown);
-    if (shown.layout() && shown.layout()->lineCount() > 0)
-        left += static_cast<std::size_t>(std::max(shown.layout()->lineAt(0).xToCursor(horizontalScrollBar()->value()), 0));
-    const bool atEnd = block == last && horizontalScrollBar()->value() >= horizontalScrollBar()->maximum() &&
-                       left + static_cast<std::size_t>(visible) >= lineLength;
-    lineBar_->setRange(0, most);
-    lineBar_->setPageStep(visible);
-    lineBar_->setSingleStep(std::max(1, visible / 8));
-    lineBar_->setValue(atEnd ? most : static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(most))));
-    following_ = false;
-}
-
-void Memo::FollowLineBar(int value) {
-    if (following_) return;
-    following_ = true;
-    const auto current = static_cast<std::size_t>(std::max(firstVisibleBlock().blockNumber(), 0));
-    const auto [first, last] = LineBlocks(current);
-    const std::size_t lineStart = pieces_[first].start;
-    // The bar's end shows the line's end; elsewhere the block that holds the
-    // character at the left edge, from that character on.
-    std::size_t block = last;
-    int x = horizontalScrollBar()->maximum();
-    if (value < lineBar_->maximum()) {
-        const std::size_t at = lineStart + static_cast<std::size_t>(value);
-        block = std::clamp(BlockOf(at), first, last);
-        const QTextBlock shown = document()->findBlockByNumber(static_cast<int>(block));
-        document()->documentLayout()->blockBoundingRect(shown);
-        x = shown.layout()->lineCount() > 0
-                ? static_cast<int>(shown.layout()->lineAt(0).cursorToX(static_cast<int>(at - pieces_[block].start)))
-                : 0;
-    }
-    verticalScrollBar()->setValue(static_cast<int>(block));
-    horizontalScrollBar()->setValue(x);
-    if (block == last && value >= lineBar_->maximum()) horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
-    following_ = false;
 }
 
 void Memo::UpdateTabStops() { setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 8); }

@@ -29,7 +29,10 @@
 // the memo's character set decides what it keeps: a character outside it
 // becomes "?". Pasting and dropping bypass the key handler, not the set.
 
+#include "app/textarea/blocks.h"
 #include "app/textarea/gaptext.h"
+#include "app/textarea/history.h"
+#include "app/textarea/shown.h"
 
 #include <QPlainTextEdit>
 
@@ -54,30 +57,6 @@ struct MemoStyle {
     bool horizontalScrollBar = false;
     bool verticalScrollBar = false;
     // font and colour are set by the window with setFont / app::SetFontColor
-};
-
-// The characters typing and pasting keep in a memo; Windows-1251's unless the
-// window chooses another. Without a set (nullptr) every character is kept.
-using CharacterSet = bool (*)(char32_t ch);
-
-// A character set as a memo asks it, for every character typed or pasted:
-// the first 65,536 characters from a table made at the first question.
-class CharacterFilter {
-public:
-    explicit CharacterFilter(CharacterSet set) : set_(set) {}
-    bool Keeps(char32_t ch) const {
-        if (ch >= kTable) return !set_ || set_(ch);
-        if (!made_) Make();
-        return (bits_[ch / 64] >> (ch % 64)) & 1U;
-    }
-
-private:
-    static constexpr char32_t kTable = 0x10000;
-    void Make() const;
-
-    CharacterSet set_;
-    mutable bool made_ = false;
-    mutable std::array<std::uint64_t, kTable / 64> bits_{};
 };
 
 // Most characters (UTF-16 units) a memo holds; a larger text is refused. It
@@ -133,11 +112,11 @@ public:
     void SetCaretOffset(std::size_t at) { Select(at, at); }
 
     // Text offsets at which a long line is folded on the screen.
-    std::vector<std::size_t> Folds() const;
+    std::vector<std::size_t> Folds() const { return blocks_.Folds(); }
 
     // The editing commands of the keyboard and the context menu.
-    bool CanUndo() const { return !undo_.empty(); }
-    bool CanRedo() const { return !redo_.empty(); }
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
     void Undo();
     void Redo();
     void CutSelection();
@@ -163,36 +142,9 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // One display block: where its characters start in the text, and whether
-    // a line break (CR LF) follows it; otherwise a fold follows it, or it is
-    // the last block.
-    struct Piece {
-        std::size_t start;
-        bool hardBreak;
-    };
-    enum class EditKind { Typing, EraseBack, EraseForward, Other };
-    struct Edit {
-        std::size_t at;
-        std::u16string removed;
-        std::u16string inserted;
-        EditKind kind;
-        bool withPrevious; // undone and redone together with the edit before it
-    };
-
-    // The widget's characters for `chars`, whose first one is at text
-    // offset `base`; appends its display blocks to `pieces`. `hardAfterLast`
-    // tells whether a line break follows the last of them.
-    static QString Render(std::u16string_view chars, std::size_t base, bool hardAfterLast, std::vector<Piece>& pieces);
-
-    std::size_t BlockLength(std::size_t block) const;
+    // Where a block, a text offset and a place of the widget's document
+    // meet; `hint` is a block to try first.
     int BlockPosition(std::size_t block) const;
-    void Shift(std::size_t fromBlock, std::size_t added, std::size_t removed);
-    std::size_t BlockEnd(std::size_t block) const { return pieces_[block].start + BlockLength(block); }
-    bool FoldAfter(std::size_t block) const { return block + 1 < pieces_.size() && !pieces_[block].hardBreak; }
-    // The block holding text offset `at`; at a fold, the later block, or the
-    // earlier one for the end of a range.
-    std::size_t BlockOf(std::size_t at, int hint = -1) const;
-    std::size_t BlockOfEnd(std::size_t at) const;
     int DocPosition(std::size_t at, int hint = -1) const;
     std::size_t TextOffset(int position) const;
     std::pair<std::size_t, std::size_t> SelectedRange() const;
@@ -214,7 +166,6 @@ private:
     // An edit a screen reader asks for: text [from, to) becomes `text`, as a
     // paste would make it.
     void ReplaceForReader(std::size_t from, std::size_t to, const QString& text);
-    void Record(Edit edit);
     void ApplyFromHistory(bool undo);
 
     // A change the widget made to its document on its own (an edit path
@@ -249,8 +200,6 @@ private:
     // The one-line memo: the view one line high, and the line's own bar.
     bool OneLine() const { return !style_.lineBreaks && !style_.wordWrap; }
     void LayOutOneLine();
-    // The display blocks of the text line that holds block `block`.
-    std::pair<std::size_t, std::size_t> LineBlocks(std::size_t block) const;
     // Home, End, the lines and pages up and down as keys of one line of
     // text, folds unseen; whether the key was one of them.
     bool MoveAlongTheLine(const QKeyEvent* event);
@@ -271,14 +220,11 @@ private:
     bool nulEndsText_ = true;
     // Mutable: reading the whole text closes the gap, which changes no character.
     mutable GapText text_;
-    std::vector<Piece> pieces_{{0, false}};
+    DisplayBlocks blocks_;
     int shownLength_ = 0; // characters of the document, block separators included
     bool rendering_ = false;
     std::optional<std::pair<std::size_t, std::size_t>> pending_;
-    std::vector<Edit> undo_;
-    std::vector<Edit> redo_;
-    std::size_t undoChars_ = 0;
-    bool stepClosed_ = false; // the last step takes no more typing
+    EditHistory history_;
     QScrollBar* lineBar_ = nullptr; // a one-line memo's bar, in characters of its line
     bool following_ = false;
     // Where each surrogate pair of the text starts, when known.

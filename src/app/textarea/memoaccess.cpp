@@ -241,12 +241,12 @@ private:
     // holding `at`, its line break included.
     Range TextLine(std::size_t at) const {
         const Memo* memo = M();
-        std::size_t first = memo->BlockOf(at);
-        while (first > 0 && !memo->pieces_[first - 1].hardBreak) --first;
-        std::size_t last = memo->BlockOf(at);
-        while (memo->FoldAfter(last)) ++last;
-        const std::size_t end = memo->BlockEnd(last) + (memo->pieces_[last].hardBreak ? 2 : 0);
-        return {memo->pieces_[first].start, std::min(end, memo->Length()), true};
+        std::size_t first = memo->blocks_.Of(at);
+        while (first > 0 && !memo->blocks_[first - 1].hardBreak) --first;
+        std::size_t last = memo->blocks_.Of(at);
+        while (memo->blocks_.FoldAfter(last)) ++last;
+        const std::size_t end = memo->blocks_.End(last) + (memo->blocks_[last].hardBreak ? 2 : 0);
+        return {memo->blocks_[first].start, std::min(end, memo->Length()), true};
     }
 
     // The display block `block` laid out, and the line of it at `inBlock`.
@@ -262,32 +262,32 @@ private:
     Range ScreenLine(std::size_t at) const {
         const Memo* memo = M();
         if (!memo->style_.wordWrap) return TextLine(at);
-        const std::size_t block = memo->BlockOf(at);
-        const auto inBlock = static_cast<int>(std::min(at - memo->pieces_[block].start, memo->BlockLength(block)));
+        const std::size_t block = memo->blocks_.Of(at);
+        const auto inBlock = static_cast<int>(std::min(at - memo->blocks_[block].start, memo->blocks_.Length(block)));
         QTextLine line = LaidOutLine(block, inBlock);
         if (!line.isValid()) return TextLine(at);
         std::size_t first = block;
-        std::size_t from = memo->pieces_[block].start + static_cast<std::size_t>(line.textStart());
+        std::size_t from = memo->blocks_[block].start + static_cast<std::size_t>(line.textStart());
         // Back across folds while the line starts its block.
-        for (QTextLine at0 = line; at0.lineNumber() == 0 && first > 0 && memo->FoldAfter(first - 1);) {
+        for (QTextLine at0 = line; at0.lineNumber() == 0 && first > 0 && memo->blocks_.FoldAfter(first - 1);) {
             --first;
-            at0 = LaidOutLine(first, static_cast<int>(memo->BlockLength(first)));
+            at0 = LaidOutLine(first, static_cast<int>(memo->blocks_.Length(first)));
             if (!at0.isValid()) break;
-            from = memo->pieces_[first].start + static_cast<std::size_t>(at0.textStart());
+            from = memo->blocks_[first].start + static_cast<std::size_t>(at0.textStart());
         }
         std::size_t last = block;
-        std::size_t to = memo->pieces_[block].start + static_cast<std::size_t>(line.textStart() + line.textLength());
+        std::size_t to = memo->blocks_[block].start + static_cast<std::size_t>(line.textStart() + line.textLength());
         // On across folds while the line ends its block.
         const auto endsBlock = [&](const QTextLine& l, std::size_t b) {
-            return static_cast<std::size_t>(l.textStart() + l.textLength()) >= memo->BlockLength(b);
+            return static_cast<std::size_t>(l.textStart() + l.textLength()) >= memo->blocks_.Length(b);
         };
-        for (QTextLine end = line; endsBlock(end, last) && memo->FoldAfter(last);) {
+        for (QTextLine end = line; endsBlock(end, last) && memo->blocks_.FoldAfter(last);) {
             ++last;
             end = LaidOutLine(last, 0);
             if (!end.isValid()) break;
-            to = memo->pieces_[last].start + static_cast<std::size_t>(end.textStart() + end.textLength());
+            to = memo->blocks_[last].start + static_cast<std::size_t>(end.textStart() + end.textLength());
         }
-        if (to >= memo->BlockEnd(last) && memo->pieces_[last].hardBreak) to = memo->BlockEnd(last) + 2;
+        if (to >= memo->blocks_.End(last) && memo->blocks_[last].hardBreak) to = memo->blocks_.End(last) + 2;
         return {from, std::min(to, memo->Length()), true};
     }
 

@@ -6,6 +6,7 @@
 #include "app/files/filedialogs.h"
 #include "app/files/savefile.h"
 #include "app/files/textfiles.h"
+#include "engine/textfile.h"
 #include "layersupport.h"
 
 #include <QComboBox>
@@ -199,6 +200,11 @@ private slots:
         QTest::newRow("lone LF grows the text") << QByteArray("ab\nc") << 4 << false;
         QTest::newRow("after a byte 0 nothing counts") << Bytes("ab\0"s + std::string(100, 'x')) << 4 << true;
         QTest::newRow("far over") << QByteArray(3 * 1024 * 1024, 'x') << 1000 << false;
+        // Read in pieces of a megabyte, the text outgrows the file's size.
+        QTest::newRow("line breaks grow it past the file, within") << QByteArray(3 * 1024 * 1024 / 2, '\n')
+                                                                   << 3 * 1024 * 1024 << true;
+        QTest::newRow("line breaks grow it past the capacity") << QByteArray(3 * 1024 * 1024 / 2, '\n')
+                                                               << 3 * 1024 * 1024 - 1 << false;
     }
     void capacity() {
         QFETCH(QByteArray, bytes);
@@ -206,8 +212,10 @@ private slots:
         QFETCH(bool, fits);
         const QString path = dir_.filePath(QStringLiteral("capacity.txt"));
         WriteFile(path, bytes);
-        const QString error = ErrorOf([&] { app::ReadTextFile(path, static_cast<std::size_t>(capacity)); });
+        std::optional<std::string> text;
+        const QString error = ErrorOf([&] { text = app::ReadTextFile(path, static_cast<std::size_t>(capacity)); });
         QCOMPARE(error, fits ? QString() : QStringLiteral("Text exceeds memo capacity"));
+        if (fits) QVERIFY(text == engine::TextOfFileBytes({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
     }
 
     // The file receives the text byte for byte, nothing added, replacing

@@ -463,12 +463,22 @@ private slots:
 
     // The text held with its gap reads, copies and changes as a plain
     // string would, wherever the gap happens to be.
+    // Taken over with room to spare or without.
+    void gapTextActsAsAPlainString_data() {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room for a few edits") << 100;
+    }
     void gapTextActsAsAPlainString() {
+        QFETCH(int, room);
         std::mt19937 random(11);
         const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
         app::GapText text;
         std::u16string model = u"start";
-        text.Assign(std::u16string(model));
+        std::u16string taken;
+        taken.reserve(model.size() + static_cast<std::size_t>(room));
+        taken = model;
+        text.Assign(std::move(taken));
         for (int step = 0; step < 3000; ++step) {
             const std::size_t from = pick(model.size());
             const std::size_t count = pick(std::min<std::size_t>(model.size() - from, 40));
