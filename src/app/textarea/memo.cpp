@@ -821,9 +821,9 @@ void Memo::paintEvent(QPaintEvent* event) {
         const QRectF box = blockBoundingGeometry(block).translated(offset);
         if (box.top() > bottom) break;
         const auto k = static_cast<std::size_t>(block.blockNumber());
-        if (k >= pieces_.size() || !block.layout()) continue;
-        const std::size_t start = pieces_[k].start;
-        const std::size_t length = BlockLength(k);
+        if (k >= blocks_.size() || !block.layout()) continue;
+        const std::size_t start = blocks_[k].start;
+        const std::size_t length = blocks_.Length(k);
         std::size_t units = 1;
         for (std::size_t i = 0; i < length; i += units) {
             if (!marked_(HeldAt(start + i, units))) continue;
@@ -841,9 +841,9 @@ std::optional<std::size_t> Memo::MarkedAt(QPoint point) const {
     const QTextCursor cursor = cursorForPosition(point);
     const QTextBlock block = cursor.block();
     const auto k = static_cast<std::size_t>(std::max(block.blockNumber(), 0));
-    if (k >= pieces_.size() || !block.layout()) return std::nullopt;
-    const std::size_t start = pieces_[k].start;
-    const std::size_t length = BlockLength(k);
+    if (k >= blocks_.size() || !block.layout()) return std::nullopt;
+    const std::size_t start = blocks_[k].start;
+    const std::size_t length = blocks_.Length(k);
     const qreal x = point.x() - contentOffset().x();
     // The character right of the caret place found, or left of it.
     for (const int in : {cursor.positionInBlock(), cursor.positionInBlock() - 1}) {
