@@ -22,12 +22,14 @@
 #include "engine/utf16.h"
 #include "ui/Unit13.h"
 #include "ui/Unit2.h"
+#include "ui/Unit21.h"
 #include "ui/Unit8.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -126,6 +128,9 @@ TForm7::TForm7()
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label6->setAccessibleDescription(QStringLiteral("Информационный объём исходной строки"));
+    // Right of "Перевод", over "Работа с текстом" and as wide, in free
+    // space of the lower half.
+    BitBtn6 = app::MakeButton(Panel2, "BitBtn6", {336, 104, 129, 25}, QStringLiteral("Сравнить таблицы"));
     // In the free row above the grid, its right end under the grid's.
     Label5 = app::MakeLinkLabel(Panel1, "Label5", {0, 28}, QStringLiteral("Справка"));
     Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
@@ -155,6 +160,10 @@ TForm7::TForm7()
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn5Click));
+    connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn6Click));
+    // In the order the window reads: after "Перевод", before the row of buttons.
+    setTabOrder(RadioGroup1->Button(1), BitBtn6);
+    setTabOrder(BitBtn6, BitBtn2);
     connect(Label5, &app::LinkLabel::clicked, this, app::Handler(this, &TForm7::Label5Click));
 }
 
@@ -313,6 +322,14 @@ void TForm7::BitBtn5Click() {
     TForm8* work = app::CreateInto(ui::Windows().Form8);
     work->ChooseCodeTable(ComboBox1->currentIndex());
     work->ShowModal();
+}
+
+// "Сравнить таблицы": the source line in every table, its codes in the
+// chosen item's notation.
+void TForm7::BitBtn6Click() {
+    TForm21* compare = app::CreateInto(ui::Windows().Form21);
+    compare->Compare(Memo1->Chars(), Table().table.notation);
+    compare->ShowModal();
 }
 
 // "Справка": the code tables side by side.

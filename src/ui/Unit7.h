@@ -44,6 +44,7 @@ public:
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
     QPushButton* BitBtn5;
+    QPushButton* BitBtn6;   // "Сравнить таблицы": the source line in every table
     app::LinkLabel* Label5; // "Справка": the help of the code tables
     QLabel* Label6;         // the information volume of the source line in the chosen table
     QLabel* Label7;         // "Кодовая таблица": the list's name for a screen reader, not shown
@@ -64,6 +65,7 @@ private:
     void BitBtn2Click();
     void BitBtn4Click();
     void BitBtn5Click();
+    void BitBtn6Click();
     void Label5Click();
 
     // The item chosen in the list.

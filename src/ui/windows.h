@@ -19,6 +19,7 @@ class TForm10;
 class TForm11;
 class TForm12;
 class TForm13;
+class TForm21;
 
 namespace ui {
 
@@ -36,6 +37,7 @@ struct WindowRegistry {
     QPointer<TForm11> Form11;
     QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
+    QPointer<TForm21> Form21; // the code tables compared, from the text coding window
 };
 
 WindowRegistry& Windows();

@@ -19,6 +19,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
+#include "ui/Unit21.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -32,10 +33,13 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTableView>
 #include <QToolTip>
 #include <QHelpEvent>
 
 #include <memory>
+
+#include <iconv.h>
 
 using namespace std::string_literals;
 using namespace Qt::Literals::StringLiterals;
@@ -121,6 +125,35 @@ void ChooseTable(TForm7* f, int item) {
 }
 
 QString Text(const app::Memo* memo) { return app::FromChars(memo->Chars()); }
+
+// A character's codes as glibc's iconv writes it in a table: its bytes in
+// units of `unit` bytes, each in the notation (0 decimal, 1 hexadecimal, 2
+// binary) with the program's fewest digits; "нет" where iconv cannot.
+QString IconvCodes(const char* table, uint ch, int unit, int notation, bool codePoint) {
+    const iconv_t cd = iconv_open(table, "UTF-32LE");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return u"no iconv"_s;
+    char in[4] = {static_cast<char>(ch & 0xFF), static_cast<char>((ch >> 8) & 0xFF), static_cast<char>((ch >> 16) & 0xFF),
+                  static_cast<char>(ch >> 24)};
+    char out[16];
+    char* from = in;
+    char* to = out;
+    std::size_t inLeft = 4;
+    std::size_t outLeft = sizeof out;
+    const bool ok = iconv(cd, &from, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!ok) return u"нет"_s;
+    const int bytes = static_cast<int>(to - out);
+    QStringList codes;
+    for (int at = 0; at < bytes; at += unit) {
+        uint value = 0;
+        for (int b = 0; b < unit; ++b) value = value << 8 | static_cast<unsigned char>(out[at + b]);
+        const int radix = notation == 0 ? 10 : notation == 1 ? 16 : 2;
+        const int wide = codePoint || unit == 2 ? 2 : 1;
+        const int digits = notation == 0 ? 1 : notation == 1 ? 2 * wide : 8 * wide;
+        codes << QString::number(value, radix).toUpper().rightJustified(digits, u'0');
+    }
+    return codes.join(u' ');
+}
 
 // Spaces as a test writes them, no-break spaces as the volume line does.
 QString NoBreak(QString text) { return text.replace(u'_', QChar(0x00A0)); }
@@ -570,6 +603,69 @@ private slots:
         QVERIFY(shownModally);
         QVERIFY(f->isVisible());
         QCOMPARE(app::FontColor(f->Label1), app::clRed);
+    }
+
+    // "Сравнить таблицы": the source line in every table, each character's
+    // codes under it as glibc's iconv writes the character in that table (a
+    // UTF-8 character's bytes together), "нет" where the table lacks it, and
+    // the volume in each; the codes in the chosen item's notation, then in
+    // the one chosen there. Nothing designed moved for the button.
+    void comparisonOfTheTables() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        QCOMPARE(f->BitBtn6->text(), u"Сравнить таблицы"_s);
+        for (QWidget* other : f->Panel2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != f->BitBtn6 && other->isVisibleTo(f) && !other->objectName().isEmpty())
+                QVERIFY2(!other->geometry().intersects(f->BitBtn6->geometry()), qPrintable(other->objectName()));
+        }
+        ChooseTable(f, kKoi8RHex);
+        const QString line = u"Ёж №5 €😀"_s;
+        QGuiApplication::clipboard()->setText(line);
+        f->Memo1->setFocus();
+        QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+        QStringList problems;
+        bool seen = false;
+        auto* poll = new QTimer(f);
+        connect(poll, &QTimer::timeout, poll, [&, poll] {
+            TForm21* compare = ui::Windows().Form21;
+            if (!compare || !compare->isVisible() || !compare->IsShowingModally()) return;
+            poll->stop();
+            seen = true;
+            const QAbstractItemModel* model = compare->StringGrid1->model();
+            const struct {
+                const char* iconv;
+                int unit; // bytes a code
+            } oracles[] = {{"CP1251", 1}, {"KOI8-R", 1}, {"CP866", 1}, {"ISO-8859-5", 1},
+                           {"UTF-32BE", 4}, {"UTF-8", 1}, {"UTF-16BE", 2}};
+            for (const int notation : {1, 0, 2}) {
+                compare->ComboBox1->setCurrentIndex(notation);
+                const QList<uint> characters = line.toUcs4();
+                for (int row = 0; row < 7; ++row) {
+                    for (int k = 0; k < characters.size(); ++k) {
+                        const QString shown = model->index(row, k + 1).data().toString();
+                        const QString expected = IconvCodes(oracles[row].iconv, characters[k], oracles[row].unit,
+                                                            notation, row == 4);
+                        if (shown != expected)
+                            problems << u"%1 %2 in notation %3: %4, not %5"_s.arg(oracles[row].iconv)
+                                            .arg(characters[k], 0, 16)
+                                            .arg(notation)
+                                            .arg(shown, expected);
+                    }
+                }
+            }
+            // The volume: КОИ-8Р lacks "№", Unicode holds all, in bits of UTF-8.
+            if (model->index(1, 0).data().toString() != u"нет «№»"_s) problems << model->index(1, 0).data().toString();
+            if (model->index(5, 0).data().toString() != NoBreak(u"8_символов, 136_бит (17_байт)"_s))
+                problems << model->index(5, 0).data().toString();
+            if (model->headerData(1, Qt::Horizontal).toString() != u"Ё"_s) problems << u"heading"_s;
+            if (model->headerData(3, Qt::Horizontal).toString() != u"U+0020"_s) problems << u"space heading"_s;
+            compare->close();
+        });
+        poll->start(10);
+        Click(f->BitBtn6);
+        QVERIFY(seen);
+        if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(u'\n')));
+        QVERIFY(boxes->errors.isEmpty());
     }
 
     // --- The code tables ------------------------------------------------------
