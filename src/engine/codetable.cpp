@@ -653,6 +653,24 @@ CharacterGrid FillCharacterGrid(const CodeTable& table) {
     return grid;
 }
 
+CodeOrderGrid LayOutCodeOrderGrid(const CodeTable& table) {
+    CodeOrderGrid grid;
+    const auto rows = [&grid](std::uint32_t from, std::uint32_t to, auto&& character) {
+        for (std::uint32_t row = from; row < to; row += kCodeOrderColumns) {
+            grid.rowCodes.push_back(row);
+            for (std::uint32_t code = row; code < row + kCodeOrderColumns; ++code) grid.cells.push_back(character(code));
+        }
+    };
+    if (table.unit == CodeUnit::Byte) {
+        rows(32, 256, [&table](std::uint32_t code) { return table.page->Character(static_cast<unsigned char>(code)); });
+    } else {
+        const auto itself = [](std::uint32_t code) { return static_cast<char32_t>(code); };
+        rows(0x20, 0x80, itself);
+        rows(0x400, 0x460, itself);
+    }
+    return grid;
+}
+
 Volume InformationVolume(std::u16string_view text, const CodeTable& table) {
     std::size_t characters = 0;
     std::size_t utf8Bytes = 0;

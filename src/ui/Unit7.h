@@ -7,6 +7,8 @@
 #include "app/widgets/form.h"
 #include "engine/codetable.h"
 
+#include <vector>
+
 namespace app {
 struct CodeTableItem;
 class LinkLabel;
@@ -77,7 +79,12 @@ private:
     // The volume line follows the source line and the table.
     void ShowVolume();
 
-    engine::CharacterGrid characters_{}; // what the grid's cells stand for
+    // The character of a cell; 0 for none.
+    char32_t CharacterAt(int column, int row) const;
+    void StringGrid1DblClick(int column, int row);
+
+    std::vector<char32_t> characters_; // what the grid's cells stand for, row by row
+    int columns_ = engine::kTableColumns;
     QTimer* volumeHeard_ = nullptr;      // the volume line is announced when the typing pauses
     bool converted_ = false;             // the output line holds what the arrow wrote
 };

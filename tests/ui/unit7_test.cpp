@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -605,6 +606,73 @@ private slots:
         QCOMPARE(app::FontColor(f->Label1), app::clRed);
     }
 
+    // The headings of the grid in the chosen notation: in hexadecimal a row
+    // is a high digit and a column a low one; the first item's grid has
+    // none, as designed.
+    void gridHeadingsInTheNotation_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("columns"); // the first two and the last
+        QTest::addColumn<QStringList>("rows");    // the first two and the last
+        QTest::newRow("КОИ-8Р hex") << int(kKoi8RHex) << QStringList{u"0"_s, u"1"_s, u"F"_s}
+                                    << QStringList{u"2"_s, u"3"_s, u"F"_s};
+        QTest::newRow("CP866 decimal") << int(kCp866Dec) << QStringList{u"+0"_s, u"+1"_s, u"+15"_s}
+                                       << QStringList{u"32"_s, u"48"_s, u"240"_s};
+        QTest::newRow("ISO 8859-5 binary") << int(kIsoBin) << QStringList{u"0000"_s, u"0001"_s, u"1111"_s}
+                                           << QStringList{u"0010"_s, u"0011"_s, u"1111"_s};
+        QTest::newRow("Unicode hex") << int(kUnicodeHex) << QStringList{u"0"_s, u"1"_s, u"F"_s}
+                                     << QStringList{u"002"_s, u"003"_s, u"045"_s};
+    }
+    void gridHeadingsInTheNotation() {
+        QFETCH(int, item);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, rows);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        QVERIFY(!f->StringGrid1->horizontalHeader()->isVisible());
+        QCOMPARE(f->StringGrid1->columnCount(), 17);
+        ChooseTable(f, item);
+        QCOMPARE(f->StringGrid1->columnCount(), 16);
+        QVERIFY(f->StringGrid1->horizontalHeader()->isVisible());
+        const auto heading = [f](Qt::Orientation orientation, int section) {
+            return f->StringGrid1->model()->headerData(section, orientation).toString();
+        };
+        const int last = f->StringGrid1->rowCount() - 1;
+        QCOMPARE((QStringList{heading(Qt::Horizontal, 0), heading(Qt::Horizontal, 1), heading(Qt::Horizontal, 15)}),
+                 columns);
+        QCOMPARE((QStringList{heading(Qt::Vertical, 0), heading(Qt::Vertical, 1), heading(Qt::Vertical, last)}), rows);
+        // The grid keeps its designed place and size, its columns in view.
+        QCOMPARE(f->StringGrid1->geometry(), QRect(12, 48, 461, 133));
+        QVERIFY(f->StringGrid1->horizontalHeader()->length() <= f->StringGrid1->viewport()->width());
+        ChooseTable(f, kAscii);
+        QVERIFY(!f->StringGrid1->horizontalHeader()->isVisible());
+        QCOMPARE(f->StringGrid1->Cell(16, 0), u"0"_s);
+    }
+
+    // A double click on a cell adds its character to the source line at the
+    // caret, or its code to the code line while code is turned into text.
+    void doubleClickAddsTheCharacter() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, kKoi8RHex);
+        TypeInto(f->Memo1, u"До"_s);
+        const auto doubleClick = [f](int column, int row) {
+            const QRect cell = f->StringGrid1->visualRect(f->StringGrid1->model()->index(row, column));
+            // As the system sends a double click: a click, then the second press.
+            QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        doubleClick(1, 2); // A, 41
+        QCOMPARE(Text(f->Memo1), u"ДоA"_s);
+        f->Memo1->SetCaretOffset(0);
+        doubleClick(2, 2);
+        QCOMPARE(Text(f->Memo1), u"BДоA"_s);
+        ChooseDirection(f, 1);
+        doubleClick(1, 2);
+        doubleClick(2, 2);
+        QCOMPARE(Text(f->Memo2), u"41 42"_s);
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
     // "Сравнить таблицы": the source line in every table, each character's
     // codes under it as glibc's iconv writes the character in that table (a
     // UTF-8 character's bytes together), "нет" where the table lacks it, and
@@ -694,15 +762,17 @@ private slots:
         }
         // "Очистить" goes back to the first item, and its grid.
         ChooseTable(f, kUnicodeHex);
-        QCOMPARE(f->StringGrid1->Cell(10, 5), u"Ё"_s);
+        QCOMPARE(f->StringGrid1->Cell(1, 6), u"Ё"_s);
         Click(f->BitBtn3);
         QCOMPARE(f->ComboBox1->currentIndex(), 0);
         QCOMPARE(f->StringGrid1->Cell(10, 5), QString()); // DEL, a control code
         QCOMPARE(f->StringGrid1->Cell(11, 5), u"Ђ"_s);
     }
 
-    // The grid shows the chosen table's characters in code order; a cell
-    // click gives the code in the table and notation.
+    // The grid shows the chosen table's characters in code order, the first
+    // item's in its 17 columns, every other item's in 16, so that a row's
+    // heading and a column's make the code; a cell click gives the code in
+    // the table and notation.
     void gridAndCellCodes_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<int>("column");
@@ -710,20 +780,21 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("code");
         QTest::newRow("ASCII Ж") << int(kAscii) << 13 << 9 << u"Ж"_s << u"198"_s;
-        QTest::newRow("Windows-1251 hex Ж") << int(kWin1251Hex) << 13 << 9 << u"Ж"_s << u"C6"_s;
-        QTest::newRow("Windows-1251 binary C") << int(kWin1251Bin) << 1 << 2 << u"C"_s << u"01000011"_s;
-        QTest::newRow("КОИ-8Р Ж") << int(kKoi8RDec) << 10 << 12 << u"Ж"_s << u"246"_s;
-        QTest::newRow("КОИ-8Р hex Ж") << int(kKoi8RHex) << 10 << 12 << u"Ж"_s << u"F6"_s;
-        QTest::newRow("КОИ-8Р box drawing") << int(kKoi8RHex) << 11 << 5 << u"─"_s << u"80"_s;
-        QTest::newRow("CP866 Ж") << int(kCp866Dec) << 0 << 6 << u"Ж"_s << u"134"_s;
+        QTest::newRow("Windows-1251 hex Ж") << int(kWin1251Hex) << 6 << 10 << u"Ж"_s << u"C6"_s;
+        QTest::newRow("Windows-1251 binary C") << int(kWin1251Bin) << 3 << 2 << u"C"_s << u"01000011"_s;
+        QTest::newRow("КОИ-8Р Ж") << int(kKoi8RDec) << 6 << 13 << u"Ж"_s << u"246"_s;
+        QTest::newRow("КОИ-8Р hex Ж") << int(kKoi8RHex) << 6 << 13 << u"Ж"_s << u"F6"_s;
+        QTest::newRow("КОИ-8Р box drawing") << int(kKoi8RHex) << 0 << 6 << u"─"_s << u"80"_s;
+        QTest::newRow("CP866 Ж") << int(kCp866Dec) << 6 << 6 << u"Ж"_s << u"134"_s;
         QTest::newRow("ISO 8859-5 control code: no character, its code")
-            << int(kIsoDec) << 11 << 5 << QString() << u"128"_s;
-        QTest::newRow("ISO 8859-5 Ж") << int(kIsoDec) << 14 << 8 << u"Ж"_s << u"182"_s;
-        QTest::newRow("Unicode Ё after the Latin letters") << int(kUnicodeDec) << 10 << 5 << u"Ё"_s << u"1025"_s;
-        QTest::newRow("Unicode hex Ж") << int(kUnicodeHex) << 0 << 6 << u"Ж"_s << u"0416"_s;
-        QTest::newRow("UTF-8 Ж") << int(kUtf8Hex) << 0 << 6 << u"Ж"_s << u"D0 96"_s;
-        QTest::newRow("UTF-8 A") << int(kUtf8Hex) << 16 << 1 << u"A"_s << u"41"_s;
-        QTest::newRow("Unicode past the table: empty") << int(kUnicodeHex) << 5 << 12 << QString() << QString();
+            << int(kIsoDec) << 0 << 6 << QString() << u"128"_s;
+        QTest::newRow("ISO 8859-5 Ж") << int(kIsoDec) << 6 << 9 << u"Ж"_s << u"182"_s;
+        QTest::newRow("Unicode Ё at the Cyrillic block") << int(kUnicodeDec) << 1 << 6 << u"Ё"_s << u"1025"_s;
+        QTest::newRow("Unicode hex Ж") << int(kUnicodeHex) << 6 << 7 << u"Ж"_s << u"0416"_s;
+        QTest::newRow("UTF-8 Ж") << int(kUtf8Hex) << 6 << 7 << u"Ж"_s << u"D0 96"_s;
+        QTest::newRow("UTF-8 A") << int(kUtf8Hex) << 1 << 2 << u"A"_s << u"41"_s;
+        QTest::newRow("UTF-16 Ж") << int(kUtf16Bin) << 6 << 7 << u"Ж"_s << u"0000010000010110"_s;
+        QTest::newRow("Unicode DEL: no character, its code") << int(kUnicodeHex) << 15 << 5 << QString() << u"007F"_s;
     }
     void gridAndCellCodes() {
         QFETCH(int, item);
