@@ -2,6 +2,7 @@
 #include "ui/Unit21.h"
 
 #include "app/files/codetables.h"
+#include "app/text.h"
 #include "app/widgets/access.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/errors.h"
@@ -85,7 +86,7 @@ public:
             const char32_t* lacked = FirstLacked(table);
             if (role == Qt::DisplayRole)
                 return lacked ? QStringLiteral("нет %1").arg(Quoted(*lacked))
-                              : app::VolumeText(engine::InformationVolume(text_, table));
+                              : app::VolumeText(engine::InformationVolume(text_, table)).section(QStringLiteral(", "), 1);
             if (role == Qt::ToolTipRole && lacked)
                 return QStringLiteral("Символа %1 нет в таблице %2").arg(app::NameOfCharacter(*lacked), compared.name);
             if (role == Qt::ForegroundRole) return lacked ? QColor(app::clRed) : QColor(app::clBlack);
@@ -160,6 +161,8 @@ TForm21::TForm21()
     ComboBox1->setGeometry(120, 32, 160, 21);
     ComboBox1->addItems(kNotations);
     app::NameByLabel(ComboBox1, Label1);
+    // The number of characters, the same in every table.
+    Label2 = app::MakeLabel(this, "Label2", {300, 36}, QString(), app::Font(11, true));
 
     model_ = new CompareModel(this);
     StringGrid1 = new QTableView(this);
@@ -185,11 +188,14 @@ TForm21::TForm21()
 }
 
 void TForm21::FormActivate() {
-    for (QLabel* heading : {StaticText1, Label1}) app::SetFontColor(heading, app::HeadingColor);
+    for (QLabel* heading : {StaticText1, Label1, Label2}) app::SetFontColor(heading, app::HeadingColor);
 }
 
 void TForm21::Compare(std::u16string_view text, engine::Notation notation) {
     model_->Set(text, notation);
+    const auto characters = static_cast<unsigned long long>(model_->columnCount() - 1);
+    Label2->setText(QStringLiteral("В строке %1 %2").arg(characters).arg(app::Plural(characters, QStringLiteral("символ"), QStringLiteral("символа"), QStringLiteral("символов"))));
+    Label2->adjustSize();
     ComboBox1->setCurrentIndex(static_cast<int>(notation));
     ComboBox1Change();
 }
@@ -197,5 +203,5 @@ void TForm21::Compare(std::u16string_view text, engine::Notation notation) {
 void TForm21::ComboBox1Change() {
     model_->SetNotation(static_cast<engine::Notation>(ComboBox1->currentIndex()));
     StringGrid1->horizontalHeader()->setDefaultSectionSize(model_->CodeWidth());
-    StringGrid1->setColumnWidth(0, 210);
+    StringGrid1->setColumnWidth(0, 140);
 }

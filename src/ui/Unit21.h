@@ -27,6 +27,7 @@ public:
     QLabel* StaticText1;
     QLabel* Label1;          // "Запись кодов:"
     QComboBox* ComboBox1;    // the notation of the codes
+    QLabel* Label2;          // the number of characters compared
     QTableView* StringGrid1; // a row a table, a column a character after the volume
     QPushButton* BitBtn1;    // "Закрыть"
 

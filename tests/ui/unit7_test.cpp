@@ -723,8 +723,9 @@ private slots:
             }
             // The volume: КОИ-8Р lacks "№", Unicode holds all, in bits of UTF-8.
             if (model->index(1, 0).data().toString() != u"нет «№»"_s) problems << model->index(1, 0).data().toString();
-            if (model->index(5, 0).data().toString() != NoBreak(u"8_символов, 136_бит (17_байт)"_s))
+            if (model->index(5, 0).data().toString() != NoBreak(u"136_бит (17_байт)"_s))
                 problems << model->index(5, 0).data().toString();
+            if (compare->Label2->text() != u"В строке 8 символов"_s) problems << compare->Label2->text();
             if (model->headerData(1, Qt::Horizontal).toString() != u"Ё"_s) problems << u"heading"_s;
             if (model->headerData(3, Qt::Horizontal).toString() != u"U+0020"_s) problems << u"space heading"_s;
             compare->close();
