@@ -10,6 +10,8 @@ namespace engine::practice {
 // One line a file of kinds.
 std::span<const TaskKind> NumberKinds(); // practice_numbers.cpp
 std::span<const TaskKind> TextKinds();   // practice_text.cpp
+std::span<const TaskKind> BaseKinds();   // practice_bases.cpp
+std::span<const TaskKind> ImageKinds();  // practice_images.cpp
 
 std::span<const TaskKind> Kinds() {
     static const std::vector<TaskKind> all = [] {
@@ -17,6 +19,8 @@ std::span<const TaskKind> Kinds() {
         for (const std::span<const TaskKind> rows : {
                  NumberKinds(),
                  TextKinds(),
+                 BaseKinds(),
+                 ImageKinds(),
              })
             kinds.insert(kinds.end(), rows.begin(), rows.end());
         return kinds;

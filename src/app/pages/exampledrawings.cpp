@@ -58,7 +58,8 @@ qreal DrawTerms(Page& page, qreal roomLeft, qreal roomRight, qreal top, const Co
     for (const ConversionTerm& t : example.terms) {
         rows.push_back({Plain(t.digit, clBlue, true),
                         Plain(QStringLiteral(" · ") + base) +
-                            Line{Fragment{.text = QString::number(t.power), .color = InkColor, .script = Script::Super}},
+                            Line{Fragment{
+                                .text = QString::number(t.power), .color = InkColor, .script = Script::Super}},
                         Plain(t.digitValue), Plain(t.weight), Plain(t.value, InkColor, true)});
     }
     const auto widest = [&](Line Cells::*cell) {

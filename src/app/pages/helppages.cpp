@@ -34,6 +34,18 @@ std::span<const HelpPicture> HelpPictures() {
          kArithmeticHelpArea, SubtractionPage},
         {HelpPage::CodeTables, QStringLiteral("KodTabl.bmp"), QStringLiteral("Кодовые таблицы"),
          kCodeTablesHelpArea, CodeTablesPage},
+        {HelpPage::Images, QStringLiteral("Izobr.bmp"), QStringLiteral("Кодирование изображений"), kImagesHelpArea,
+         ImagesPage},
+        {HelpPage::Measuring, QStringLiteral("Izmer.bmp"), QStringLiteral("Измерение информации"), kMeasuringHelpArea,
+         MeasuringPage},
+        {HelpPage::PrefixCodes, QStringLiteral("NeravnKod.bmp"), QStringLiteral("Неравномерные коды"),
+         kMeasuringHelpArea, PrefixCodesPage},
+        {HelpPage::Groups, QStringLiteral("Gruppy.bmp"), QStringLiteral("Триады и тетрады: системы 2, 8 и 16"),
+         kNumbersHelpArea, GroupsPage},
+        {HelpPage::Base16Sum, QStringLiteral("Slozh16.bmp"), QStringLiteral("Сложение в шестнадцатеричной системе"),
+         kNumbersHelpArea, Base16SumPage},
+        {HelpPage::BinaryProduct, QStringLiteral("UmnDel.bmp"), QStringLiteral("Умножение и деление двоичных чисел"),
+         kNumbersHelpArea, BinaryProductPage},
     };
     return pages;
 }
