@@ -261,7 +261,10 @@ inline bool IsSpace(CharT c) {
 }
 template <class CharT>
 inline bool IsSeparator(CharT c) {
-    return c == CharT{' '} || c == CharT{'\t'} || c == CharT{'\r'} || c == CharT{'\n'};
+    // A digit or a letter is above the space: one compare for nearly every
+    // character of a code text.
+    const auto u = static_cast<std::make_unsigned_t<CharT>>(c);
+    return u <= ' ' && (u == ' ' || u == '\t' || u == '\r' || u == '\n');
 }
 
 // The number of codes in a code text, its pieces between runs of
