@@ -140,6 +140,7 @@ Page::Page(QPainter& painter, QSize size) : painter_(painter), size_(size) {
 }
 
 void Page::Write(qreal x, qreal baseline, const Line& line, int size, Qt::Alignment align) {
+    written_.append(PlainText(line));
     if (align & Qt::AlignHCenter) x -= Width(line, size) / 2;
     else if (align & Qt::AlignRight) x -= Width(line, size);
     for (const Fragment& f : line) {
