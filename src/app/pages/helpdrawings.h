@@ -43,4 +43,10 @@ void SubtractionPage(Page& page, qreal top);
 // codetableshelp.cpp
 void CodeTablesPage(Page& page, qreal top);
 
+// imageshelp.cpp
+void ImagesPage(Page& page, qreal top);
+// measurehelp.cpp
+void MeasuringPage(Page& page, qreal top);
+void PrefixCodesPage(Page& page, qreal top);
+
 } // namespace app::artwork

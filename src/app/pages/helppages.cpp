@@ -34,6 +34,12 @@ std::span<const HelpPicture> HelpPictures() {
          kArithmeticHelpArea, SubtractionPage},
         {HelpPage::CodeTables, QStringLiteral("KodTabl.bmp"), QStringLiteral("Кодовые таблицы"),
          kCodeTablesHelpArea, CodeTablesPage},
+        {HelpPage::Images, QStringLiteral("Izobr.bmp"), QStringLiteral("Кодирование изображений"), kImagesHelpArea,
+         ImagesPage},
+        {HelpPage::Measuring, QStringLiteral("Izmer.bmp"), QStringLiteral("Измерение информации"), kMeasuringHelpArea,
+         MeasuringPage},
+        {HelpPage::PrefixCodes, QStringLiteral("NeravnKod.bmp"), QStringLiteral("Неравномерные коды"),
+         kMeasuringHelpArea, PrefixCodesPage},
     };
     return pages;
 }

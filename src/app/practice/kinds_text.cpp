@@ -31,12 +31,16 @@ QString CodeTask(const Task& task) {
     if (AsksCharacter(task)) {
         return QStringLiteral("Какой символ имеет код %1 в кодовой таблице %2?").arg(CodeOf(task)).arg(TableName(task));
     }
-    return QStringLiteral("Какой десятичный код у символа %1 в кодовой таблице %2?")
-        .arg(CharacterShown(CharacterOf(task)), TableName(task));
+    // A character with a look-alike is named with its alphabet: «русская
+    // буква «Н»», never only «Н», which could be the Latin H.
+    const char16_t ch = CharacterOf(task);
+    return QStringLiteral("Какой десятичный код у %1 %2 в кодовой таблице %3?")
+        .arg(engine::practice::HasLookAlike(ch) ? AlphabetGenitive(ch) : QStringLiteral("символа"), CharacterShown(ch),
+             TableName(task));
 }
 
 QString CodeAnswer(const Task& task) {
-    return AsksCharacter(task) ? CharacterShown(CharacterOf(task)) : FromChars(task.answer);
+    return AsksCharacter(task) ? CharacterNamed(CharacterOf(task)) : FromChars(task.answer);
 }
 
 void DrawCode(Page& page, const Task& task) {
@@ -76,7 +80,7 @@ void DrawCode(Page& page, const Task& task) {
 
 QString CodeSpoken(const Task& task) {
     return QStringLiteral("В таблице %1 символ %2 имеет код %3.")
-        .arg(TableName(task), CharacterShown(CharacterOf(task)))
+        .arg(TableName(task), CharacterNamed(CharacterOf(task)))
         .arg(CodeOf(task));
 }
 
@@ -106,7 +110,7 @@ void DrawVolume(Page& page, const Task& task) {
     const qreal width = board.width() - 32;
     qreal y = page.Paragraph(left, board.top() + 10, width,
                              Rich(u"Информационный объём текста *I*\u00A0=\u00A0*K*\u00A0·\u00A0*i*, где *K*\u00A0— "
-                                  u"число символов, а *i*\u00A0— число бит, которым кодируется один символ."),
+                                  u"число символов, а *i*\u00A0— число бит, которыми кодируется один символ."),
                              kNoteSize);
     const int perCharacter = BitsPerCharacter(task);
     const int bits = CharactersOf(task) * perCharacter;
