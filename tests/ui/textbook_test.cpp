@@ -63,13 +63,14 @@ QString Subscript(const QString& digits) {
     return sub;
 }
 
-// Words and numbers, whatever stands between them; a base or a power is a
-// number of its own (101011₂: "101011", "₂").
+// Words and numbers, in any case and whatever stands between them; a base
+// or a power is a number of its own (101011₂: "101011", "₂").
 QStringList Tokens(const QString& text) {
     static const QRegularExpression token(u"[\\p{L}\\p{Nd}]+|\\p{No}+"_s,
                                           QRegularExpression::UseUnicodePropertiesOption);
     QStringList tokens;
-    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();) tokens << it.next().captured();
+    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();)
+        tokens << it.next().captured().toLower();
     return tokens;
 }
 

@@ -65,7 +65,7 @@ qreal Ascent(int size);
 
 // A line as the plain text a screen reader reads: the digits, signs and
 // formula letters of its subscripts and superscripts in their Unicode forms
-// (101101₂, 2⁵, aₖ), other characters as they are.
+// (101101₂, 2⁵, aₖ, 2ⁱ), other characters as they are.
 QString PlainText(const Line& line);
 
 // The program's texts, and numbers, for a page.
