@@ -12,6 +12,7 @@
 #include "engine/prefixcode.h"
 
 #include <QPainter>
+#include <QStringList>
 
 namespace app::artwork {
 
@@ -109,6 +110,14 @@ void PrefixCodesPage(Page& page, qreal top) {
                        kText);
     const qreal height = DrawCuts(page.painter(), {kLeft + 4, y + 6}, 20, bits, decoding.readings.front(),
                                   decoding.readings.front().size(), shown);
+    QStringList cuts;
+    QString read;
+    for (const engine::Cut& cut : decoding.readings.front()) {
+        const engine::CodeEntry& entry = shown[cut.row];
+        cuts << QString::fromLatin1(entry.word) + QStringLiteral(" — ") + SymbolText(entry.symbol);
+        read += SymbolText(entry.symbol);
+    }
+    page.Describe(cuts.join(QStringLiteral(", ")) + QStringLiteral(": «") + read + QStringLiteral("»."));
     y += height + 8;
     // A code that breaks the condition reads one string in two ways.
     const engine::PrefixCode broken = engine::ReadCode("А 0, Б 01, В 1");
