@@ -48,5 +48,11 @@ void ImagesPage(Page& page, qreal top);
 // measurehelp.cpp
 void MeasuringPage(Page& page, qreal top);
 void PrefixCodesPage(Page& page, qreal top);
+// numbershelp.cpp
+void GroupsPage(Page& page, qreal top);
+void Base16SumPage(Page& page, qreal top);
+void BinaryProductPage(Page& page, qreal top);
+// soundhelp.cpp
+void SoundPage(Page& page, qreal top);
 
 } // namespace app::artwork
