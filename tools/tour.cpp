@@ -24,6 +24,7 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
+#include "ui/Unit21.h"
 #include "ui/Unit9.h"
 #include "ui/Unit12.h"
 #include "ui/Unit15.h"
@@ -382,6 +383,36 @@ void TourCodeTables(TForm7* f) {
     }
     ChooseTable(f->ComboBox1, 5);
     Shoot(f, QStringLiteral("47f-form7-cp866"));
+
+    // A character the table lacks, pasted: kept, marked, named.
+    Click(f->BitBtn3);
+    ChooseTable(f->ComboBox1, 3);
+    f->Memo1->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Цена 5 €"));
+    QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+    Shoot(f, QStringLiteral("47g-form7-missing-euro-marked"));
+    {
+        BoxShooter boxes(QStringLiteral("47h-form7-missing-euro-refused"));
+        Click(f->BitBtn1);
+    }
+
+    // The grid in hexadecimal, its headings high and low digits.
+    Click(f->BitBtn3);
+    ChooseTable(f->ComboBox1, 4);
+    ClickCell(f->StringGrid1, 6, 13);
+    Shoot(f, QStringLiteral("47i-form7-grid-hex-headings"));
+
+    // The source line compared across the tables.
+    f->Memo1->setFocus();
+    Type(f->Memo1, QStringLiteral("Ёж №5 €"));
+    WhenShown([] { return ui::Windows().Form21.data(); }, [](QWidget* window) {
+        Shoot(window, QStringLiteral("47j-form21-comparison"));
+        static_cast<TForm21*>(window)->ComboBox1->setCurrentIndex(0);
+        Settle(200);
+        Shoot(window, QStringLiteral("47k-form21-comparison-decimal"));
+        window->close();
+    });
+    Click(f->BitBtn6);
 }
 
 // Form7: a cell's code, a line coded, the code line read back, a bad code,

@@ -261,7 +261,10 @@ inline bool IsSpace(CharT c) {
 }
 template <class CharT>
 inline bool IsSeparator(CharT c) {
-    return c == CharT{' '} || c == CharT{'\t'} || c == CharT{'\r'} || c == CharT{'\n'};
+    // A digit or a letter is above the space: one compare for nearly every
+    // character of a code text.
+    const auto u = static_cast<std::make_unsigned_t<CharT>>(c);
+    return u <= ' ' && (u == ' ' || u == '\t' || u == '\r' || u == '\n');
 }
 
 // The number of codes in a code text, its pieces between runs of
@@ -661,6 +664,24 @@ CharacterGrid FillCharacterGrid(const CodeTable& table) {
     add(U'ё');
     for (char32_t ch = 0x0400; ch <= 0x045F; ++ch) {
         if (ch != U'Ё' && ch != U'ё' && (ch < U'А' || ch > U'я')) add(ch);
+    }
+    return grid;
+}
+
+CodeOrderGrid LayOutCodeOrderGrid(const CodeTable& table) {
+    CodeOrderGrid grid;
+    const auto rows = [&grid](std::uint32_t from, std::uint32_t to, auto&& character) {
+        for (std::uint32_t row = from; row < to; row += kCodeOrderColumns) {
+            grid.rowCodes.push_back(row);
+            for (std::uint32_t code = row; code < row + kCodeOrderColumns; ++code) grid.cells.push_back(character(code));
+        }
+    };
+    if (table.unit == CodeUnit::Byte) {
+        rows(32, 256, [&table](std::uint32_t code) { return table.page->Character(static_cast<unsigned char>(code)); });
+    } else {
+        const auto itself = [](std::uint32_t code) { return static_cast<char32_t>(code); };
+        rows(0x20, 0x80, itself);
+        rows(0x400, 0x460, itself);
     }
     return grid;
 }

@@ -152,7 +152,7 @@ private slots:
             {HelpPage::Tables, "206611801afb26a07761aafd9db21116c476168790e33693db6a67192f7ab673"},
             {HelpPage::Addition, "ab0fee1a1dad739793497d11c79d91742d9147dff5ba59799fe1220509f624ad"},
             {HelpPage::Subtraction, "ab9cccd2f5e1823f16558c0a28fe92d19cc99f9f3ea322af155dd27244e571c1"},
-            {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
+            {HelpPage::CodeTables, "f182fdb9168840a470ed8067985914b5c293f7eeed48ecafb65006dc2e06e8ec"},
             {HelpPage::Measuring, "8d0ee0acf7f8bec5cc2068cca2f7f07f51c8aecb3a0cffca04cf2f61348faf95"},
             {HelpPage::PrefixCodes, "97ca790975f5dea56e596a8f1db8a0e5de0f57bdcf3374901d4a522c190b067e"},
             {HelpPage::Images, "34224b4a0fb32431cc8da122b9ebfaebf295b155cae2edbd61a64ba509d27938"},
@@ -229,8 +229,11 @@ private slots:
                                                         u" = "_s + subtraction.resultValue,
                                                     u"Точки над разрядами"_s};
         QTest::newRow("code tables") << HelpPage::CodeTables
-                                     << QStringList{u"КОИ-8Р: П 240, р 210"_s, u"UTF-8 (шестн.): П D0 9F"_s,
-                                                    u"«"_s + codes.readInKoi8R + u"»"_s};
+                                     << QStringList{u"в шести таблицах"_s, u"КОИ-8Р: П 240, р 210"_s,
+                                                    u"Unicode (шестн.): П 041F"_s, u"UTF-8 (шестн.): П D0 9F"_s,
+                                                    u"«"_s + codes.readInKoi8R + u"»"_s,
+                                                    u"Unicode: 16\u00A0бит на символ для русских букв, до "
+                                                    u"32\u00A0бит для других"_s};
         QTest::newRow("images") << HelpPage::Images
                                 << QStringList{u"2 — 1; 4 — 2; 8 — 3; 16 — 4; 256 — 8"_s, u"16\u00A0777\u00A0216 — 24"_s,
                                                u"#FF8000: FF = 15 · 16 + 15 = 255, 80 = 8 · 16 + 0 = 128"_s,
@@ -420,7 +423,7 @@ private slots:
         }
         QCOMPARE(rows, QStringList({u"Windows-1251: 207 240 232 226 229 242"_s, u"КОИ-8Р: 240 210 201 215 197 212"_s,
                                     u"CP866: 143 224 168 162 165 226"_s, u"ISO 8859-5: 191 224 216 210 213 226"_s,
-                                    u"Unicode: 1055 1088 1080 1074 1077 1090"_s,
+                                    u"Unicode (шестн.): 041F 0440 0438 0432 0435 0442"_s,
                                     u"UTF-8 (шестн.): D0 9F D1 80 D0 B8 D0 B2 D0 B5 D1 82"_s}));
         QCOMPARE(example.firstTableCode, u"207 240 232 226 229 242 "_s);
         QCOMPARE(example.readInKoi8R, u"оПХБЕР"_s);

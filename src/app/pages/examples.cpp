@@ -142,14 +142,14 @@ CodeTablesExample CodeTablesWordExample() {
     const std::u16string word = u"Привет";
     CodeTablesExample example;
     example.word = FromChars(word);
-    // The five tables in decimal, then Unicode's UTF-8 bytes, as the lists
-    // name them.
+    // The four single-byte tables in decimal, then Unicode's code points
+    // and UTF-8's bytes, both in hexadecimal, as the lists name them.
     struct Shown {
         int item;
         bool withNotation;
     };
     for (const auto& [item, withNotation] : {Shown{0, false}, Shown{3, false}, Shown{5, false}, Shown{6, false},
-                                            Shown{7, false}, Shown{9, true}}) {
+                                            Shown{8, true}, Shown{9, true}}) {
         const CodeTableItem& table = CodeTableItemAt(item);
         CodeTablesExample::Row row{withNotation ? table.caption : table.tableName, {}};
         for (const char16_t letter : word)

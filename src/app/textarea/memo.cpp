@@ -803,6 +803,8 @@ void Memo::insertFromMimeData(const QMimeData* source) {
     });
 }
 
+void Memo::TypeText(const QString& text) { ReplaceSelection(HeldChars(text, false, &kept_), EditKind::Typing); }
+
 // ---- Marked characters ----
 
 void Memo::SetMarked(CharacterSet marked, std::function<QString(char32_t)> name) {
