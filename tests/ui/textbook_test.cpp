@@ -7,6 +7,7 @@
 #include "app/widgets/pictures.h"
 #include "app/pages/examples.h"
 #include "app/pages/helppages.h"
+#include "app/pages/page.h"
 #include "engine/halving.h"
 #include "engine/positional.h"
 #include "testsupport.h"
@@ -18,6 +19,9 @@
 
 #include <QCryptographicHash>
 #include <QImageReader>
+#include <QPainter>
+#include <QPicture>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -57,6 +61,17 @@ QString Subscript(const QString& digits) {
     QString sub;
     for (const QChar ch : digits) sub += QChar(u'₀' + (ch.unicode() - u'0'));
     return sub;
+}
+
+// Words and numbers, in any case and whatever stands between them; a base
+// or a power is a number of its own (101011₂: "101011", "₂").
+QStringList Tokens(const QString& text) {
+    static const QRegularExpression token(u"[\\p{L}\\p{Nd}]+|\\p{No}+"_s,
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    QStringList tokens;
+    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();)
+        tokens << it.next().captured().toLower();
+    return tokens;
 }
 
 int Digit(const QString& cell) { return cell == QLatin1String("1") ? 1 : 0; }
@@ -187,7 +202,7 @@ private slots:
         const CodeTablesExample codes = CodeTablesWordExample();
         QTest::newRow("positional systems")
             << HelpPage::PositionalSystems
-            << QStringList{u"0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F"_s,
+            << QStringList{u"шестнадцатеричная система, цифры: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F"_s,
                            u"aₙ·bⁿ + aₙ₋₁·bⁿ⁻¹ + … + a₁·b¹ + a₀·b⁰ = N"_s, u"aₖ — цифра k-го разряда"_s};
         QTest::newRow("from binary") << HelpPage::FromBinary
                                      << QStringList{u"1 · 2⁵ = 1 · 32 = 32"_s,
@@ -197,7 +212,7 @@ private slots:
             << QStringList{u"A = 10"_s, u"A · 16⁴ = 10 · 65536 = 655360"_s,
                            based(hexadecimal.number, 16) + u" = "_s + based(hexadecimal.sum, 10)};
         QTest::newRow("halving") << HelpPage::Halving
-                                 << QStringList{u"37 делим на 2: частное 18, остаток 1."_s,
+                                 << QStringList{u"37 делим на 2: частное 18; 18 · 2 = 36, остаток 37 − 36 = 1."_s,
                                                 based(halving.number, 10) + u" = "_s + based(halving.binary, 2)};
         QTest::newRow("tables") << HelpPage::Tables
                                 << QStringList{u"Сложение: 0 + 0 = 0; 0 + 1 = 1; 1 + 0 = 1; 1 + 1 = 10."_s,
@@ -238,6 +253,35 @@ private slots:
         QVERIFY2(text.startsWith(HelpPictureOf(page).title + u'\n'), qPrintable(text));
         for (const QString& words : heard) QVERIFY2(text.contains(words), qPrintable(words + u"\nnot in\n"_s + text));
         for (const QString& markup : {u"*"_s, u"_{"_s, u"^{"_s}) QVERIFY2(!text.contains(markup), qPrintable(text));
+    }
+
+    void everythingWrittenIsHeard_data() {
+        QTest::addColumn<HelpPage>("page");
+        for (const HelpPicture& help : HelpPictures()) QTest::newRow(qPrintable(help.file)) << help.page;
+    }
+
+    // Whatever a page writes, a screen reader hears as well: every word and
+    // number drawn on it (a board's numbers, a table's lines, a formula) is
+    // in the page's text, so a page that draws something without saying it
+    // shows here.
+    void everythingWrittenIsHeard() {
+        QFETCH(HelpPage, page);
+        QPicture nowhere;
+        QPainter painter(&nowhere);
+        Page drawn(painter, HelpPictureOf(page).area);
+        DrawHelpPage(page, drawn);
+        QCOMPARE(drawn.Description(), HelpPageText(page));
+        const QStringList heard = Tokens(drawn.Description());
+        QStringList unheard;
+        for (const QString& written : drawn.Written()) {
+            const QStringList piece = Tokens(written);
+            if (piece.isEmpty()) continue;
+            bool found = false;
+            for (qsizetype at = 0; !found && at + piece.size() <= heard.size(); ++at)
+                found = heard.mid(at, piece.size()) == piece;
+            if (!found) unheard << written.trimmed();
+        }
+        QVERIFY2(unheard.isEmpty(), qPrintable(u"drawn but not heard: «"_s + unheard.join(u"», «"_s) + u'»'));
     }
 
     void digitsOfEachBase() {

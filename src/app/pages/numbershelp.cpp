@@ -29,6 +29,7 @@ qreal OnBoard(Page& page, const Working& working, QPointF at) {
     const QSizeF room = working.size();
     page.Board(QRectF(at, room + QSizeF(8, 8)));
     working.Draw(page, at + QPointF(4 + Working::kMargin / 2, 4 + Working::kMargin / 2));
+    page.Describe(working.text);
     return at.y() + room.height() + 8;
 }
 

@@ -478,8 +478,18 @@ Working GroupTableOf(const engine::GroupConversion& c) {
     for (const char d : triads) usedText << QStringLiteral("%1 — %2").arg(QLatin1Char(d)).arg(Q(engine::GroupOfDigit(ValueOf(QLatin1Char(d)), 3)));
     QStringList usedTetrads;
     for (const char d : tetrads) usedTetrads << QStringLiteral("%1 — %2").arg(QLatin1Char(d)).arg(Q(engine::GroupOfDigit(ValueOf(QLatin1Char(d)), 4)));
-    w.text = QStringLiteral("Таблица триад и тетрад. В этом числе триады: %1; тетрады: %2.")
-                 .arg(usedText.join(QStringLiteral(", ")), usedTetrads.join(QStringLiteral(", ")));
+    // The whole table, as it stands, and then the rows this number uses.
+    QStringList rows[2];
+    for (int width = 3; width <= 4; ++width) {
+        for (int v = 0; v < (1 << width); ++v)
+            rows[width - 3] << QStringLiteral("%1 — %2")
+                                   .arg(QLatin1Char("0123456789ABCDEF"[v]))
+                                   .arg(Q(engine::GroupOfDigit(v, width)));
+    }
+    w.text = QStringLiteral("Таблица триад и тетрад. Триады: %1. Тетрады: %2. В этом числе триады: %3; "
+                            "тетрады: %4.")
+                 .arg(rows[0].join(QStringLiteral(", ")), rows[1].join(QStringLiteral(", ")),
+                      usedText.join(QStringLiteral(", ")), usedTetrads.join(QStringLiteral(", ")));
     return w;
 }
 
