@@ -11,6 +11,7 @@ namespace engine::practice {
 std::span<const TaskKind> NumberKinds(); // practice_numbers.cpp
 std::span<const TaskKind> TextKinds();   // practice_text.cpp
 std::span<const TaskKind> BaseKinds();   // practice_bases.cpp
+std::span<const TaskKind> ImageKinds();  // practice_images.cpp
 
 std::span<const TaskKind> Kinds() {
     static const std::vector<TaskKind> all = [] {
@@ -19,6 +20,7 @@ std::span<const TaskKind> Kinds() {
                  NumberKinds(),
                  TextKinds(),
                  BaseKinds(),
+                 ImageKinds(),
              })
             kinds.insert(kinds.end(), rows.begin(), rows.end());
         return kinds;

@@ -8,6 +8,8 @@
 #include "ui/Unit12.h"
 #include "ui/Unit13.h"
 #include "ui/Unit14.h"
+#include "ui/Unit19.h"
+#include "ui/Unit20.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"

@@ -25,6 +25,10 @@ class TForm13;
 class TForm14;
 class TForm15;
 class TForm16;
+class TForm17;
+class TForm19;
+class TForm20;
+class TForm18;
 
 namespace ui {
 
@@ -45,6 +49,7 @@ struct WindowRegistry {
     QPointer<TForm14> Form14; // the class results, over the self-check
     QPointer<TForm15> Form15;
     QPointer<TForm16> Form16;
+    QPointer<TForm17> Form17; // the coding of images
 
     // What the self-check window keeps for the rest of the program's run,
     // whichever of its windows is open: who, and the kinds ticked (a box a
@@ -54,6 +59,9 @@ struct WindowRegistry {
         QString form;
         std::vector<bool> kinds;
     } selfCheck;
+    QPointer<TForm19> Form19; // measuring information
+    QPointer<TForm20> Form20; // codes of unequal length
+    QPointer<TForm18> Form18; // coding of sound
 };
 
 WindowRegistry& Windows();

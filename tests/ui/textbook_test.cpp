@@ -135,6 +135,8 @@ private slots:
             {HelpPage::Addition, "ab0fee1a1dad739793497d11c79d91742d9147dff5ba59799fe1220509f624ad"},
             {HelpPage::Subtraction, "ab9cccd2f5e1823f16558c0a28fe92d19cc99f9f3ea322af155dd27244e571c1"},
             {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
+            {HelpPage::Measuring, "8d0ee0acf7f8bec5cc2068cca2f7f07f51c8aecb3a0cffca04cf2f61348faf95"},
+            {HelpPage::PrefixCodes, "97ca790975f5dea56e596a8f1db8a0e5de0f57bdcf3374901d4a522c190b067e"},
         };
         for (const auto& [page, fingerprint] : pages)
             QTest::newRow(qPrintable(HelpPictureOf(page).file)) << page << QByteArray(fingerprint);

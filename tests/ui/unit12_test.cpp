@@ -538,9 +538,8 @@ private slots:
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         const QStringList pages = text.split(QChar(0x0C));
         const QString all = Squeezed(text);
-        // The key's heading after the last sheet: a long key goes on under
-        // «Ответы (продолжение)».
-        const qsizetype key = all.indexOf(QStringLiteral("Ответы"), all.indexOf(QStringLiteral("Вариант4")));
+        // The key begins at its first heading; a long key goes on under "Ответы (продолжение)".
+        const qsizetype key = all.indexOf(QStringLiteral("Ответы"));
         QVERIFY(key > 0);
         // Every page of a variant has the lines for the name and the class.
         for (const QString& page : pages) {

@@ -43,5 +43,10 @@ void CodeTablesPage(Page& page, qreal top);
 void GroupsPage(Page& page, qreal top);
 void Base16SumPage(Page& page, qreal top);
 void BinaryProductPage(Page& page, qreal top);
+// imageshelp.cpp
+void ImagesPage(Page& page, qreal top);
+// measurehelp.cpp
+void MeasuringPage(Page& page, qreal top);
+void PrefixCodesPage(Page& page, qreal top);
 
 } // namespace app::artwork

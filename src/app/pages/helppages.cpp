@@ -40,6 +40,12 @@ std::span<const HelpPicture> HelpPictures() {
          kNumbersHelpArea, Base16SumPage},
         {HelpPage::BinaryProduct, QStringLiteral("UmnDel.bmp"), QStringLiteral("Умножение и деление двоичных чисел"),
          kNumbersHelpArea, BinaryProductPage},
+        {HelpPage::Images, QStringLiteral("Izobr.bmp"), QStringLiteral("Кодирование изображений"), kImagesHelpArea,
+         ImagesPage},
+        {HelpPage::Measuring, QStringLiteral("Izmer.bmp"), QStringLiteral("Измерение информации"), kMeasuringHelpArea,
+         MeasuringPage},
+        {HelpPage::PrefixCodes, QStringLiteral("NeravnKod.bmp"), QStringLiteral("Неравномерные коды"),
+         kMeasuringHelpArea, PrefixCodesPage},
     };
     return pages;
 }

@@ -32,6 +32,8 @@ inline constexpr QSize kHalvingHelpArea{463, 331};    // conversion to binary
 inline constexpr QSize kArithmeticHelpArea{527, 355}; // binary arithmetic
 inline constexpr QSize kCodeTablesHelpArea{527, 420}; // the code tables of the text topic
 inline constexpr QSize kNumbersHelpArea{620, 445};    // groups of bits and column arithmetic
+inline constexpr QSize kImagesHelpArea{600, 440};     // the coding of images
+inline constexpr QSize kMeasuringHelpArea{560, 400};  // measuring information and codes of unequal length
 
 enum class HelpPage {
     PositionalSystems, // positional systems, the digits of bases 2, 8, 16, the expansion
@@ -46,6 +48,9 @@ enum class HelpPage {
     Groups,        // triads and tetrads with their table
     Base16Sum,     // a column sum in base 16 with its carries
     BinaryProduct, // a binary product and a quotient
+    Images,      // pixels, depth and palette, RGB and #RRGGBB, the volume of a picture
+    Measuring,   // the weight of a symbol, a message's volume, the units
+    PrefixCodes, // the Fano condition, a code's tree, a string decoded on it
 };
 
 // A help page as the program knows it.

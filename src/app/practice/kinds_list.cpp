@@ -11,6 +11,7 @@ namespace app::practice {
 std::span<const KindText> NumberTexts(); // kinds_numbers.cpp
 std::span<const KindText> TextTexts();   // kinds_text.cpp
 std::span<const KindText> BaseTexts();   // kinds_bases.cpp
+std::span<const KindText> ImageTexts();  // kinds_images.cpp
 
 std::span<const KindText> KindTexts() {
     static const std::vector<KindText> all = [] {
@@ -19,6 +20,7 @@ std::span<const KindText> KindTexts() {
                  NumberTexts(),
                  TextTexts(),
                  BaseTexts(),
+                 ImageTexts(),
              })
             rows.insert(rows.end(), file.begin(), file.end());
         return rows;
@@ -35,6 +37,7 @@ const TaskGroup kGroups[] = {
     {"text", "Кодирование текста"},
     {"bases-2-8-16", "Перевод между системами 2, 8, 16"},
     {"base-arithmetic", "Арифметика в системах счисления"},
+    {"images", "Кодирование изображений"},
 };
 
 std::span<const TaskGroup> TaskGroups() { return kGroups; }
