@@ -677,13 +677,14 @@ Working QuotientWorkingOf(const engine::ColumnQuotient& q) {
     }
     y += kRow;
     WriteDigits(w, rightOf(q.dividend.size() - 1), y, Q(q.remainder), clRed);
-    const QString checkLine = QStringLiteral("Частное %1, остаток %2. Проверка: %3 : %4 = %5, остаток %6 (в десятичной)")
-                                  .arg(Based(Q(q.quotient), q.base), Based(Q(q.remainder), q.base),
-                                       Decimal(q.dividend, q.base), Decimal(q.divisor, q.base),
+    const QString resultLine = QStringLiteral("Частное %1, остаток %2.").arg(Based(Q(q.quotient), q.base), Based(Q(q.remainder), q.base));
+    const QString checkLine = QStringLiteral("Проверка: %1 : %2 = %3, остаток %4 (в десятичной)")
+                                  .arg(Decimal(q.dividend, q.base), Decimal(q.divisor, q.base),
                                        Decimal(q.quotient, q.base), Decimal(q.remainder, q.base));
     w.Reach(bar + cornerWidth, 0);
-    WriteCheck(w, y + kRow + 2, checkLine);
-    spoken << checkLine + u'.';
+    WriteCheck(w, y + kRow + 2, resultLine);
+    WriteCheck(w, y + kRow + 2 + Page::LineSpacing(kNoteSize), checkLine);
+    spoken << resultLine << checkLine + u'.';
     w.text = spoken.join(u'\n');
     return w;
 }
