@@ -284,7 +284,22 @@ int TForm12::MakeTopicsChoice() {
     constexpr int kTop = 136;
     constexpr int kLine = 20;
     constexpr int kMostBottom = 496 - 80; // the start and print rows below
-    const int columns = 22 + (lines + 1) / 2 * kLine + 8 <= kMostBottom - kTop ? 2 : 3;
+    // The fewest columns (two or three) whose tallest fits the room, topics
+    // never split between columns.
+    const auto tallestOf = [&topics, lines](int count) {
+        const int per = (lines + count - 1) / count;
+        int column = 0, line = 0, tallest = 0;
+        for (const Topic& topic : topics) {
+            if (line > 0 && line + topic.lines() > per && column + 1 < count) {
+                ++column;
+                line = 0;
+            }
+            line += topic.lines();
+            tallest = std::max(tallest, line);
+        }
+        return tallest;
+    };
+    const int columns = 22 + tallestOf(2) * kLine + 8 <= kMostBottom - kTop ? 2 : 3;
     const int perColumn = (lines + columns - 1) / columns;
     const int columnWidth = (608 - 12) / columns;
     const QFont font = app::Font(columns == 2 ? 11 : 10);
