@@ -481,64 +481,6 @@ void TourHelp(ui::WindowRegistry& w) {
     Click(w.Form7->BitBtn4);
 }
 
-// Form15 and Form16: groups of bits from base 2 and from base 8, a product
-// in base 16 and a binary quotient, and their help.
-void TourForm15AndForm16(ui::WindowRegistry& w) {
-    Click(w.Form2->Label6);
-    TForm15* f15 = w.Form15;
-    Shoot(f15, QStringLiteral("80-form15"));
-    QTest::keyClicks(f15->Edit1, QStringLiteral("1011011,101"));
-    QTest::keyClick(f15->Edit1, Qt::Key_Return);
-    Shoot(f15, QStringLiteral("81-form15-binary"));
-    f15->RadioGroup1->SetItemIndex(1);
-    f15->Edit1->clear();
-    QTest::keyClicks(f15->Edit1, QStringLiteral("17,49"));
-    Shoot(f15, QStringLiteral("82-form15-refused"));
-    QTest::keyClick(f15->Edit1, Qt::Key_Return);
-    Shoot(f15, QStringLiteral("83-form15-octal"));
-    WhenShown([] { return QApplication::activeModalWidget(); },
-              [](QWidget* window) {
-                  Shoot(window, QStringLiteral("84-form15-help"));
-                  window->close();
-              });
-    Click(f15->BitBtn3);
-    Click(f15->BitBtn4);
-
-    Click(w.Form2->Label7);
-    TForm16* f16 = w.Form16;
-    Shoot(f16, QStringLiteral("85-form16"));
-    for (int i = 0; i < 14; ++i) QTest::keyClick(f16->Edit3, Qt::Key_Up);
-    QTest::keyClicks(f16->Edit1, QStringLiteral("3a7f"));
-    Type(f16->Edit2, QString::fromUtf8("1с9в"));
-    Click(f16->BitBtn1);
-    Shoot(f16, QStringLiteral("86-form16-sum16"));
-    f16->RadioGroup1->SetItemIndex(2);
-    f16->Edit1->setText(QStringLiteral("FEDCBA9876543210"));
-    f16->Edit2->setText(QStringLiteral("123456789ABCDEF"));
-    Click(f16->BitBtn1);
-    Shoot(f16, QStringLiteral("87-form16-product16"));
-    f16->RadioGroup1->SetItemIndex(3);
-    f16->Edit3->setText(QStringLiteral("2"));
-    f16->Edit1->setText(QStringLiteral("1100101"));
-    f16->Edit2->setText(QStringLiteral("101"));
-    Click(f16->BitBtn1);
-    Shoot(f16, QStringLiteral("88-form16-quotient2"));
-    f16->RadioGroup1->SetItemIndex(1);
-    f16->Edit1->setText(QStringLiteral("1000"));
-    f16->Edit2->setText(QStringLiteral("1"));
-    Click(f16->BitBtn1);
-    Shoot(f16, QStringLiteral("89-form16-difference2"));
-    WhenShown([] { return QApplication::activeModalWidget(); },
-              [](QWidget* window) {
-                  Shoot(window, QStringLiteral("90-form16-help-0"));
-                  Click(Child<app::LinkLabel>(window, "Label2"));
-                  Shoot(window, QStringLiteral("90-form16-help-1"));
-                  window->close();
-              });
-    Click(f16->BitBtn3);
-    Click(f16->BitBtn4);
-}
-
 // Form17: a picture painted in 4 colours, the RGB part at #FF8000, and a
 // photo (drawn here: a sky, a sun and hills in smooth gradients) beside it
 // reduced to 16 colours.
@@ -718,6 +660,64 @@ void TourForm18(ui::WindowRegistry& w) {
     }
     f->close();
     Settle(100);
+}
+
+// Form15 and Form16: groups of bits from base 2 and from base 8, a product
+// in base 16 and a binary quotient, and their help.
+void TourForm15AndForm16(ui::WindowRegistry& w) {
+    Click(w.Form2->Label6);
+    TForm15* f15 = w.Form15;
+    Shoot(f15, QStringLiteral("80-form15"));
+    QTest::keyClicks(f15->Edit1, QStringLiteral("1011011,101"));
+    QTest::keyClick(f15->Edit1, Qt::Key_Return);
+    Shoot(f15, QStringLiteral("81-form15-binary"));
+    f15->RadioGroup1->SetItemIndex(1);
+    f15->Edit1->clear();
+    QTest::keyClicks(f15->Edit1, QStringLiteral("17,49"));
+    Shoot(f15, QStringLiteral("82-form15-refused"));
+    QTest::keyClick(f15->Edit1, Qt::Key_Return);
+    Shoot(f15, QStringLiteral("83-form15-octal"));
+    WhenShown([] { return QApplication::activeModalWidget(); },
+              [](QWidget* window) {
+                  Shoot(window, QStringLiteral("84-form15-help"));
+                  window->close();
+              });
+    Click(f15->BitBtn3);
+    Click(f15->BitBtn4);
+
+    Click(w.Form2->Label7);
+    TForm16* f16 = w.Form16;
+    Shoot(f16, QStringLiteral("85-form16"));
+    for (int i = 0; i < 14; ++i) QTest::keyClick(f16->Edit3, Qt::Key_Up);
+    QTest::keyClicks(f16->Edit1, QStringLiteral("3a7f"));
+    Type(f16->Edit2, QString::fromUtf8("1с9в"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("86-form16-sum16"));
+    f16->RadioGroup1->SetItemIndex(2);
+    f16->Edit1->setText(QStringLiteral("FEDCBA9876543210"));
+    f16->Edit2->setText(QStringLiteral("123456789ABCDEF"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("87-form16-product16"));
+    f16->RadioGroup1->SetItemIndex(3);
+    f16->Edit3->setText(QStringLiteral("2"));
+    f16->Edit1->setText(QStringLiteral("1100101"));
+    f16->Edit2->setText(QStringLiteral("101"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("88-form16-quotient2"));
+    f16->RadioGroup1->SetItemIndex(1);
+    f16->Edit1->setText(QStringLiteral("1000"));
+    f16->Edit2->setText(QStringLiteral("1"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("89-form16-difference2"));
+    WhenShown([] { return QApplication::activeModalWidget(); },
+              [](QWidget* window) {
+                  Shoot(window, QStringLiteral("90-form16-help-0"));
+                  Click(Child<app::LinkLabel>(window, "Label2"));
+                  Shoot(window, QStringLiteral("90-form16-help-1"));
+                  window->close();
+              });
+    Click(f16->BitBtn3);
+    Click(f16->BitBtn4);
 }
 
 // Form12: the start, a task, a wrong answer with its solution, a right one,

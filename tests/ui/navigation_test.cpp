@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("binary arithmetic") << 2;
         QTest::newRow("text") << 3;
         QTest::newRow("groups of bits") << 4;
-        QTest::newRow("arithmetic in bases") << 5;
+        QTest::newRow("arithmetic in any base") << 5;
         QTest::newRow("measuring") << 6;
         QTest::newRow("prefix codes") << 7;
         QTest::newRow("images") << 8;
