@@ -41,6 +41,7 @@
 #include "app/widgets/stringgrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
 #include <QComboBox>
@@ -658,6 +659,35 @@ void TourForm18(ui::WindowRegistry& w) {
         Click(f->BitBtn6);
         Settle(500);
     }
+    Click(f->Label9);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Form18Help") && top->isVisible()) {
+            Shoot(top, QStringLiteral("93-form18-help"));
+            top->close();
+        }
+    f->close();
+    Settle(100);
+}
+
+// Form12 with the sound tasks alone: each answered wrong and its solution shown.
+void TourSoundTasks(ui::WindowRegistry& w) {
+    Click(w.Form2->Label5);
+    TForm12* f = w.Form12;
+    if (!f) return;
+    Type(f->Edit1, QStringLiteral("Петров Иван"));
+    Type(f->Edit2, QStringLiteral("10А"));
+    // The sound kinds are the last four of the list.
+    const std::size_t boxes = f->CheckBoxes.size();
+    for (std::size_t i = 0; i + 4 < boxes; ++i) f->CheckBoxes[i]->setChecked(false);
+    Click(f->BitBtn1);
+    for (std::size_t i = 0; i < 4 && i < f->Tasks().size(); ++i) {
+        f->Edit6->setFocus();
+        Type(f->Edit6, QStringLiteral("1"));
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        Click(f->BitBtn6);
+        Shoot(f, QStringLiteral("94-form12-sound-solution-%1").arg(i + 1));
+        Click(f->BitBtn7);
+    }
     f->close();
     Settle(100);
 }
@@ -787,6 +817,7 @@ int main(int argc, char** argv) {
     // A second argument names one window's part of the tour alone.
     if (QCoreApplication::arguments().value(2) == QStringLiteral("sound")) {
         TourForm18(w);
+        TourSoundTasks(w);
         app::DestroyAllWindows();
         return 0;
     }

@@ -52,5 +52,7 @@ void PrefixCodesPage(Page& page, qreal top);
 void GroupsPage(Page& page, qreal top);
 void Base16SumPage(Page& page, qreal top);
 void BinaryProductPage(Page& page, qreal top);
+// soundhelp.cpp
+void SoundPage(Page& page, qreal top);
 
 } // namespace app::artwork

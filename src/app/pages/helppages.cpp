@@ -46,6 +46,7 @@ std::span<const HelpPicture> HelpPictures() {
          kNumbersHelpArea, Base16SumPage},
         {HelpPage::BinaryProduct, QStringLiteral("UmnDel.bmp"), QStringLiteral("Умножение и деление двоичных чисел"),
          kNumbersHelpArea, BinaryProductPage},
+        {HelpPage::Sound, QStringLiteral("Zvuk.bmp"), QStringLiteral("Кодирование звука"), kSoundHelpArea, SoundPage},
     };
     return pages;
 }

@@ -37,6 +37,7 @@ inline constexpr QSize kCodeTablesHelpArea{527, 420}; // the code tables of the 
 inline constexpr QSize kImagesHelpArea{600, 440};     // the coding of images
 inline constexpr QSize kMeasuringHelpArea{560, 400};  // measuring information and codes of unequal length
 inline constexpr QSize kNumbersHelpArea{620, 445};    // groups of bits and column arithmetic
+inline constexpr QSize kSoundHelpArea{560, 470};      // coding of sound
 
 enum class HelpPage {
     PositionalSystems, // positional systems, the digits of bases 2, 8, 16, the expansion
@@ -54,6 +55,7 @@ enum class HelpPage {
     Groups,        // triads and tetrads with their table
     Base16Sum,     // a column sum in base 16 with its carries
     BinaryProduct, // a binary product and a quotient
+    Sound,       // sampling and quantization drawn, the volume of a recording
 };
 
 // A help page as the program knows it.

@@ -11,7 +11,9 @@ namespace app::practice {
 std::span<const KindText> NumberTexts(); // kinds_numbers.cpp
 std::span<const KindText> TextTexts();   // kinds_text.cpp
 std::span<const KindText> BaseTexts();   // kinds_bases.cpp
+std::span<const KindText> MeasureTexts(); // kinds_measure.cpp
 std::span<const KindText> ImageTexts();  // kinds_images.cpp
+std::span<const KindText> SoundTexts();  // kinds_sound.cpp
 
 std::span<const KindText> KindTexts() {
     static const std::vector<KindText> all = [] {
@@ -20,7 +22,9 @@ std::span<const KindText> KindTexts() {
                  NumberTexts(),
                  TextTexts(),
                  BaseTexts(),
+                 MeasureTexts(),
                  ImageTexts(),
+                 SoundTexts(),
              })
             rows.insert(rows.end(), file.begin(), file.end());
         return rows;
@@ -37,7 +41,10 @@ const TaskGroup kGroups[] = {
     {"text", "Кодирование текста"},
     {"bases-2-8-16", "Перевод между системами 2, 8, 16"},
     {"base-arithmetic", "Арифметика в системах счисления"},
+    {"measure", "Измерение информации"},
+    {"codes", "Неравномерные коды"},
     {"images", "Кодирование изображений"},
+    {"sound", "Кодирование звука"},
 };
 
 std::span<const TaskGroup> TaskGroups() { return kGroups; }
