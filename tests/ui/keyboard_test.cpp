@@ -26,6 +26,7 @@
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
+#include "ui/Unit18.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -174,6 +175,13 @@ private slots:
                                                   "BitBtn4", "BitBtn5", "BitBtn6", "Memo2", "ComboBox1"};
         QTest::newRow("base N") << Opener([] { return app::CreateInto(W().Form9); })
                                 << QStringList{"Edit1", "Edit2", "BitBtn2", "BitBtn1", "BitBtn4"};
+        // The signal, its coding, the picture and its zoom, the table, the
+        // sound's buttons (Стоп only while a sound plays), help.
+        QTest::newRow("coding of sound")
+            << Opener([] { return app::CreateInto(W().Form18); })
+            << QStringList{"Edit1", "Edit2", "BitBtn1", "ComboBox1", "Edit3", "RadioGroup2Item0", "Image1",
+                           "BitBtn2", "BitBtn3", "BitBtn4", "StringGrid1", "BitBtn5", "BitBtn6", "BitBtn8",
+                           "BitBtn9", "Label9", "RadioGroup1Item0"};
     }
 
     void tabFollowsTheLayout() {
