@@ -429,7 +429,9 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         fresh.push_back({from + after, false});
     }
     fresh.back().hardBreak = hardAfter;
-    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + chars.size());
+    // A one-line memo breaks no block at a line break: shown anew, on its line.
+    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + chars.size()) ||
+                  (OneLine() && !breaks.empty());
     QTextBlock block = firstBlock;
     for (std::size_t k = 0; k < fresh.size() && block.isValid(); ++k, block = block.next())
         refold = refold || static_cast<std::size_t>(block.length() - 1) > kLongestBlock;
