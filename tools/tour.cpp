@@ -11,6 +11,8 @@
 #include "app/widgets/messages.h"
 #include "app/widgets/registry.h"
 #include "ui/windows.h"
+#include "ui/Unit19.h"
+#include "ui/Unit20.h"
 #include "ui/Unit1.h"
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
@@ -24,6 +26,12 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/Unit12.h"
+#include "ui/Unit17.h"
+#include "ui/Unit18.h"
+#include "app/sound/picture.h"
+#include "app/sound/soundkit.h"
+#include "app/widgets/updown.h"
+#include "app/widgets/pixelgrid.h"
 #include "app/practice/practice.h"
 #include "app/widgets/pictures.h"
 #include "app/textarea/memo.h"
@@ -41,12 +49,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -468,6 +479,187 @@ void TourHelp(ui::WindowRegistry& w) {
     Click(w.Form7->BitBtn4);
 }
 
+// Form17: a picture painted in 4 colours, the RGB part at #FF8000, and a
+// photo (drawn here: a sky, a sun and hills in smooth gradients) beside it
+// reduced to 16 colours.
+QImage TourPhoto() {
+    QImage photo(1200, 800, QImage::Format_RGB32);
+    QPainter p(&photo);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 560);
+    sky.setColorAt(0, QColor(30, 80, 170));
+    sky.setColorAt(1, QColor(250, 190, 120));
+    p.fillRect(photo.rect(), sky);
+    QRadialGradient sun(840, 300, 120);
+    sun.setColorAt(0, QColor(255, 250, 210));
+    sun.setColorAt(1, QColor(255, 150, 40));
+    p.setBrush(sun);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(840, 300), 110, 110);
+    QLinearGradient hill(0, 450, 0, 800);
+    hill.setColorAt(0, QColor(70, 150, 60));
+    hill.setColorAt(1, QColor(20, 60, 25));
+    p.setBrush(hill);
+    p.drawEllipse(QRectF(-300, 480, 1100, 700));
+    p.setBrush(QColor(40, 110, 50));
+    p.drawEllipse(QRectF(500, 540, 1000, 600));
+    return photo;
+}
+
+void TourForm17(ui::WindowRegistry& w) {
+    w.Start->hide();
+    w.Form2->show();
+    Settle();
+    Click(w.Form2->Label10);
+    TForm17* f = w.Form17;
+    if (!f) return;
+    Settle();
+    f->ComboBox1->setCurrentIndex(1); // 4 colours
+    // A smiling face: yellow is not among the 4, so red and blue on white.
+    const char* rows[] = {"33333333", "33000033", "30200203", "30000003", "30100103", "30011003", "33000033", "33333333"};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            f->PixelGrid1->SetCurrent({x, y});
+            const int colour = rows[y][x] - '0';
+            if (colour == 3) continue;
+            QToolButton* swatch = f->Swatches[static_cast<std::size_t>(colour)];
+            swatch->click();
+            const QRect cell = f->PixelGrid1->CellRect(x, y);
+            QTest::mouseClick(f->PixelGrid1, Qt::LeftButton, {}, cell.center());
+        }
+    f->PixelGrid1->setFocus();
+    Shoot(f, QStringLiteral("60-form17-painted"));
+
+    f->ComboBox1->setCurrentIndex(5); // 16 777 216
+    f->Edit3->setFocus();
+    f->Edit3->selectAll();
+    QTest::keyClicks(f->Edit3, QStringLiteral("#FF8000"));
+    Settle(100);
+    Shoot(f, QStringLiteral("61-form17-rgb"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("закат.png"));
+    TourPhoto().save(path);
+    f->ComboBox1->setCurrentIndex(3); // 16
+    f->OpenPhoto(path);
+    Shoot(f, QStringLiteral("62-form17-photo16"));
+    Click(f->Label17);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("Form17Help") && top->isVisible()) Shoot(top, QStringLiteral("64-form17-help"));
+    f->close();
+    Settle(100);
+
+    // The worked solution of a task of each image kind, as «Проверь себя»
+    // shows it.
+    int k = 0;
+    for (const char* kind : {"image-volume", "image-most-colours", "image-colours-of-volumes", "colour-code",
+                             "picture-code"}) {
+        const engine::practice::Task task = engine::practice::MakeTask(7, 2, kind, engine::practice::Windows1251());
+        const QString shot = QDir(g_out).filePath(QStringLiteral("63-image-solution-%1.png").arg(++k));
+        app::practice::SolutionPicture(task).save(shot);
+        std::printf("%s\n%s\n%s\n", qPrintable(shot), qPrintable(app::practice::TaskMarkup(task)),
+                    qPrintable(app::practice::AnswerMarkup(task)));
+    }
+}
+
+// Form19 and Form20: measuring information, codes of unequal length.
+void TourMeasuring(ui::WindowRegistry& w) {
+    if (!w.Form2) return;
+    w.Form2->show();
+    Settle(200);
+    Click(w.Form2->Label8);
+    if (TForm19* f = w.Form19) {
+        Shoot(f, QStringLiteral("90-form19"));
+        f->Edit1->setText(QStringLiteral("256"));
+        f->Edit4->setText(QStringLiteral("1"));
+        f->ComboBox1->setCurrentIndex(0);
+        f->Edit3->setText(QStringLiteral("2048"));
+        Shoot(f, QStringLiteral("91-form19-power-of-two"));
+        auto* help = new THelp19;
+        help->show();
+        Shoot(help, QStringLiteral("97-help-measuring"));
+        help->close();
+        delete help;
+        f->close();
+        Settle(100);
+    }
+    Click(w.Form2->Label9);
+    if (TForm20* f = w.Form20) {
+        Shoot(f, QStringLiteral("92-form20"));
+        Click(f->BitBtn5);
+        Click(f->BitBtn5);
+        Shoot(f, QStringLiteral("93-form20-steps"));
+        Click(f->BitBtn6);
+        Shoot(f, QStringLiteral("94-form20-completed"));
+        f->LoadTable(2);
+        f->Edit4->setText(QStringLiteral("0110"));
+        Click(f->BitBtn4);
+        Shoot(f, QStringLiteral("95-form20-no-fano"));
+        f->LoadTable(3);
+        f->Edit4->setText(QStringLiteral("0110100"));
+        Click(f->BitBtn4);
+        Shoot(f, QStringLiteral("96-form20-morse"));
+        auto* help = new THelp20;
+        help->show();
+        Shoot(help, QStringLiteral("98-help-codes"));
+        help->close();
+        delete help;
+        f->close();
+        Settle(100);
+    }
+}
+
+// Form18: a sine at 8 samples a period and 3 bits, the same at 1 bit and at
+// 6 bits, a recording opened, its picture and sample table, zoomed in, and
+// «Прослушать» on a machine with no sound device.
+void TourForm18(ui::WindowRegistry& w) {
+    Click(w.Form2->Label11);
+    TForm18* f = w.Form18;
+    if (!f) return;
+    Shoot(f, QStringLiteral("90-form18-sine-3-bits"));
+    f->Edit3->setText(QStringLiteral("1"));
+    Shoot(f, QStringLiteral("90a-form18-sine-1-bit"));
+    f->Edit3->setText(QStringLiteral("6"));
+    f->ComboBox1->setEditText(QStringLiteral("32"));
+    Shoot(f, QStringLiteral("90b-form18-sine-6-bits"));
+    f->Edit1->setText(QStringLiteral("7"));
+    f->ComboBox1->setEditText(QStringLiteral("8"));
+    f->Edit3->setText(QStringLiteral("4"));
+    Shoot(f, QStringLiteral("90c-form18-too-low-a-rate"));
+
+    // A recording: a vowel-like sound, a few harmonics under a swell.
+    QTemporaryDir files;
+    app::sound::Kit* kit = app::sound::LoadKit();
+    if (!kit) return;
+    engine::sound::Signal voice{.rate = 44100, .channels = 2, .samples = {}};
+    for (int k = 0; k < 44100 * 2; ++k) {
+        const double t = k / 44100.0;
+        const double swell = std::sin(3.14159265 * t / 2);
+        const double v = swell * (0.5 * std::sin(2 * 3.14159265 * 220 * t) + 0.25 * std::sin(2 * 3.14159265 * 440 * t + 1) +
+                                  0.15 * std::sin(2 * 3.14159265 * 660 * t + 2));
+        voice.samples.push_back(static_cast<float>(v));
+        voice.samples.push_back(static_cast<float>(0.8 * v));
+    }
+    const QByteArray wav = kit->Wav(voice, 16);
+    QFile file(files.filePath(QStringLiteral("голос.wav")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(wav);
+        file.close();
+    }
+    AnswerNextDialog(QStringLiteral("91a-form18-open-dialog"), files.path(), file.fileName());
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("91-form18-recording"));
+    f->Image1->SetStretch(0.5, 0.004);
+    Shoot(f, QStringLiteral("91b-form18-recording-zoomed"));
+    {
+        BoxShooter boxes(QStringLiteral("92-form18-play"));
+        Click(f->BitBtn6);
+        Settle(500);
+    }
+    f->close();
+    Settle(100);
+}
+
 // Form12: the start, a task, a wrong answer with its solution, a right one,
 // the result, and the worksheet written as a PDF beside the screenshots.
 void TourForm12(ui::WindowRegistry& w) {
@@ -532,6 +724,12 @@ int main(int argc, char** argv) {
 
     Click(w.Start->BitBtn1);
     Shoot(w.Form2, QStringLiteral("02-topics"));
+    // A second argument names one window's part of the tour alone.
+    if (QCoreApplication::arguments().value(2) == QStringLiteral("sound")) {
+        TourForm18(w);
+        app::DestroyAllWindows();
+        return 0;
+    }
     Hover(w.Form2->Label2);
     Shoot(w.Form2, QStringLiteral("03-topics-hover"));
     // From the keyboard: the focus on the third link.
@@ -563,6 +761,9 @@ int main(int argc, char** argv) {
     TourForm7(w);
     TourHelp(w);
     TourForm12(w);
+    TourForm17(w);
+    TourMeasuring(w);
+    TourForm18(w);
 
     app::DestroyAllWindows();
     return 0;

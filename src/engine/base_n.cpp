@@ -65,13 +65,17 @@ std::string DecimalToBase(std::string_view baseText, std::string_view numberText
 }
 
 std::vector<FractionStep> FractionSteps(std::string_view fractionDigits, int base) {
+    return FractionSteps(fractionDigits, base, fractionDigits.size());
+}
+
+std::vector<FractionStep> FractionSteps(std::string_view fractionDigits, int base, std::size_t count) {
     // The fraction is 0.d1d2...dn exactly. Multiplying it by the base, one
     // decimal digit at a time from the last, leaves the fraction in place
     // and carries the next digit of the base out of the decimal point.
     std::string fraction(fractionDigits);
     std::vector<FractionStep> steps;
-    steps.reserve(fraction.size());
-    for (std::size_t step = 0; step < fractionDigits.size(); ++step) {
+    steps.reserve(count);
+    for (std::size_t step = 0; step < count; ++step) {
         FractionStep next{.fraction = fraction};
         int carry = 0;
         for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {

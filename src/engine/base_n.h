@@ -5,6 +5,7 @@
 // repeated multiplication. Digits above 9 are written as their decimal value
 // in parentheses, so any base up to 256 can be shown.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ struct FractionStep {
 // those of the typed fraction, truncated. `fractionDigits` holds decimal
 // digits only (the caller has checked them).
 std::vector<FractionStep> FractionSteps(std::string_view fractionDigits, int base);
+// The same multiplications carried on for `count` steps, as many as the
+// caller wants: after the last digit of a fraction that ends they give 0.
+std::vector<FractionStep> FractionSteps(std::string_view fractionDigits, int base, std::size_t count);
 
 // `numberText` in base `baseText`: "10,25" in base "2" is "1010,01".
 //

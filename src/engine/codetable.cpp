@@ -25,7 +25,7 @@ constexpr unsigned RadixOf(Notation notation) {
 
 // The fewest digits a code is written with.
 constexpr std::size_t MinimumDigits(Notation notation, CodeUnit unit) {
-    const bool point = unit == CodeUnit::CodePoint;
+    const bool point = unit == CodeUnit::CodePoint || unit == CodeUnit::Utf16Unit;
     switch (notation) {
     case Notation::Decimal: return 1;
     case Notation::Hexadecimal: return point ? 4 : 2;
@@ -210,6 +210,29 @@ Code CodePoints(std::u16string_view text, Notation notation, bool measureOnly, s
     return code;
 }
 
+// The code text of UTF-16: one code a unit, two for a surrogate pair; a
+// lone half has no code.
+template <class Code>
+Code CodeUnits(std::u16string_view text, Notation notation, bool measureOnly, std::size_t& length) {
+    const std::size_t minimum = MinimumDigits(notation, CodeUnit::Utf16Unit);
+    char digits[32];
+    length = 0;
+    std::size_t units = 1;
+    for (std::size_t i = 0; i < text.size(); i += units) {
+        if (utf8::IsSurrogate(CharacterAt(text, i, units))) ThrowNotInTable(text, i);
+        for (std::size_t u = 0; u < units; ++u) length += WriteNumber(text[i + u], notation, minimum, digits) + 1;
+    }
+    if (measureOnly) return {};
+    Code code(length + 32, ' ');
+    auto* out = code.data();
+    for (const char16_t u : text) {
+        out += WriteNumber(u, notation, minimum, out);
+        *out++ = ' ';
+    }
+    code.resize(length);
+    return code;
+}
+
 template <class Code>
 Code MakeCode(std::u16string_view text, const CodeTable& table, bool measureOnly, std::size_t& length) {
     const auto& words = WordsOf<typename Code::value_type>(table.notation);
@@ -223,23 +246,39 @@ Code MakeCode(std::u16string_view text, const CodeTable& table, bool measureOnly
         return binary ? CodeUtf8<16, Code>(text, words, measureOnly, length)
                       : CodeUtf8<4, Code>(text, words, measureOnly, length);
     case CodeUnit::CodePoint: return CodePoints<Code>(text, table.notation, measureOnly, length);
+    case CodeUnit::Utf16Unit: return CodeUnits<Code>(text, table.notation, measureOnly, length);
     }
     return {};
 }
 
 // --- Reading codes ------------------------------------------------------------
 
-// The number of codes in a code text, its pieces between runs of spaces:
-// the length of the text it stands for, found before making it.
+// What separates two codes: in the first table a space only; in the others
+// a space, a tab or a line break too.
+template <class CharT>
+inline bool IsSpace(CharT c) {
+    return c == CharT{' '};
+}
+template <class CharT>
+inline bool IsSeparator(CharT c) {
+    return c == CharT{' '} || c == CharT{'\t'} || c == CharT{'\r'} || c == CharT{'\n'};
+}
+
+// The number of codes in a code text, its pieces between runs of
+// separators: the length of the text it stands for, found before making it.
+template <class CharT, class Separator>
+std::size_t PieceCount(std::basic_string_view<CharT> codeText, Separator&& separator) {
+    if (codeText.empty()) return 0;
+    // A piece starts at each character that is no separator after one that
+    // is: no step depends on the one before, so the loop runs on vectors.
+    std::size_t count = separator(codeText[0]) ? 0 : 1;
+    for (std::size_t i = 1; i < codeText.size(); ++i)
+        count += static_cast<std::size_t>(!separator(codeText[i])) & static_cast<std::size_t>(separator(codeText[i - 1]));
+    return count;
+}
 template <class CharT>
 std::size_t PieceCount(std::basic_string_view<CharT> codeText) {
-    if (codeText.empty()) return 0;
-    // A piece starts at each character that is no space after one that is:
-    // no step depends on the one before, so the loop runs on vectors.
-    std::size_t count = codeText[0] != CharT{' '} ? 1 : 0;
-    for (std::size_t i = 1; i < codeText.size(); ++i)
-        count += static_cast<std::size_t>((codeText[i] != CharT{' '}) & (codeText[i - 1] == CharT{' '}));
-    return count;
+    return PieceCount(codeText, IsSeparator<CharT>);
 }
 
 // The value of a decimal digit, or 10 and more for any other character.
@@ -257,7 +296,7 @@ std::int32_t IntegerOf(std::u16string_view piece) { return StrToInt(cp1251::Enco
 // break, more digits) takes the full reading of integers.
 template <class CharT>
 std::string poisk(std::basic_string_view<CharT> codeText) {
-    std::string text(PieceCount(codeText), '\0');
+    std::string text(PieceCount(codeText, IsSpace<CharT>), '\0');
     char* out = text.data();
     const CharT* at = codeText.data();
     const CharT* const end = at + codeText.size();
@@ -301,6 +340,29 @@ std::string Piece(const char16_t* start, const char16_t* end) {
     return cp1251::Encode(std::u16string_view(start, static_cast<std::size_t>(end - start)));
 }
 
+// Where the code at `at` stands in the code text.
+template <class CharT>
+CodePlace PlaceOf(std::basic_string_view<CharT> codeText, std::size_t at) {
+    CodePlace place;
+    // Only separators and digits come before a code, so every unit is a
+    // character.
+    for (std::size_t i = 0; i < at; ++i) {
+        ++place.position;
+        ++place.column;
+        if (codeText[i] == '\n' && i > 0 && codeText[i - 1] == '\r') {
+            ++place.line;
+            place.column = 1;
+        }
+    }
+    return place;
+}
+
+template <class CharT>
+[[noreturn]] void ThrowCode(CodeError::Kind kind, std::basic_string_view<CharT> codeText, const CharT* start,
+                            const CharT* end) {
+    throw CodeError(kind, Piece(start, end), PlaceOf(codeText, static_cast<std::size_t>(start - codeText.data())));
+}
+
 // The value of a character as a digit of the radix; 0xFF for one that is none.
 template <std::size_t Radix, class CharT>
 inline std::uint32_t DigitOf(CharT c) {
@@ -313,7 +375,7 @@ inline std::uint32_t DigitOf(CharT c) {
 
 // Calls take(value, start, end) for each code of the code text, first to
 // last; [start, end) is the code as written. A code that is not all digits
-// of the radix, or whose value is over `limit`, throws ConversionError.
+// of the radix, or whose value is over `limit`, throws CodeError.
 template <unsigned Radix, class CharT, class Take>
 void ReadCodes(std::basic_string_view<CharT> codeText, std::uint32_t limit, Take&& take) {
     const CharT* at = codeText.data();
@@ -321,14 +383,14 @@ void ReadCodes(std::basic_string_view<CharT> codeText, std::uint32_t limit, Take
     // Values stay at most limit + 1, so they never overflow.
     const std::uint32_t over = limit + 1;
     while (at < end) {
-        if (*at == ' ') {
+        if (IsSeparator(*at)) {
             ++at;
             continue;
         }
         const CharT* const start = at;
         // Two hexadecimal digits and a space: what the program writes for a
         // byte, so nearly every code of a hexadecimal code text.
-        if (Radix == 16 && end - at > 2 && at[2] == ' ') {
+        if (Radix == 16 && end - at > 2 && IsSeparator(at[2])) {
             const std::uint32_t high = DigitOf<Radix>(at[0]);
             const std::uint32_t low = DigitOf<Radix>(at[1]);
             if ((high | low) < 16 && high * 16 + low <= limit) {
@@ -339,12 +401,13 @@ void ReadCodes(std::basic_string_view<CharT> codeText, std::uint32_t limit, Take
         }
         std::uint32_t value = 0;
         unsigned bad = 0;
-        for (; at < end && *at != ' '; ++at) {
+        for (; at < end && !IsSeparator(*at); ++at) {
             const std::uint32_t digit = DigitOf<Radix>(*at);
             bad |= static_cast<unsigned>(digit >= Radix);
             value = std::min(value * Radix + (digit & 0x0Fu), over);
         }
-        if (bad != 0 || value == over) throw ConversionError(Piece(start, at));
+        if (bad != 0) ThrowCode(CodeError::Kind::NotDigits, codeText, start, at);
+        if (value == over) ThrowCode(CodeError::Kind::OutOfRange, codeText, start, at);
         take(value, start, at);
     }
 }
@@ -395,29 +458,34 @@ std::u16string ReadCodePoints(std::basic_string_view<CharT> codeText, const Code
     std::size_t n = 0;
     ReadCodes(codeText, table.notation, utf8::kLastCodePoint,
               [&](std::uint32_t value, const CharT* start, const CharT* end) {
-                  if (utf8::IsSurrogate(value)) throw ConversionError(Piece(start, end));
+                  if (utf8::IsSurrogate(value)) ThrowCode(CodeError::Kind::NotACharacter, codeText, start, end);
                   Put(text, n, value);
               });
     return text;
 }
 
-// The part of a code text from the start of its code number `first` to the
-// end of its code number `last`, counted from 0.
+// The codes of a broken character: the part of a code text from the start
+// of its code number `first` to the end of its code number `last`, counted
+// from 0, with its place.
 template <class CharT>
-std::string Codes(std::basic_string_view<CharT> codeText, std::size_t first, std::size_t last) {
+Utf8CodeError BrokenCodes(std::basic_string_view<CharT> codeText, std::size_t first, std::size_t last) {
     std::size_t piece = 0;
     std::size_t from = 0;
+    std::size_t to = codeText.size();
     bool inPiece = false;
     for (std::size_t i = 0; i < codeText.size(); ++i) {
-        const bool space = codeText[i] == ' ';
+        const bool space = IsSeparator(codeText[i]);
         if (!space && !inPiece) {
             if (piece == first) from = i;
             ++piece;
         }
-        if (space && inPiece && piece == last + 1) return Piece(codeText.data() + from, codeText.data() + i);
+        if (space && inPiece && piece == last + 1) {
+            to = i;
+            break;
+        }
         inPiece = !space;
     }
-    return Piece(codeText.data() + from, codeText.data() + codeText.size());
+    return Utf8CodeError(Piece(codeText.data() + from, codeText.data() + to), PlaceOf(codeText, from));
 }
 
 // The UTF-16 units UTF-8 `bytes` decode to: one for each byte that starts a
@@ -440,11 +508,11 @@ template <class CharT>
 std::u16string ReadUtf8(std::basic_string_view<CharT> codeText, const CodeTable& table) {
     std::string bytes(PieceCount(codeText), '\0');
     char* out = bytes.data();
-    std::optional<ConversionError> badCode;
+    std::optional<CodeError> badCode;
     try {
         ReadCodes(codeText, table.notation, 0xFF,
                   [&](std::uint32_t value, const CharT*, const CharT*) { *out++ = static_cast<char>(value); });
-    } catch (const ConversionError& e) {
+    } catch (const CodeError& e) {
         // The codes before it may already break a character.
         badCode = e;
         bytes.resize(static_cast<std::size_t>(out - bytes.data()));
@@ -453,9 +521,31 @@ std::u16string ReadUtf8(std::basic_string_view<CharT> codeText, const CodeTable&
     utf8::Break broken;
     const std::size_t length = utf8::DecodeToUtf16(bytes, text.data(), &broken);
     // A character the bad code cuts short is the bad code's error.
-    if (broken.broken && !(badCode && broken.atEnd)) throw Utf8CodeError(Codes(codeText, broken.first, broken.last));
+    if (broken.broken && !(badCode && broken.atEnd)) throw BrokenCodes(codeText, broken.first, broken.last);
     if (badCode) throw *badCode;
     Fit(text, length);
+    return text;
+}
+
+// UTF-16 units, each a code; a high half must be followed by a low one and
+// a low half must follow a high one.
+template <class CharT>
+std::u16string ReadUtf16(std::basic_string_view<CharT> codeText, const CodeTable& table) {
+    std::u16string text(PieceCount(codeText), u'\0');
+    char16_t* out = text.data();
+    ReadCodes(codeText, table.notation, 0xFFFF,
+              [&](std::uint32_t value, const CharT*, const CharT*) { *out++ = static_cast<char16_t>(value); });
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (utf16::IsHighSurrogate(text[i]) && i + 1 < text.size() && utf16::IsLowSurrogate(text[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (utf8::IsSurrogate(text[i])) {
+            // A high half with no low one after it: it and what follows.
+            const bool high = utf16::IsHighSurrogate(text[i]);
+            throw BrokenCodes(codeText, i, high && i + 1 < text.size() ? i + 1 : i);
+        }
+    }
     return text;
 }
 
@@ -476,6 +566,16 @@ std::string CodeOfCharacter(char32_t ch, const CodeTable& table) {
     case CodeUnit::CodePoint:
         if (ch <= utf8::kLastCodePoint && !utf8::IsSurrogate(ch))
             code.assign(digits, WriteNumber(ch, table.notation, minimum, digits));
+        break;
+    case CodeUnit::Utf16Unit:
+        if (ch > utf8::kLastCodePoint || utf8::IsSurrogate(ch)) break;
+        if (ch < 0x10000) {
+            code.assign(digits, WriteNumber(ch, table.notation, minimum, digits));
+        } else {
+            code.assign(digits, WriteNumber(0xD800 + ((ch - 0x10000) >> 10), table.notation, minimum, digits));
+            code += ' ';
+            code.append(digits, WriteNumber(0xDC00 + ((ch - 0x10000) & 0x3FF), table.notation, minimum, digits));
+        }
         break;
     case CodeUnit::Utf8Byte: {
         if (ch > utf8::kLastCodePoint || utf8::IsSurrogate(ch)) break;
@@ -521,6 +621,7 @@ std::u16string Read(std::basic_string_view<CharT> codeText, const CodeTable& tab
     case CodeUnit::Byte: return ReadBytes(codeText, table);
     case CodeUnit::CodePoint: return ReadCodePoints(codeText, table);
     case CodeUnit::Utf8Byte: return ReadUtf8(codeText, table);
+    case CodeUnit::Utf16Unit: return ReadUtf16(codeText, table);
     }
     return {};
 }
@@ -574,7 +675,8 @@ Volume InformationVolume(std::u16string_view text, const CodeTable& table) {
     }
     switch (table.unit) {
     case CodeUnit::Byte: return {characters, characters};
-    case CodeUnit::CodePoint: return {characters, 2 * text.size()};
+    case CodeUnit::CodePoint:
+    case CodeUnit::Utf16Unit: return {characters, 2 * text.size()};
     case CodeUnit::Utf8Byte: return {characters, utf8Bytes};
     }
     return {};

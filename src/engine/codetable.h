@@ -31,6 +31,7 @@ enum class CodeUnit {
     Byte,      // a byte of a single-byte table: 0 to 255
     CodePoint, // a Unicode code point: 0 to 10FFFF, no surrogate
     Utf8Byte,  // a byte of the UTF-8 form of a code point; a character has one to four
+    Utf16Unit, // a 16-bit unit of the UTF-16 form of a code point; a character has one or two
 };
 
 struct CodeTable {
@@ -50,14 +51,15 @@ struct CodeTable {
 inline constexpr CodeTable kFirstTable{.integerCodes = true};
 
 // The code of one character: "207", "CF", "11001111", "041F"; in UTF-8 its
-// bytes with a space between them ("D0 9F"). Empty when the table has no code
-// for it.
+// bytes and in UTF-16 its units with a space between them ("D0 9F",
+// "D83D DE00"). Empty when the table has no code for it.
 std::string CodeOfCharacter(char32_t ch, const CodeTable& table);
 
 // Each character's codes, each code followed by one space: hexadecimal in
-// upper-case digits, two a byte and at least four a code point; binary eight
-// digits a byte and at least sixteen a code point; decimal without leading
-// zeros. A surrogate pair of the text is one character.
+// upper-case digits, two a byte and at least four a code point or a UTF-16
+// unit; binary eight digits a byte and at least sixteen a code point or a
+// unit; decimal without leading zeros. A surrogate pair of the text is one
+// character.
 // Throws CharacterNotInTableError for the first character the table lacks.
 std::string TextToCode(std::u16string_view text, const CodeTable& table);
 // The same, as the characters of a text area.
@@ -67,13 +69,15 @@ std::u16string TextToCodeChars(std::u16string_view text, const CodeTable& table)
 // TextToCode does.
 std::size_t CodeTextLength(std::u16string_view text, const CodeTable& table);
 
-// The text a code text stands for. Runs of spaces separate the codes and a
-// leading space separates nothing, as in poisk; a code may have leading
-// zeros, and hexadecimal digits may be lower-case. A code with anything but
-// the notation's digits, or out of the table's range (a byte over 255, a code
-// point over 10FFFF or a surrogate), throws ConversionError carrying that
-// whole code; UTF-8 codes that form no character throw Utf8CodeError.
-// The first table reads as poisk does.
+// The text a code text stands for. Runs of spaces, tabs and line breaks
+// separate the codes (a code file of one word a line reads back) and a
+// leading one separates nothing; a code may have leading zeros, and
+// hexadecimal digits may be lower-case. A code with anything but the
+// notation's digits, or out of the table's range (a byte over 255, a UTF-16
+// unit over FFFF, a code point over 10FFFF or a surrogate), throws CodeError
+// carrying that whole code and its place; UTF-8 and UTF-16 codes that form no
+// character throw Utf8CodeError. Code 0 is a character like any other.
+// The first table reads as poisk does: only spaces separate its codes.
 std::u16string CodeToText(std::string_view codeText, const CodeTable& table);
 // The same, read from the characters of a text area; the code an error
 // carries is in Windows-1251, "?" for a character the code page lacks.
@@ -97,8 +101,8 @@ CharacterGrid FillCharacterGrid(const CodeTable& table);
 
 // The information volume of a text in a table: its characters (a line break
 // is two) and the bytes that hold them, one a character in a single-byte
-// table, two a UTF-16 unit for the Unicode code points, the UTF-8 bytes for
-// UTF-8.
+// table, two a UTF-16 unit for the Unicode code points and UTF-16, the
+// UTF-8 bytes for UTF-8.
 struct Volume {
     std::size_t characters = 0;
     std::size_t bytes = 0;

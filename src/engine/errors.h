@@ -72,15 +72,39 @@ public:
     std::size_t column;
 };
 
-// Codes of a UTF-8 code text that form no character: `text` is the part of
-// the code text from the first code of the broken character to the code that
-// breaks it, or to the end when the code text ends inside a character
-// ("D0 41", "80", "E2 84").
+// Where a code stands in a code text: `position` counts the characters
+// before it, from 0; `line` and `column` count from 1, a line ending at each
+// CR LF.
+struct CodePlace {
+    std::size_t position = 0;
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+
+// A code of a code text in any table but the first that stands for no
+// character: written with other than the notation's digits, over the
+// table's last code, or a code point that is no character (a half of a
+// surrogate pair). `text` is the code as written (Windows-1251 bytes). It is
+// a ConversionError too; catch this one first to word it on its own.
+class CodeError : public ConversionError {
+public:
+    enum class Kind { NotDigits, OutOfRange, NotACharacter };
+    CodeError(Kind what, std::string offending, CodePlace where)
+        : ConversionError(std::move(offending)), kind(what), place(where) {}
+    Kind kind;
+    CodePlace place;
+};
+
+// Codes of a UTF-8 or UTF-16 code text that form no character: `text` is the
+// part of the code text from the first code of the broken character to the
+// code that breaks it, or to the end when the code text ends inside a
+// character ("D0 41", "80", "E2 84"); `place` is where that part starts.
 class Utf8CodeError : public std::runtime_error {
 public:
-    explicit Utf8CodeError(std::string offending)
-        : std::runtime_error("codes form no UTF-8 character"), text(std::move(offending)) {}
+    explicit Utf8CodeError(std::string offending, CodePlace where = {})
+        : std::runtime_error("codes form no character"), text(std::move(offending)), place(where) {}
     std::string text;
+    CodePlace place;
 };
 
 // File bytes that are not UTF-8: `offset` is the place of the first byte of

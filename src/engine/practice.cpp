@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine::practice {
 
@@ -106,7 +107,7 @@ bool MayTypeByForm(const Task& task, char16_t ch) {
         if (ch == u',' || ch == u'.') return true;
         [[fallthrough]];
     case AnswerForm::Digits: {
-        const int value = DigitValue(UpperAscii(ch));
+        const int value = DigitValue(UpperAscii(AsDigitCharacter(ch, task.target)));
         return value >= 0 && value < task.target;
     }
     case AnswerForm::Character:
@@ -119,23 +120,130 @@ bool MayTypeByForm(const Task& task, char16_t ch) {
     return false;
 }
 
+// A character answer out of the quotes it may be typed or pasted in.
+std::u16string_view Unquoted(std::u16string_view text) {
+    static constexpr std::pair<char16_t, char16_t> kQuotes[] = {
+        {u'«', u'»'}, {u'"', u'"'}, {u'\u201C', u'\u201D'}, {u'\u201E', u'\u201C'}, {u'\'', u'\''}, {u'\u2018', u'\u2019'}};
+    if (text.size() < 3) return text;
+    for (const auto& [open, close] : kQuotes) {
+        if (text.front() == open && text.back() == close) return Trimmed(text.substr(1, text.size() - 2));
+    }
+    return text;
+}
+
+bool IsSubscriptDigit(char16_t ch) { return ch >= u'\u2080' && ch <= u'\u2089'; }
+
+// A number without the base written after it, when that base is `base`;
+// no value when another base is written there.
+std::optional<std::u16string> WithoutBase(std::u16string_view text, int base) {
+    const std::u16string written = Wide(IntToStr(base));
+    // Subscript digits: 1BB₁₆.
+    std::size_t end = text.size();
+    while (end > 0 && IsSubscriptDigit(text[end - 1])) --end;
+    if (end < text.size()) {
+        std::u16string digits;
+        for (std::size_t i = end; i < text.size(); ++i) digits += static_cast<char16_t>(u'0' + text[i] - u'\u2080');
+        if (digits != written) return std::nullopt;
+        return std::u16string(Trimmed(text.substr(0, end)));
+    }
+    // (16), [16], _16, _{16}: a base never a digit of itself, so "(16)"
+    // after a hex number is its base and "(12)" a digit.
+    for (const std::u16string& suffix : {u"(" + written + u")", u"[" + written + u"]", u"_{" + written + u"}",
+                                         u"_" + written}) {
+        if (text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+            return std::u16string(Trimmed(text.substr(0, text.size() - suffix.size())));
+    }
+    if (!text.empty() && (text.back() == u']' || text.back() == u'}')) return std::nullopt;
+    return std::u16string(text);
+}
+
+// The typed number as its digits: look-alike Cyrillic letters as the Latin.
+std::u16string AsDigits(std::u16string_view text, int base) {
+    std::u16string out(text);
+    for (char16_t& ch : out) ch = AsDigitCharacter(ch, base);
+    return out;
+}
+
+// A fraction's digits, "integer,fraction" without zeros after the last
+// fractional digit; a whole number reads as one with no fractional digits.
+std::optional<std::string> ReadTruncation(std::u16string_view text, int base) {
+    if (text.find_first_of(u",.") == std::u16string_view::npos) {
+        const std::optional<std::string> whole = ReadWhole(text, base);
+        if (!whole) return std::nullopt;
+        return *whole + ",";
+    }
+    return ReadFraction(text, base);
+}
+
 Verdict CheckByForm(const Task& task, std::u16string_view answer) {
     bool right = false;
     switch (task.form) {
-    case AnswerForm::Character: right = answer == task.answer; break;
+    case AnswerForm::Character: {
+        const std::u16string_view character = Unquoted(answer);
+        if (character == task.answer) return Verdict::Right;
+        if (character.size() == 1 && task.answer.size() == 1 && LookAlike(character[0], task.answer[0]))
+            return Verdict::LookAlike;
+        return Verdict::Wrong;
+    }
     case AnswerForm::Digits: {
-        const std::optional<std::string> given = ReadWhole(answer, task.target);
+        const std::optional<std::u16string> number = WithoutBase(answer, task.target);
+        if (!number) return Verdict::Wrong;
+        const std::optional<std::string> given = ReadWhole(AsDigits(*number, task.target), task.target);
         right = given && given == ReadWhole(task.answer, task.target);
         break;
     }
     case AnswerForm::Fraction: {
-        const std::optional<std::string> given = ReadFraction(answer, task.target);
-        right = given && given == ReadFraction(task.answer, task.target);
+        const std::optional<std::u16string> number = WithoutBase(answer, task.target);
+        if (!number) return Verdict::Wrong;
+        const std::optional<std::string> given = ReadTruncation(AsDigits(*number, task.target), task.target);
+        right = given && given == ReadTruncation(task.answer, task.target);
         break;
     }
     }
     return right ? Verdict::Right : Verdict::Wrong;
 }
+
+// Groups of characters that look alike in the program's fonts.
+constexpr std::u16string_view kLookAlikes[] = {
+    u"АA", u"аa", u"ВB", u"ЕE", u"еe", u"КK", u"кk", u"МM", u"НH", u"ОO0", u"оo", u"РP", u"рp", u"СC", u"сc",
+    u"ТT", u"ХX", u"хx", u"уy", u"З3", u"lI1"};
+
+} // namespace
+
+Alphabet AlphabetOf(char16_t ch) {
+    if (ch >= u'0' && ch <= u'9') return Alphabet::Digit;
+    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z')) return Alphabet::Latin;
+    if ((ch >= 0x0410 && ch <= 0x044F) || ch == 0x0401 || ch == 0x0451) return Alphabet::Russian;
+    return Alphabet::Other;
+}
+
+bool LookAlike(char16_t a, char16_t b) {
+    if (a == b) return false;
+    for (const std::u16string_view group : kLookAlikes) {
+        if (group.find(a) != std::u16string_view::npos && group.find(b) != std::u16string_view::npos) return true;
+    }
+    return false;
+}
+
+bool HasLookAlike(char16_t ch) {
+    for (const std::u16string_view group : kLookAlikes) {
+        if (group.size() > 1 && group.find(ch) != std::u16string_view::npos) return true;
+    }
+    return false;
+}
+
+char16_t AsDigitCharacter(char16_t ch, int base) {
+    if (base <= 10) return ch;
+    switch (ch) {
+    case u'А': case u'а': return u'A';
+    case u'В': case u'в': return u'B';
+    case u'С': case u'с': return u'C';
+    case u'Е': case u'е': return u'E';
+    default: return ch;
+    }
+}
+
+namespace {
 
 } // namespace
 
@@ -154,29 +262,66 @@ std::vector<std::string> AllKinds() {
     return ids;
 }
 
-Task MakeTask(int variant, int number, std::string_view id, const CharacterSet& table) {
-    const TaskKind* kind = FindKind(id);
-    if (!kind) throw UnknownKindError(std::string(id));
-    SplitMix64 random(0x5A454C4100000000u ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(variant)) << 24) ^
-                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(number)) << 8) ^ KindSalt(*kind));
+namespace {
+
+// Draw `draw` of a task: 0 is MakeTask's; the later ones, for a task that
+// repeats an earlier one, step the seed's highest byte.
+Task Drawn(int variant, int number, const TaskKind& kind, const CharacterSet& table, int draw) {
+    SplitMix64 random((0x5A454C4100000000u ^ (static_cast<std::uint64_t>(draw) << 56)) ^
+                      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(variant)) << 24) ^
+                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(number)) << 8) ^ KindSalt(kind));
     Task task;
-    task.kind = std::string(kind->id);
+    task.kind = std::string(kind.id);
     task.number = number;
-    kind->make(task, random, table);
+    kind.make(task, random, table);
     return task;
 }
 
-std::vector<Task> MakeVariant(int variant, std::span<const std::string> kinds, int count, const CharacterSet& table) {
-    std::vector<std::string_view> chosen;
+// Whether two tasks ask the same: all but their number.
+bool SameQuestion(const Task& a, const Task& b) {
+    Task other = b;
+    other.number = a.number;
+    return a == other;
+}
+
+} // namespace
+
+Task MakeTask(int variant, int number, std::string_view id, const CharacterSet& table) {
+    const TaskKind* kind = FindKind(id);
+    if (!kind) throw UnknownKindError(std::string(id));
+    return Drawn(variant, number, *kind, table, 0);
+}
+
+std::vector<std::string> KindsOfVariant(std::span<const std::string> kinds, int count) {
+    std::vector<std::string> chosen;
     for (const TaskKind& kind : Kinds()) {
-        if (std::find(kinds.begin(), kinds.end(), kind.id) != kinds.end()) chosen.push_back(kind.id);
+        if (std::find(kinds.begin(), kinds.end(), kind.id) != kinds.end()) chosen.emplace_back(kind.id);
     }
+    std::vector<std::string> each;
+    if (chosen.empty()) return each;
+    for (int number = 1; number <= count; ++number) each.push_back(chosen[static_cast<std::size_t>(number - 1) % chosen.size()]);
+    return each;
+}
+
+std::vector<Task> MakeTasks(int variant, std::span<const std::string> kindOfEachTask, const CharacterSet& table) {
+    constexpr int kDraws = 64;
     std::vector<Task> tasks;
-    if (chosen.empty()) return tasks;
-    for (int number = 1; number <= count; ++number) {
-        tasks.push_back(MakeTask(variant, number, chosen[static_cast<std::size_t>(number - 1) % chosen.size()], table));
+    for (std::size_t i = 0; i < kindOfEachTask.size(); ++i) {
+        const TaskKind* kind = FindKind(kindOfEachTask[i]);
+        if (!kind) throw UnknownKindError(kindOfEachTask[i]);
+        const int number = static_cast<int>(i) + 1;
+        Task task = Drawn(variant, number, *kind, table, 0);
+        for (int draw = 1; draw < kDraws; ++draw) {
+            if (std::none_of(tasks.begin(), tasks.end(), [&](const Task& t) { return SameQuestion(t, task); })) break;
+            task = Drawn(variant, number, *kind, table, draw);
+        }
+        tasks.push_back(std::move(task));
     }
     return tasks;
+}
+
+std::vector<Task> MakeVariant(int variant, std::span<const std::string> kinds, int count, const CharacterSet& table) {
+    return MakeTasks(variant, KindsOfVariant(kinds, count), table);
 }
 
 bool MayType(const Task& task, char16_t ch) {

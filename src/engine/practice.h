@@ -98,7 +98,8 @@ struct Task {
 enum class Verdict {
     Right,
     Wrong,
-    Empty, // nothing but spaces: not an answer yet
+    Empty,     // nothing but spaces: not an answer yet
+    LookAlike, // wrong: a character that looks like the right one (Latin H for Cyrillic Н)
 };
 
 // A row of the table of kinds.
@@ -137,21 +138,59 @@ Task MakeTask(int variant, int number, std::string_view kind, const CharacterSet
 // The `count` tasks of a variant: task k is of the kind at (k - 1) modulo
 // the number of kinds chosen, taken in the order of Kinds() whatever the
 // order of `kinds`; ids no row has are left out. No kinds give no tasks.
+// A variant never holds the same task twice: see MakeTasks.
 std::vector<Task> MakeVariant(int variant, std::span<const std::string> kinds, int count, const CharacterSet& table);
+
+// The kinds of the tasks of such a variant, in the order of its tasks.
+std::vector<std::string> KindsOfVariant(std::span<const std::string> kinds, int count);
+
+// The tasks of a variant of the kind of each task, task k of kinds[k - 1]:
+// MakeTask's, except that a task that asks what an earlier one of the
+// variant asked is drawn again, from the next seeds, until it differs (or
+// the kind has nothing else to ask). Throws UnknownKindError.
+std::vector<Task> MakeTasks(int variant, std::span<const std::string> kindOfEachTask, const CharacterSet& table);
 
 // Whether a typed character may go into the answer field of the task:
 // the digits of the answer's base, a comma or point in a fraction, any
 // character of the code table for a character. Control keys are not asked.
 bool MayType(const Task& task, char16_t ch);
 
-// Checks a typed answer exactly, after trimming spaces at both ends: digits
-// above 9 in either case or as the base-N window writes them ("(12)"),
-// leading zeros allowed, the fraction's comma or a point, and zeros after
-// the last fractional digit. A character is the one character itself.
+// Checks a typed answer exactly, read as students write it, after trimming
+// spaces at both ends:
+//  - a number: digits above 9 in either case, as the base-N window writes
+//    them ("(12)"), or as the Cyrillic letters А, В, С, Е that look like
+//    A, B, C, E (the Russian keyboard layout); leading zeros; the base after
+//    it as the program shows it, in subscript digits, in brackets or
+//    parentheses ("1BB₁₆", "1BB(16)", "1BB[16]", "1BB_16");
+//  - a fraction: the same, the comma or a point, and the rule a fraction
+//    task states: a number equal to the exact truncation is right with any
+//    zeros after its last digit, or none (1022 for 1022,00);
+//  - a character: the one character itself, alone or in the quotes the
+//    program shows it in («Ж», "Ж", “Ж”); one that only looks like the right
+//    one is a LookAlike.
 // Anything else is wrong: a digit that is not one of the base, a sign, a
-// space inside, a comma in a whole number, a fraction without digits on
-// either side of its comma.
+// space inside, a comma in a whole number, another base after the number,
+// a fraction without digits on either side of its comma.
 Verdict Check(const Task& task, std::u16string_view typed);
+
+// --- Look-alike characters ------------------------------------------------
+
+// What a character is for telling it from its look-alikes.
+enum class Alphabet { Russian, Latin, Digit, Other };
+Alphabet AlphabetOf(char16_t ch);
+
+// Whether a character has a look-alike the program's tables hold (Cyrillic
+// А and Latin A, О and O and 0, З and 3, l and I and 1): a task naming it
+// names its alphabet.
+bool HasLookAlike(char16_t ch);
+
+// Whether two different characters look alike.
+bool LookAlike(char16_t a, char16_t b);
+
+// The character a typed one stands for in a number of base `base`: the
+// Cyrillic А, В, С, Е (either case) as the Latin letters of the digits
+// 10 to 15 they look like; any other as it is.
+char16_t AsDigitCharacter(char16_t ch, int base);
 
 // --- Pieces for the rows ------------------------------------------------
 

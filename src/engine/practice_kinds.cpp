@@ -10,6 +10,7 @@ namespace engine::practice {
 // One line a file of kinds.
 std::span<const TaskKind> NumberKinds(); // practice_numbers.cpp
 std::span<const TaskKind> TextKinds();   // practice_text.cpp
+std::span<const TaskKind> ImageKinds();  // practice_images.cpp
 
 std::span<const TaskKind> Kinds() {
     static const std::vector<TaskKind> all = [] {
@@ -17,6 +18,7 @@ std::span<const TaskKind> Kinds() {
         for (const std::span<const TaskKind> rows : {
                  NumberKinds(),
                  TextKinds(),
+                 ImageKinds(),
              })
             kinds.insert(kinds.end(), rows.begin(), rows.end());
         return kinds;

@@ -17,11 +17,14 @@
 #include "app/widgets/waitcursor.h"
 #include "app/practice/worksheet.h"
 #include "engine/cp1251.h"
+#include "engine/results.h"
 #include "ui/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -31,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <optional>
@@ -41,7 +45,7 @@ namespace practice = app::practice;
 using engine::practice::Task;
 using engine::practice::Verdict;
 
-constexpr int kVariants = 99;
+constexpr int kVariants = 999; // every number «случайный» can give
 constexpr int kMostTasks = 30;
 const QColor kRight(0, 128, 0);
 
@@ -69,18 +73,23 @@ std::optional<int> NumberIn(const QLineEdit* field, int low, int high) {
     return value;
 }
 
-// "4 мин 05 с", "35 с".
-QString Duration(qint64 seconds) {
-    if (seconds < 60) return QStringLiteral("%1 с").arg(seconds);
-    return QStringLiteral("%1 мин %2 с").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+QString Duration(qint64 seconds) { return QString::fromStdString(engine::results::Duration(seconds)); }
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+using Remembered = ui::WindowRegistry::SelfCheckChoice;
+Remembered& Kept() { return ui::Windows().selfCheck; }
+
+// The first word of the name, for a file name: "Иванов".
+QString Surname(const QString& name) {
+    const QString first = name.trimmed().section(QLatin1Char(' '), 0, 0);
+    return first.isEmpty() ? QStringLiteral("Без_имени") : first;
 }
 
-// A task in a text file of single-byte text, which has no subscript digits
-// and no minus sign: "101101(2) - 1011(2)".
-QString MarkupToFileText(QString markup) {
-    return markup.replace(QStringLiteral("_{"), QStringLiteral("("))
-        .replace(QLatin1Char('}'), QLatin1Char(')'))
-        .replace(QChar(0x2212), QLatin1Char('-'));
+// A name without the characters a file name may not hold.
+QString FileNamePart(QString text) {
+    static const QRegularExpression kForbidden(QStringLiteral("[\\\\/:*?\"<>|\\s]+"));
+    return text.replace(kForbidden, QStringLiteral("_"));
 }
 
 // A topic's box: it ticks every kind of its topic, or clears them all when
@@ -126,6 +135,7 @@ TForm12::TForm12()
     Label4 = MakeFieldLabel(Panel1, "Label4", {16, 106}, QStringLiteral("Число заданий:"));
     Edit3 = MakeNumberField(Panel1, "Edit3", {150, 104, 40, 21}, 2, QStringLiteral("10"));
     UpDown1 = new app::UpDown(Panel1, "UpDown1", {190, 104, 16, 21}, Edit3, 1, kMostTasks, 10);
+    UpDown1->SetStopsAtEnds(true);
     app::SetAccessibleName(Edit1, QStringLiteral("Фамилия и имя"));
     app::SetAccessibleName(Edit2, QStringLiteral("Класс"));
     // A list is read on this desktop by its label and its chosen item.
@@ -142,14 +152,16 @@ TForm12::TForm12()
 
     const int print = below + 66;
     Label5 = MakeFieldLabel(Panel1, "Label5", {16, print + 4}, QStringLiteral("Варианты с"));
-    Edit4 = MakeNumberField(Panel1, "Edit4", {110, print + 2, 36, 21}, 2, QStringLiteral("1"));
+    Edit4 = MakeNumberField(Panel1, "Edit4", {110, print + 2, 36, 21}, 3, QStringLiteral("1"));
     Label12 = MakeFieldLabel(Panel1, "Label12", {154, print + 4}, QStringLiteral("по"));
-    Edit5 = MakeNumberField(Panel1, "Edit5", {180, print + 2, 36, 21}, 2, QStringLiteral("4"));
+    Edit5 = MakeNumberField(Panel1, "Edit5", {180, print + 2, 36, 21}, 3, QStringLiteral("4"));
     app::SetAccessibleName(Edit4, QStringLiteral("Варианты с"));
     app::SetAccessibleName(Edit5, QStringLiteral("Варианты по"));
     BitBtn2 = app::MakeButton(Panel1, "BitBtn2", {232, print, 160, 25}, QStringLiteral("Варианты для печати"));
     BitBtn3 = app::MakeButton(Panel1, "BitBtn3", {400, print, 90, 25}, QStringLiteral("Печать"));
     BitBtn2->setAccessibleDescription(QStringLiteral("Файл PDF: по странице на вариант и ответы"));
+    BitBtn12 = app::MakeButton(Panel1, "BitBtn12", {498, print, 126, 25}, QStringLiteral("Результаты класса"));
+    BitBtn12->setAccessibleDescription(QStringLiteral("Проверка файлов результатов учеников и оценки"));
 
     // --- One task
     Panel2 = app::MakePanel(this, "Panel2", {0, 24, 640, 496});
@@ -172,6 +184,13 @@ TForm12::TForm12()
     Label9->setGeometry(130, 140, 384, 28);
     Label9->setFont(app::Font(16, true));
     Label9->setTextFormat(Qt::RichText);
+    Label9->setWordWrap(true);
+    // What the answer takes, after a key it refused, in the verdict's place.
+    Label13 = new QLabel(Panel2);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setGeometry(130, 140, 384, 28);
+    Label13->setFont(app::Font(12));
+    Label13->setWordWrap(true);
     Image1 = new app::Image(Panel2, 16, 174, app::practice::kSolutionSize.width(),
                             app::practice::kSolutionSize.height());
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -185,12 +204,16 @@ TForm12::TForm12()
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setGeometry(16, 40, 608, 20);
     Label11->setFont(app::Font(13));
+    // A long name gives way; the variant and the time stay whole.
+    Label11->setTextFormat(Qt::PlainText);
     StringGrid1 = new QTableWidget(0, 5, Panel3);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(16, 66, 608, 380);
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Задание"), QStringLiteral("Ответ"),
-                                            QStringLiteral("Правильный ответ"), QString()});
+                                            QStringLiteral("Правильный ответ"), QStringLiteral("Итог")});
     StringGrid1->verticalHeader()->hide();
+    // Tab leaves the table for the buttons; the arrows move in it.
+    StringGrid1->setTabKeyNavigation(false);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     // A task is read whole, on as many lines as it takes.
@@ -218,9 +241,23 @@ TForm12::TForm12()
     connect(BitBtn7, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn7Click));
     connect(BitBtn10, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn10Click));
     connect(BitBtn11, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn11Click));
+    connect(BitBtn12, &QPushButton::clicked, this, app::Handler(this, &TForm12::BitBtn12Click));
+    for (QLineEdit* field : {Edit1, Edit2}) app::OnKeyPressWithEnter(field, BitBtn1, [](char&) {});
+    app::OnKeyPressWithEnter(Edit3, BitBtn1, [](char& key) {
+        const auto code = static_cast<unsigned char>(key);
+        if (code >= ' ' && (key < '0' || key > '9')) key = 0;
+    });
     app::OnKeyPressWithEnter(Edit6, BitBtn5, [this](char& key) { Edit6KeyPress(key); });
 
     ShowPage(Panel1);
+
+    // What was given before, in this run of the program.
+    const Remembered& kept = Kept();
+    Edit1->setText(kept.name);
+    Edit2->setText(kept.form);
+    if (kept.kinds.size() == CheckBoxes.size()) {
+        for (std::size_t i = 0; i < CheckBoxes.size(); ++i) CheckBoxes[i]->setChecked(kept.kinds[i]);
+    }
 }
 
 // The topics choice: a box a topic, in the order of the topics window, with
@@ -318,6 +355,14 @@ void TForm12::FormActivate() {
 
 void TForm12::FormClose() { ui::ReturnToTopics(this); }
 
+// A run under way, or a result not saved, is lost only when the student
+// says so; Enter keeps it.
+bool TForm12::FormCloseQuery() {
+    const bool unsaved = Panel2->isVisible() || (Panel3->isVisible() && !saved_);
+    if (!unsaved) return true;
+    return app::AskQuestion(QStringLiteral("Прервать проверку? Результат не сохранён."), false);
+}
+
 void TForm12::ShowPage(QFrame* page) {
     for (QFrame* panel : {Panel1, Panel2, Panel3}) panel->setVisible(panel == page);
 }
@@ -356,11 +401,18 @@ void TForm12::BitBtn1Click() {
     std::vector<std::string> topics;
     int count = 0;
     if (!ReadChoice(topics, count)) return;
+    Remembered& kept = Kept();
+    kept.name = Edit1->text();
+    kept.form = Edit2->text();
+    kept.kinds.clear();
+    for (QCheckBox* box : CheckBoxes) kept.kinds.push_back(box->isChecked());
+    saved_ = false;
     // A random variant is one past those a teacher hands out, so it can be
     // named and taken again.
     variant_ = ComboBox1->currentIndex() == 0 ? QRandomGenerator::global()->bounded(100, 1000)
                                               : ComboBox1->currentIndex();
-    tasks_ = engine::practice::MakeVariant(variant_, topics, count, engine::practice::Windows1251());
+    kinds_ = engine::practice::KindsOfVariant(topics, count);
+    tasks_ = engine::practice::MakeTasks(variant_, kinds_, engine::practice::Windows1251());
     given_.assign(tasks_.size(), Given{});
     current_ = 0;
     clock_.start();
@@ -380,6 +432,10 @@ void TForm12::ShowTask() {
     Edit6->setReadOnly(false);
     Edit6->setAccessibleDescription(app::artwork::MarkupToPlain(markup));
     Label9->clear();
+    // The verdict a screen reader finds is the new task's: none yet.
+    Label9->setAccessibleName(QString());
+    Label13->clear();
+    Label13->show();
     Image1->hide();
     BitBtn5->setEnabled(true);
     BitBtn6->hide();
@@ -391,10 +447,21 @@ void TForm12::ShowTask() {
 // The answer field takes what the answer is made of: the digits of its base,
 // a comma in a fraction, a character of the code table. Control keys (Enter,
 // Backspace, Ctrl+V) pass.
+// A refused key is said under the field: what the answer takes.
 void TForm12::Edit6KeyPress(char& key) {
     if (static_cast<unsigned char>(key) < ' ' || current_ >= tasks_.size()) return;
-    if (!engine::practice::MayType(tasks_[current_], engine::cp1251::ToUnicode(static_cast<unsigned char>(key))))
+    const Task& task = tasks_[current_];
+    const char16_t typed = engine::cp1251::ToUnicode(static_cast<unsigned char>(key));
+    if (!engine::practice::MayType(task, typed)) {
         key = 0;
+        Label13->setText(practice::AnswerTakes(task));
+        app::SetFontColor(Label13, app::clRed);
+        app::Announce(Label13, Label13->text());
+        return;
+    }
+    // The Russian layout's А, В, С, Е in a number stand for the Latin letters.
+    const char16_t digit = engine::practice::AsDigitCharacter(typed, task.target);
+    if (task.form != engine::practice::AnswerForm::Character && digit != typed) key = static_cast<char>(digit);
 }
 
 // "Проверить", and Enter in the answer field.
@@ -408,18 +475,17 @@ void TForm12::BitBtn5Click() {
         return;
     }
     checked_ = true;
+    Label13->hide();
     given_[current_] = {typed.trimmed(), verdict == Verdict::Right};
     const QString answer = practice::AnswerMarkup(task);
-    if (verdict == Verdict::Right) {
-        Label9->setText(QStringLiteral("Верно"));
-        app::SetFontColor(Label9, kRight);
-    } else {
-        Label9->setText(QStringLiteral("Неверно. Правильный ответ: ") + app::artwork::MarkupToHtml(answer));
-        app::SetFontColor(Label9, app::clRed);
-    }
-    const QString spoken = verdict == Verdict::Right
-                               ? QStringLiteral("Верно")
-                               : QStringLiteral("Неверно. Правильный ответ: ") + app::artwork::MarkupToPlain(answer);
+    // A look-alike is told apart: which character was typed, which meant.
+    const QString verdictMarkup =
+        verdict == Verdict::Right       ? QStringLiteral("Верно")
+        : verdict == Verdict::LookAlike ? QStringLiteral("Неверно. ") + practice::LookAlikeNote(task, typed.trimmed())
+                                        : QStringLiteral("Неверно. Правильный ответ: ") + answer;
+    Label9->setText(app::artwork::MarkupToHtml(verdictMarkup));
+    app::SetFontColor(Label9, verdict == Verdict::Right ? kRight : app::clRed);
+    const QString spoken = app::artwork::MarkupToPlain(verdictMarkup);
     Label9->setAccessibleName(spoken);
     Edit6->setReadOnly(true);
     BitBtn5->setEnabled(false);
@@ -456,10 +522,15 @@ void TForm12::ShowResult() {
     app::FitToText(Label10);
     const QString who = Edit1->text().trimmed().isEmpty() ? QStringLiteral("Без имени") : Edit1->text().trimmed();
     const QString form = Edit2->text().trimmed();
-    Label11->setText(QStringLiteral("%1%2, вариант %3. Время: %4")
-                         .arg(who, form.isEmpty() ? QString() : QStringLiteral(", ") + form)
-                         .arg(variant_)
-                         .arg(Duration(seconds_)));
+    const QString tail = QStringLiteral("%1, вариант %2. Время: %3")
+                             .arg(form.isEmpty() ? QString() : QStringLiteral(", ") + form)
+                             .arg(variant_)
+                             .arg(Duration(seconds_));
+    const QFontMetrics metrics(Label11->font());
+    Label11->setText(metrics.elidedText(who, Qt::ElideRight, Label11->width() - metrics.horizontalAdvance(tail) - 4) +
+                     tail);
+    Label11->setToolTip(who + tail);
+    Label11->setAccessibleName(who + tail);
     StringGrid1->setRowCount(static_cast<int>(tasks_.size()));
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -468,8 +539,12 @@ void TForm12::ShowResult() {
         QTableWidgetItem* text = Cell(task);
         text->setToolTip(task);
         StringGrid1->setItem(row, 1, text);
-        StringGrid1->setItem(row, 2, Cell(given_[i].answer));
-        StringGrid1->setItem(row, 3, Cell(app::artwork::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))));
+        for (const auto& [column, shown] :
+             {std::pair{2, given_[i].answer}, {3, app::artwork::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))}}) {
+            QTableWidgetItem* cell = Cell(shown);
+            cell->setToolTip(shown); // a long answer read whole
+            StringGrid1->setItem(row, column, cell);
+        }
         QTableWidgetItem* verdict = Cell(given_[i].right ? QStringLiteral("верно") : QStringLiteral("неверно"));
         verdict->setForeground(given_[i].right ? kRight : app::clRed);
         StringGrid1->setItem(row, 4, verdict);
@@ -480,34 +555,65 @@ void TForm12::ShowResult() {
     app::Announce(Label10, Label10->text() + QStringLiteral(". ") + Label11->text());
 }
 
-QString TForm12::ResultText() const {
-    int right = 0;
-    for (const Given& g : given_) right += g.right ? 1 : 0;
-    QStringList lines{
-        QStringLiteral("Проверь себя"),
-        QStringLiteral("Фамилия и имя: ") + Edit1->text().trimmed(),
-        QStringLiteral("Класс: ") + Edit2->text().trimmed(),
-        QStringLiteral("Вариант: %1").arg(variant_),
-        QStringLiteral("Дата и время: ") + finishedAt_,
-        QStringLiteral("Время работы: ") + Duration(seconds_),
-        QString(),
-    };
+engine::results::ResultRecord TForm12::ResultRecord() const {
+    engine::results::ResultRecord r{.name = Utf8(Edit1->text().trimmed()),
+                                    .form = Utf8(Edit2->text().trimmed()),
+                                    .variant = variant_,
+                                    .finishedAt = Utf8(finishedAt_),
+                                    .seconds = seconds_,
+                                    .kinds = kinds_};
     for (std::size_t i = 0; i < tasks_.size() && i < given_.size(); ++i) {
-        lines << QStringLiteral("%1. %2").arg(i + 1).arg(MarkupToFileText(practice::TaskMarkup(tasks_[i])));
-        lines << QStringLiteral("   Ответ: ") + given_[i].answer;
-        lines << QStringLiteral("   Правильный ответ: ") + MarkupToFileText(practice::AnswerMarkup(tasks_[i]));
-        lines << (given_[i].right ? QStringLiteral("   Верно") : QStringLiteral("   Неверно"));
+        r.tasks.push_back({Utf8(app::artwork::MarkupToPlain(practice::TaskMarkup(tasks_[i]))), Utf8(given_[i].answer),
+                           Utf8(app::artwork::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))), given_[i].right});
+        r.writtenRight += given_[i].right ? 1 : 0;
     }
-    lines << QString() << QStringLiteral("Итого: верно %1 из %2").arg(right).arg(tasks_.size());
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    r.writtenTotal = static_cast<int>(tasks_.size());
+    return r;
 }
 
-// "Сохранить результат": a text file, through the save dialog and the safe
-// save, in the program's single-byte text.
+QString TForm12::ResultText() const {
+    const std::string bytes = engine::results::WriteResultFile(ResultRecord());
+    return QString::fromUtf8(bytes.data() + 3, static_cast<qsizetype>(bytes.size() - 3));
+}
+
+// Where a save goes: the name the dialog gave, with the extension when none
+// was typed, and only over a file the user agrees to replace. No value when
+// the user cancels.
+std::optional<QString> TForm12::SaveName(app::FileDialog* dialog, const QString& proposed, const QString& extension) {
+    dialog->Propose(proposed);
+    if (!dialog->Execute()) return std::nullopt;
+    QString name = dialog->FileName();
+    if (QFileInfo(name).suffix().isEmpty()) name += extension;
+    if (QFileInfo::exists(name) &&
+        !app::AskQuestion(QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(name).fileName()), false))
+        return std::nullopt;
+    return name;
+}
+
+// Saves through the safe save; a failure is told in Russian.
+bool TForm12::SaveBytes(const QString& name, const std::function<void()>& save) {
+    try {
+        const app::WaitCursor wait(this);
+        save();
+        return true;
+    } catch (const app::Error&) {
+        app::ShowMessage(QStringLiteral("Не удалось сохранить файл «%1». Проверьте, что папка доступна для записи и "
+                                        "на диске есть место.")
+                             .arg(QDir::toNativeSeparators(name)));
+        return false;
+    }
+}
+
+// "Сохранить результат": a text file in UTF-8, named for the student.
 void TForm12::BitBtn10Click() {
-    if (!SaveDialog1->Execute()) return;
-    const app::WaitCursor wait(this);
-    app::SaveFileSafely(SaveDialog1->FileName(), app::ToBytes(ResultText()));
+    const QString proposed = FileNamePart(QStringLiteral("%1_%2_вариант%3.txt")
+                                              .arg(Surname(Edit1->text()), Edit2->text().trimmed())
+                                              .arg(variant_))
+                                 .replace(QStringLiteral("__"), QStringLiteral("_"));
+    const std::optional<QString> name = SaveName(SaveDialog1, proposed, QStringLiteral(".txt"));
+    if (!name) return;
+    const std::string bytes = engine::results::WriteResultFile(ResultRecord());
+    if (SaveBytes(*name, [&] { app::SaveFileSafely(*name, bytes); })) saved_ = true;
 }
 
 // "Назад" on the result: the start again, with the same choice.
@@ -520,11 +626,11 @@ void TForm12::BitBtn11Click() {
 void TForm12::BitBtn2Click() {
     app::Worksheet sheet;
     if (!ReadChoice(sheet.topics, sheet.count) || !ReadVariants(sheet.firstVariant, sheet.lastVariant)) return;
-    if (!SaveDialog2->Execute()) return;
-    QString name = SaveDialog2->FileName();
-    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
-    const app::WaitCursor wait(this);
-    app::WriteWorksheetPdf(name, sheet);
+    const std::optional<QString> name =
+        SaveName(SaveDialog2, QStringLiteral("Варианты_%1-%2.pdf").arg(sheet.firstVariant).arg(sheet.lastVariant),
+                 QStringLiteral(".pdf"));
+    if (!name) return;
+    SaveBytes(*name, [&] { app::WriteWorksheetPdf(*name, sheet); });
 }
 
 // "Печать": the same worksheet to a printer chosen in the print dialog.
@@ -540,5 +646,10 @@ void TForm12::BitBtn3Click() {
     app::PrintWorksheet(printer, sheet);
 }
 
-// "Выход": back to the topics.
-void TForm12::BitBtn4Click() { ui::ReturnToTopics(this); }
+// "Выход": back to the topics, once a run or an unsaved result is let go.
+void TForm12::BitBtn4Click() {
+    if (FormCloseQuery()) ui::ReturnToTopics(this);
+}
+
+// "Результаты класса": the teacher's window over the students' files.
+void TForm12::BitBtn12Click() { ui::ShowClassResults(this); }

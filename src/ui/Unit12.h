@@ -8,6 +8,10 @@
 
 #include "app/widgets/form.h"
 #include "engine/practice.h"
+#include "engine/results.h"
+
+#include <functional>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QString>
@@ -57,6 +61,7 @@ public:
     QLineEdit* Edit5;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+    QPushButton* BitBtn12; // "Результаты класса"
 
     // One task.
     QFrame* Panel2;
@@ -66,6 +71,7 @@ public:
     QLineEdit* Edit6;
     QPushButton* BitBtn5;
     QLabel* Label9;
+    QLabel* Label13; // what the answer takes, after a refused key
     app::Image* Image1;
     QPushButton* BitBtn6;
     QPushButton* BitBtn7;
@@ -89,9 +95,11 @@ public:
     const std::vector<engine::practice::Task>& Tasks() const { return tasks_; }
     // The result as the saved file holds it, before its encoding.
     QString ResultText() const;
+    engine::results::ResultRecord ResultRecord() const;
 
 protected:
     void FormActivate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
 
 private:
@@ -104,6 +112,7 @@ private:
     void BitBtn7Click();
     void BitBtn10Click();
     void BitBtn11Click();
+    void BitBtn12Click();
     void Edit6KeyPress(char& key);
 
     // What the start page asks for, checked; a message and no value when
@@ -114,6 +123,8 @@ private:
     void ShowPage(QFrame* page);
     void ShowTask();
     void ShowResult();
+    std::optional<QString> SaveName(app::FileDialog* dialog, const QString& proposed, const QString& extension);
+    bool SaveBytes(const QString& name, const std::function<void()>& save);
 
     struct Given {
         QString answer;
@@ -122,6 +133,7 @@ private:
 
     std::vector<std::string> kindOfBox_; // the kind of each of CheckBoxes
     int variant_ = 0;
+    std::vector<std::string> kinds_; // of each task
     std::vector<engine::practice::Task> tasks_;
     std::vector<Given> given_;
     std::size_t current_ = 0;
@@ -129,4 +141,5 @@ private:
     QElapsedTimer clock_;
     qint64 seconds_ = 0;
     QString finishedAt_;
+    bool saved_ = false;
 };

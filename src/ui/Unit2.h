@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The topics window: the menu of the four topics and of self-check. Every
+// The topics window: the menu of the topics and of self-check. Every
 // topic window returns here, and closing it ends the program.
 
 #include "app/widgets/form.h"
@@ -20,16 +20,28 @@ public:
     QFrame* Panel2;
     QFrame* Panel3;
     QFrame* Panel4;
+    QFrame* Panel8;
+    QFrame* Panel9;
+    QFrame* Panel10;
+    QFrame* Panel11;
     QFrame* Panel5;
     app::Image* Image1;
     app::Image* Image3;
     app::Image* Image2;
     app::Image* Image4;
+    app::Image* Image8;
+    app::Image* Image9;
+    app::Image* Image10;
+    app::Image* Image11;
     app::Image* Image5;
     app::LinkLabel* Label1;
     app::LinkLabel* Label2;
     app::LinkLabel* Label3;
     app::LinkLabel* Label4;
+    app::LinkLabel* Label8;
+    app::LinkLabel* Label9;
+    app::LinkLabel* Label10;
+    app::LinkLabel* Label11;
     app::LinkLabel* Label5;
 
 protected:
@@ -41,5 +53,9 @@ private:
     void Label2Click();
     void Label3Click();
     void Label4Click();
+    void Label8Click();
+    void Label9Click();
+    void Label10Click();
+    void Label11Click();
     void Label5Click();
 };

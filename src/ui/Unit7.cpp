@@ -17,7 +17,9 @@
 #include "ui/windows.h"
 #include "app/widgets/stringgrid.h"
 #include "app/text.h"
+#include "engine/errors.h"
 #include "engine/keys.h"
+#include "engine/utf16.h"
 #include "ui/Unit13.h"
 #include "ui/Unit2.h"
 #include "ui/Unit8.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -128,6 +131,18 @@ TForm7::TForm7()
     Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
 
     StringGrid1->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
+    FollowTable();
+    // The list's own name, for a reader, by a label it is labelled by: the
+    // list itself is read by its item. The label takes no room on the
+    // screen, where nothing is left for it.
+    Label7 = new QLabel(QStringLiteral("Кодовая таблица"), Panel1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->hide();
+    app::NameByLabel(ComboBox1, Label7);
+    volumeHeard_ = new QTimer(this);
+    volumeHeard_->setSingleShot(true);
+    volumeHeard_->setInterval(700);
+    connect(volumeHeard_, &QTimer::timeout, this, [this] { app::Announce(Label6, Label6->text()); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm7::ComboBox1Change));
     connect(Memo1, &app::Memo::changed, this, app::Handler(this, &TForm7::ShowVolume));
     app::OnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
@@ -174,23 +189,61 @@ void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
 }
 
 // Another code table: the grid shows its characters, the code field the
-// chosen cell's code in it; both lines keep their text, so a code line
-// read back now is read in the new table. What is typed into the source
-// line from now on keeps the characters of the new table.
+// chosen cell's code in it. The line the user typed keeps its text; the
+// line the arrow wrote is written anew in the new table, or emptied when
+// the new table cannot give it, so that no line shows another table's
+// codes. What is typed into the source line from now on keeps the
+// characters of the new table. A reader in the list hears the new item
+// from the list itself; anywhere else it is told once here.
 void TForm7::ComboBox1Change() {
     FillGrid();
-    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+    FollowTable();
     if (!Edit1->text().isEmpty()) {
         const QModelIndex current = StringGrid1->currentIndex();
         bool canSelect = true;
         StringGrid1SelectCell(current.column(), current.row(), canSelect);
     }
+    const auto direction = static_cast<app::Direction>(RadioGroup1->ItemIndex());
+    const bool toCode = direction == app::Direction::TextToCode;
+    app::Memo* from = toCode ? Memo1 : Memo2;
+    app::Memo* to = toCode ? Memo2 : Memo1;
+    if (converted_) {
+        try {
+            to->SetText(app::Convert(Table(), direction, from->Chars(), app::TextPlace::Position, app::kMemoCapacity));
+        } catch (const app::Error&) {
+            to->Clear();
+        } catch (const engine::ConversionError&) {
+            to->Clear();
+        }
+    }
     ShowVolume();
-    app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
+    if (!ComboBox1->hasFocus())
+        app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
 }
 
+void TForm7::FollowTable() {
+    const app::TextRules rules = app::TextRulesOf(Table());
+    Memo1->SetCharacterSet(rules.kept);
+    Memo1->SetMarked(rules.lacked, rules.lackedName);
+    Memo1->SetNulEndsText(rules.nulEndsText);
+}
+
+// The volume of the source line in the chosen table; for a line the table
+// cannot hold, the first character it lacks. A reader hears the line once
+// the typing pauses.
 void TForm7::ShowVolume() {
-    Label6->setText(app::VolumeText(engine::InformationVolume(Memo1->Chars(), Table().table)));
+    const app::TextRules rules = app::TextRulesOf(Table());
+    const std::u16string& line = Memo1->Chars();
+    QString text;
+    std::size_t units = 1;
+    for (std::size_t i = 0; i < line.size() && text.isEmpty(); i += units) {
+        const char32_t ch = engine::utf16::CharacterAt(line, i, units);
+        if (rules.lacked(ch)) text = rules.lackedName(ch);
+    }
+    if (text.isEmpty()) text = app::VolumeText(engine::InformationVolume(line, Table().table));
+    if (text == Label6->text()) return;
+    Label6->setText(text);
+    if (isVisible()) volumeHeard_->start();
 }
 
 // The code field only shows codes.
@@ -214,6 +267,7 @@ void TForm7::Memo2KeyPress(char& key) {
 // output is emptied. Without its picture the arrow stays as it was and so
 // does that field; the direction holds all the same.
 void TForm7::RadioGroup1Click() {
+    converted_ = false;
     if (RadioGroup1->ItemIndex() == kCodeToText) {
         app::LoadPicture(BitBtn1, QStringLiteral("img/strelka2.bmp"));
         Memo1->Clear();
@@ -232,17 +286,20 @@ void TForm7::BitBtn1Click() {
     app::Memo* to = toCode ? Memo2 : Memo1;
     to->SetText(app::Convert(Table(), direction, (toCode ? Memo1 : Memo2)->Chars(), app::TextPlace::Position,
                              app::kMemoCapacity));
+    converted_ = true;
     app::AnnounceShortResult(to);
 }
 
 // "Очистить"
 void TForm7::BitBtn3Click() {
+    converted_ = false;
     ClearCoding(Edit1, Memo1, Memo2, ComboBox1, RadioGroup1);
     Memo1->setFocus();
 }
 
 // "Назад": cleared, then back to the topics.
 void TForm7::BitBtn2Click() {
+    converted_ = false;
     ClearCoding(Edit1, Memo1, Memo2, ComboBox1, RadioGroup1);
     if (ui::Windows().Form2) ui::Windows().Form2->show();
     hide();

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class TForm7 : public app::Form {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     QPushButton* BitBtn5;
     app::LinkLabel* Label5; // "Справка": the help of the code tables
     QLabel* Label6;         // the information volume of the source line in the chosen table
+    QLabel* Label7;         // "Кодовая таблица": the list's name for a screen reader, not shown
 
 protected:
     void FormActivate() override;
@@ -68,8 +70,12 @@ private:
     const app::CodeTableItem& Table() const;
     // The grid shows the chosen table's characters.
     void FillGrid();
+    // The source line follows the table: what it keeps, what it marks.
+    void FollowTable();
     // The volume line follows the source line and the table.
     void ShowVolume();
 
     engine::CharacterGrid characters_{}; // what the grid's cells stand for
+    QTimer* volumeHeard_ = nullptr;      // the volume line is announced when the typing pauses
+    bool converted_ = false;             // the output line holds what the arrow wrote
 };

@@ -80,6 +80,18 @@ TextHalf MakeTextHalf(QWidget* panel, const TextHalfLayout& layout) {
     return half;
 }
 
+// The item the hint names for a file that looks like UTF-8.
+const app::CodeTableItem& Utf8Item() {
+    static const app::CodeTableItem* utf8 = [] {
+        for (const app::CodeTableItem& item : app::CodeTableItems()) {
+            if (item.table.unit == engine::CodeUnit::Utf8Byte && item.table.notation == engine::Notation::Hexadecimal)
+                return &item;
+        }
+        return &app::CodeTableItems().front();
+    }();
+    return *utf8;
+}
+
 } // namespace
 
 TForm8::TForm8()
@@ -144,11 +156,11 @@ TForm8::TForm8()
     app::FillCodeTableList(ComboBox1);
     app::SetAccessibleName(ComboBox1, QStringLiteral("Кодовая таблица"));
     Label3 = app::MakeLabel(Panel1, "Label3", {8, 30},
-                            QStringLiteral("Похоже на UTF-8: «") + app::CodeTableItems().back().caption + u'»',
+                            QStringLiteral("Похоже на UTF-8: «") + Utf8Item().caption + u'»',
                             app::Font(11));
     app::SetFontColor(Label3, app::clMaroon);
     Label3->setAccessibleDescription(QStringLiteral("Файл, похоже, записан в UTF-8: выберите «%1» и откройте его снова")
-                                         .arg(app::CodeTableItems().back().caption));
+                                         .arg(Utf8Item().caption));
     Label3->hide();
 
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn1Click));
@@ -161,6 +173,7 @@ TForm8::TForm8()
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn5Click));
     connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm8::BitBtn6Click));
+    FollowTable();
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm8::ComboBox1Change));
 }
 
@@ -168,7 +181,14 @@ TForm8::TForm8()
 void TForm8::ChooseCodeTable(int index) {
     const QSignalBlocker quiet(ComboBox1);
     ComboBox1->setCurrentIndex(index);
-    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+    FollowTable();
+}
+
+void TForm8::FollowTable() {
+    const app::TextRules rules = app::TextRulesOf(Table());
+    Memo1->SetCharacterSet(rules.kept);
+    Memo1->SetMarked(rules.lacked, rules.lackedName);
+    Memo1->SetNulEndsText(rules.nulEndsText);
 }
 
 const app::CodeTableItem& TForm8::Table() const { return app::CodeTableItemAt(ComboBox1->currentIndex()); }
@@ -176,7 +196,7 @@ const app::CodeTableItem& TForm8::Table() const { return app::CodeTableItemAt(Co
 // Another code table for the conversions and the files; both texts keep
 // their characters. The hint about a file read before no longer holds.
 void TForm8::ComboBox1Change() {
-    Memo1->SetCharacterSet(app::CharactersOf(Table()));
+    FollowTable();
     Label3->hide();
     app::Announce(ComboBox1, QStringLiteral("Кодовая таблица: %1").arg(Table().caption));
 }

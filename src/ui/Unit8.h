@@ -65,6 +65,8 @@ private:
     void ComboBox1Change();
 
     const app::CodeTableItem& Table() const;
+    // The source text follows the table: what it keeps, what it marks.
+    void FollowTable();
     void OpenInto(app::Memo* memo);
     void SaveFrom(const app::Memo* memo);
 };

@@ -7,6 +7,9 @@
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
 #include "ui/Unit13.h"
+#include "ui/Unit14.h"
+#include "ui/Unit19.h"
+#include "ui/Unit20.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -25,9 +28,12 @@ WindowRegistry& Windows() {
 
 void CreateStartWindows() {
     WindowRegistry& w = Windows();
+    w.selfCheck = {};
     app::CreateInto(w.Start)->MakeMainWindow();
     app::CreateInto(w.Form11);
 }
+
+void ShowClassResults(QWidget*) { app::CreateInto(Windows().Form14)->ShowModal(); }
 
 void ReturnToTopics(QWidget* topic) {
     topic->hide();

@@ -4,6 +4,9 @@
 // start-up, and the way back from a topic to the topics window.
 
 #include <QPointer>
+#include <QString>
+
+#include <vector>
 
 class QWidget;
 class TStart;
@@ -19,6 +22,11 @@ class TForm10;
 class TForm11;
 class TForm12;
 class TForm13;
+class TForm14;
+class TForm17;
+class TForm19;
+class TForm20;
+class TForm18;
 
 namespace ui {
 
@@ -36,6 +44,20 @@ struct WindowRegistry {
     QPointer<TForm11> Form11;
     QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
+    QPointer<TForm14> Form14; // the class results, over the self-check
+    QPointer<TForm17> Form17; // the coding of images
+
+    // What the self-check window keeps for the rest of the program's run,
+    // whichever of its windows is open: who, and the kinds ticked (a box a
+    // kind; empty before the first run).
+    struct SelfCheckChoice {
+        QString name;
+        QString form;
+        std::vector<bool> kinds;
+    } selfCheck;
+    QPointer<TForm19> Form19; // measuring information
+    QPointer<TForm20> Form20; // codes of unequal length
+    QPointer<TForm18> Form18; // coding of sound
 };
 
 WindowRegistry& Windows();
@@ -44,6 +66,9 @@ WindowRegistry& Windows();
 // Start, then the hidden arithmetic help Form11. Showing Start is left to
 // the caller.
 void CreateStartWindows();
+
+// The class results window, over the self-check window `from`, modally.
+void ShowClassResults(QWidget* from);
 
 // Hides a topic window and shows the topics window again.
 void ReturnToTopics(QWidget* topic);

@@ -53,9 +53,17 @@ public:
 
     void Message(const QString& text) override { messages << text; }
     void Error(const QString& boxText) override { errors << boxText; }
+    // Questions are recorded and answered from `answers`, first to last;
+    // with none left, by the button Enter would press.
+    bool Question(const QString& text, bool yesByDefault) override {
+        questions << text;
+        return answers.isEmpty() ? yesByDefault : answers.takeFirst();
+    }
 
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    QList<bool> answers;
 };
 
 // While alive, every file dialog is answered from `answers`, first to last

@@ -11,6 +11,7 @@
 #include <iconv.h>
 
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ constexpr CodeTable kIsoDec = Bytes(engine::kIso8859_5, Notation::Decimal);
 constexpr CodeTable kUnicodeDec{.unit = CodeUnit::CodePoint, .notation = Notation::Decimal};
 constexpr CodeTable kUnicodeHex{.unit = CodeUnit::CodePoint, .notation = Notation::Hexadecimal};
 constexpr CodeTable kUtf8Hex{.unit = CodeUnit::Utf8Byte, .notation = Notation::Hexadecimal};
+constexpr CodeTable kUtf8Dec{.unit = CodeUnit::Utf8Byte, .notation = Notation::Decimal};
+constexpr CodeTable kUtf8Bin{.unit = CodeUnit::Utf8Byte, .notation = Notation::Binary};
+constexpr CodeTable kUnicodeBin{.unit = CodeUnit::CodePoint, .notation = Notation::Binary};
+constexpr CodeTable kUtf16Hex{.unit = CodeUnit::Utf16Unit, .notation = Notation::Hexadecimal};
+constexpr CodeTable kUtf16Dec{.unit = CodeUnit::Utf16Unit, .notation = Notation::Decimal};
+constexpr CodeTable kUtf16Bin{.unit = CodeUnit::Utf16Unit, .notation = Notation::Binary};
 
 // --- Every code against iconv -------------------------------------------------
 
@@ -174,6 +181,14 @@ const WordCase kWords[] = {
     {"beyond_the_basic_plane_unicode_hex", kUnicodeHex, u"\U0001F600\U0010FFFF", "1F600 10FFFF "},
     {"beyond_the_basic_plane_unicode_dec", kUnicodeDec, u"\U0001F600", "128512 "},
     {"greek_in_unicode", kUnicodeDec, u"Ωμ", "937 956 "},
+    {"zhe_unicode_bin", kUnicodeBin, u"Ж", "0000010000010110 "},
+    {"zhe_utf8_dec", kUtf8Dec, u"Ж", "208 150 "},
+    {"zhe_utf8_bin", kUtf8Bin, u"Ж", "11010000 10010110 "},
+    {"privet_utf16_hex", kUtf16Hex, u"Привет", "041F 0440 0438 0432 0435 0442 "},
+    {"pair_utf16_hex", kUtf16Hex, u"A😀", "0041 D83D DE00 "},
+    {"pair_utf16_dec", kUtf16Dec, u"😀", "55357 56832 "},
+    {"ascii_utf16_bin", kUtf16Bin, u"A", "0000000001000001 "},
+    {"pair_unicode_bin", kUnicodeBin, u"😀", "11111011000000000 "},
     {"empty", kUtf8Hex, u"", ""},
 };
 
@@ -239,8 +254,18 @@ const ReadCase kReads[] = {
     {"two_in_binary", kWin1251Bin, "1012", std::nullopt, "1012"},
     {"sign", kKoi8RDec, "+65", std::nullopt, "+65"},
     {"prefix", kUnicodeHex, "0x41", std::nullopt, "0x41"},
-    {"line_break_is_no_separator", kKoi8RHex, "F0 D2\r\nC9", std::nullopt, "D2\r\nC9"},
-    {"tab_is_no_separator", kUnicodeDec, "65\t66", std::nullopt, "65\t66"},
+    {"line_break_separates", kKoi8RHex, "F0 D2\r\nC9", u"При"},
+    {"tab_separates", kUnicodeDec, "65\t66", u"AB"},
+    {"lone_line_feeds_and_a_final_break", kUtf8Hex, "D0\n96\n41\r\n", u"ЖA"},
+    {"code_0_is_a_character_hex", kWin1251Hex, "48 0 69", std::u16string(u"H\0i", 3)},
+    {"code_0_is_a_character_unicode", kUnicodeDec, "72 0 105", std::u16string(u"H\0i", 3)},
+    {"code_0_is_a_character_utf8", kUtf8Hex, "48 00 69", std::u16string(u"H\0i", 3)},
+    {"code_0_is_a_character_utf16", kUtf16Dec, "72 0 105", std::u16string(u"H\0i", 3)},
+    {"utf16_pair", kUtf16Hex, "D83D DE00 41", u"\U0001F600A"},
+    {"utf16_unit_over_ffff", kUtf16Hex, "10000", std::nullopt, "10000"},
+    {"utf16_high_half_alone", kUtf16Hex, "41 D83D 41", std::nullopt, "D83D 41", true},
+    {"utf16_high_half_at_the_end", kUtf16Hex, "41 D83D", std::nullopt, "D83D", true},
+    {"utf16_low_half_alone", kUtf16Dec, "56832 65", std::nullopt, "56832", true},
     {"utf8_continuation_alone", kUtf8Hex, "41 80 41", std::nullopt, "80", true},
     {"utf8_broken_by_ascii", kUtf8Hex, "D0 41 ", std::nullopt, "D0 41", true},
     {"utf8_broken_after_runs_of_spaces", kUtf8Hex, "E2  84   41", std::nullopt, "E2  84   41", true},
@@ -304,6 +329,96 @@ TEST(CodeTables, ACodeOfOtherCharactersIsNamedInWindows1251) {
 INSTANTIATE_TEST_SUITE_P(CodeTables, Reading, ::testing::ValuesIn(kReads),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// What is wrong with a refused code, and where it stands: the windows word
+// their messages from these.
+struct CodeErrorCase {
+    const char* name;
+    CodeTable table;
+    std::u16string code;
+    engine::CodeError::Kind kind;
+    std::string piece;
+    std::size_t position, line, column;
+};
+
+const CodeErrorCase kCodeErrors[] = {
+    {"hex_in_decimal", kKoi8RDec, u"72 D0", engine::CodeError::Kind::NotDigits, "D0", 3, 1, 4},
+    {"decimal_in_binary", kWin1251Bin, u"01000001 207", engine::CodeError::Kind::NotDigits, "207", 9, 1, 10},
+    {"over_the_byte", kCp866Dec, u"65 256", engine::CodeError::Kind::OutOfRange, "256", 3, 1, 4},
+    {"over_10ffff", kUnicodeHex, u"110000", engine::CodeError::Kind::OutOfRange, "110000", 0, 1, 1},
+    {"surrogate", kUnicodeHex, u"0041 D800", engine::CodeError::Kind::NotACharacter, "D800", 5, 1, 6},
+    {"on_the_second_line", kUtf8Hex, u"41\r\n42 4G", engine::CodeError::Kind::NotDigits, "4G", 7, 2, 4},
+    {"after_a_tab", kUnicodeDec, u"65\t1x", engine::CodeError::Kind::NotDigits, "1x", 3, 1, 4},
+};
+
+class CodeErrors : public ::testing::TestWithParam<CodeErrorCase> {};
+
+TEST_P(CodeErrors, SayWhatIsWrongAndWhere) {
+    const CodeErrorCase& c = GetParam();
+    try {
+        engine::CodeToText(c.code, c.table);
+        FAIL() << "accepted " << c.name;
+    } catch (const engine::CodeError& e) {
+        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(e.text, c.piece);
+        EXPECT_EQ(e.place.position, c.position);
+        EXPECT_EQ(e.place.line, c.line);
+        EXPECT_EQ(e.place.column, c.column);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodeTables, CodeErrors, ::testing::ValuesIn(kCodeErrors),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Broken UTF-8 and UTF-16 codes are placed at their first code.
+TEST(CodeTables, BrokenCodesArePlacedAtTheirFirstCode) {
+    for (const auto& [table, code, position] : {std::tuple{kUtf8Hex, u"41 42\r\nD0 41", std::size_t{7}},
+                                                std::tuple{kUtf16Hex, u"0041 DE00", std::size_t{5}}}) {
+        try {
+            engine::CodeToText(std::u16string_view(code), table);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::Utf8CodeError& e) {
+            EXPECT_EQ(e.place.position, position);
+        }
+    }
+}
+
+// Every code of the Unicode forms against iconv: UTF-8's bytes, UTF-16's
+// units and the code point, in each notation, for characters across every
+// plane's edges.
+TEST(CodeTables, UnicodeFormsAreTheCodesIconvGives) {
+    Iconv utf8("UTF-8", "UTF-32LE");
+    Iconv utf16("UTF-16BE", "UTF-32LE");
+    ASSERT_TRUE(utf8.Opened() && utf16.Opened());
+    const auto written = [](const std::string& bytes, std::size_t size, Notation notation) {
+        std::string code;
+        for (std::size_t i = 0; i < bytes.size(); i += size) {
+            std::uint32_t value = 0;
+            for (std::size_t b = 0; b < size; ++b) value = value << 8 | static_cast<unsigned char>(bytes[i + b]);
+            const unsigned radix = notation == Notation::Decimal ? 10 : notation == Notation::Hexadecimal ? 16 : 2;
+            const std::size_t minimum = notation == Notation::Decimal ? 1 : notation == Notation::Hexadecimal ? 2 * size : 8 * size;
+            std::string digits;
+            do {
+                digits.insert(digits.begin(), "0123456789ABCDEF"[value % radix]);
+                value /= radix;
+            } while (value != 0);
+            while (digits.size() < minimum) digits.insert(digits.begin(), '0');
+            code += (i == 0 ? "" : " ") + digits;
+        }
+        return code;
+    };
+    std::vector<char32_t> characters = {0, 0x41, 0x7F, 0x80, 0x7FF, 0x800, 0x401, 0x451, 0x20AC, 0xD7FF, 0xE000,
+                                        0xFFFD, 0xFFFF, 0x10000, 0x1F600, 0x10FFFF};
+    for (char32_t ch = 0x400; ch < 0x460; ++ch) characters.push_back(ch);
+    for (const char32_t ch : characters) {
+        for (const Notation notation : {Notation::Decimal, Notation::Hexadecimal, Notation::Binary}) {
+            const CodeTable inUtf8{.unit = CodeUnit::Utf8Byte, .notation = notation};
+            const CodeTable inUtf16{.unit = CodeUnit::Utf16Unit, .notation = notation};
+            EXPECT_EQ(engine::CodeOfCharacter(ch, inUtf8), written(*utf8.Convert(Utf32(ch)), 1, notation));
+            EXPECT_EQ(engine::CodeOfCharacter(ch, inUtf16), written(*utf16.Convert(Utf32(ch)), 2, notation));
+        }
+    }
+}
+
 // --- A character the table lacks -------------------------------------------------
 
 struct LackCase {
@@ -358,6 +473,7 @@ const CodeTable kAllTables[] = {
     CodeTable{.unit = CodeUnit::CodePoint, .notation = Notation::Binary},
     CodeTable{.unit = CodeUnit::Utf8Byte, .notation = Notation::Decimal},
     CodeTable{.unit = CodeUnit::Utf8Byte, .notation = Notation::Binary},
+    kUtf16Hex, kUtf16Dec, kUtf16Bin,
 };
 
 // Every character the table has, the single-byte ones in byte order and for

@@ -353,8 +353,6 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"parentheses_beyond_the_base", Kind::ToBase, 16, u"1FA", u"1(16)A", Verdict::Wrong},
         Typed{"parentheses_empty", Kind::ToBase, 16, u"1FA", u"1()FA", Verdict::Wrong},
         Typed{"parentheses_open", Kind::ToBase, 16, u"1FA", u"1(15", Verdict::Wrong},
-        Typed{"cyrillic_letter_a", Kind::ToBase, 16, u"A", u"А", Verdict::Wrong},
-        Typed{"fraction_without_comma", Kind::Fraction, 2, u"0,0", u"0", Verdict::Wrong},
         Typed{"fraction_without_integer", Kind::Fraction, 2, u"0,01", u",01", Verdict::Wrong},
         Typed{"fraction_without_digits", Kind::Fraction, 2, u"10,0", u"10,", Verdict::Wrong},
         Typed{"fraction_two_commas", Kind::Fraction, 2, u"1,01", u"1,0,1", Verdict::Wrong},
@@ -364,6 +362,85 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"two_characters", Kind::CharacterOfCode, 10, u"Ж", u"ЖЖ", Verdict::Wrong},
         Typed{"code_for_character", Kind::CharacterOfCode, 10, u"Ж", u"198", Verdict::Wrong}),
     [](const ::testing::TestParamInfo<Typed>& param) { return std::string(param.param.name); });
+
+// Answers as students write them: as the program shows them (quotes,
+// subscript bases), with the base in brackets, in the Russian layout, a
+// truncated fraction without its zeros; and a look-alike letter told apart.
+INSTANTIATE_TEST_SUITE_P(
+    AsStudentsWriteThem, PracticeCheck,
+    ::testing::Values(
+        Typed{"subscript_base", Kind::ToBase, 16, u"1BB", u"1BB₁₆", Verdict::Right},
+        Typed{"subscript_base_decimal", Kind::ToDecimal, 10, u"1492", u"1492₁₀", Verdict::Right},
+        Typed{"parenthesised_base", Kind::ToBase, 8, u"3106", u"3106(8)", Verdict::Right},
+        Typed{"bracketed_base", Kind::ToBase, 2, u"110001", u"110001[2]", Verdict::Right},
+        Typed{"underscored_base", Kind::ToBase, 16, u"259", u"259_16", Verdict::Right},
+        Typed{"markup_base", Kind::ToBase, 16, u"259", u"259_{16}", Verdict::Right},
+        Typed{"space_before_base", Kind::ToBase, 16, u"259", u"259 (16)", Verdict::Right},
+        Typed{"digit_in_parentheses_still", Kind::ToBase, 16, u"1C", u"1(12)", Verdict::Right},
+        Typed{"other_base_subscript", Kind::ToBase, 16, u"1BB", u"1BB₁₀", Verdict::Wrong},
+        Typed{"other_base_bracket", Kind::ToBase, 8, u"17", u"17[10]", Verdict::Wrong},
+        Typed{"cyrillic_hex", Kind::ToBase, 16, u"1BB", u"1ВВ", Verdict::Right},
+        Typed{"cyrillic_hex_ace", Kind::ToBase, 16, u"ACE", u"АСЕ", Verdict::Right},
+        Typed{"cyrillic_lower_hex", Kind::ToBase, 16, u"CA", u"са", Verdict::Right},
+        Typed{"cyrillic_letter_a", Kind::ToBase, 16, u"A", u"А", Verdict::Right},
+        Typed{"cyrillic_in_binary", Kind::ToBase, 2, u"1", u"С", Verdict::Wrong},
+        Typed{"fraction_zeros_only", Kind::Fraction, 3, u"1022,00", u"1022", Verdict::Right},
+        Typed{"fraction_zeros_one", Kind::Fraction, 3, u"1022,00", u"1022,0", Verdict::Right},
+        Typed{"fraction_without_comma", Kind::Fraction, 2, u"0,0", u"0", Verdict::Right},
+        Typed{"fraction_whole_not_enough", Kind::Fraction, 8, u"3,4", u"3", Verdict::Wrong},
+        Typed{"fraction_with_base", Kind::Fraction, 16, u"A,28", u"A,28₁₆", Verdict::Right},
+        Typed{"fraction_cyrillic", Kind::Fraction, 16, u"A,C", u"а,с", Verdict::Right},
+        Typed{"minus_never_right", Kind::ToDecimal, 10, u"1492", u"-1492", Verdict::Wrong},
+        Typed{"comma_never_right", Kind::ToDecimal, 10, u"1492", u"14,92", Verdict::Wrong},
+        Typed{"guillemets", Kind::CharacterOfCode, 10, u"Ж", u"«Ж»", Verdict::Right},
+        Typed{"double_quotes", Kind::CharacterOfCode, 10, u"v", u"\"v\"", Verdict::Right},
+        Typed{"curly_quotes", Kind::CharacterOfCode, 10, u"v", u"“v”", Verdict::Right},
+        Typed{"quoted_quote", Kind::CharacterOfCode, 10, u"\"", u"\"", Verdict::Right},
+        Typed{"quotes_alone", Kind::CharacterOfCode, 10, u"Ж", u"«»", Verdict::Wrong},
+        Typed{"latin_for_cyrillic_h", Kind::CharacterOfCode, 10, u"Н", u"H", Verdict::LookAlike},
+        Typed{"cyrillic_for_latin_a", Kind::CharacterOfCode, 10, u"A", u"«А»", Verdict::LookAlike},
+        Typed{"zero_for_letter_o", Kind::CharacterOfCode, 10, u"О", u"0", Verdict::LookAlike},
+        Typed{"three_for_ze", Kind::CharacterOfCode, 10, u"З", u"3", Verdict::LookAlike},
+        Typed{"capital_i_for_l", Kind::CharacterOfCode, 10, u"l", u"I", Verdict::LookAlike},
+        Typed{"other_letter_no_hint", Kind::CharacterOfCode, 10, u"Н", u"Г", Verdict::Wrong}),
+    [](const ::testing::TestParamInfo<Typed>& param) { return std::string(param.param.name); });
+
+TEST(Practice, LookAlikes) {
+    for (const char16_t ch : {u'А', u'A', u'Н', u'H', u'О', u'O', u'0', u'З', u'3', u'l', u'I', u'1'})
+        EXPECT_TRUE(HasLookAlike(ch)) << int(ch);
+    for (const char16_t ch : {u'Ж', u'Б', u'z', u'7', u'я'}) EXPECT_FALSE(HasLookAlike(ch)) << int(ch);
+    EXPECT_EQ(AlphabetOf(u'Н'), Alphabet::Russian);
+    EXPECT_EQ(AlphabetOf(u'ё'), Alphabet::Russian);
+    EXPECT_EQ(AlphabetOf(u'H'), Alphabet::Latin);
+    EXPECT_EQ(AlphabetOf(u'0'), Alphabet::Digit);
+    EXPECT_EQ(AlphabetOf(u'№'), Alphabet::Other);
+    EXPECT_FALSE(LookAlike(u'А', u'А'));
+}
+
+// No variant holds the same task twice: every variant from 1 to 999 of
+// thirty tasks, of each kind alone (where repeats are likeliest) and of
+// all kinds.
+TEST(Practice, NoTaskTwiceInAVariant) {
+    std::vector<std::vector<std::string>> sets;
+    for (const TaskKind& kind : Kinds()) sets.push_back({std::string(kind.id)});
+    sets.push_back(AllKinds());
+    for (const std::vector<std::string>& set : sets) {
+        for (int variant = 1; variant <= 999; ++variant) {
+            const std::vector<Task> tasks = MakeVariant(variant, set, 30, Windows1251());
+            for (std::size_t i = 0; i < tasks.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    Task other = tasks[j];
+                    other.number = tasks[i].number;
+                    ASSERT_NE(other, tasks[i]) << set.front() << " variant " << variant << " tasks " << j + 1 << ", "
+                                               << i + 1;
+                }
+            }
+        }
+    }
+    // Re-drawn tasks still check right and are made again the same.
+    const std::string codes[] = {std::string(kCharacterCodes)};
+    EXPECT_EQ(MakeVariant(9, codes, 30, Windows1251()), MakeVariant(9, codes, 30, Windows1251()));
+}
 
 // The answer field's keys: digits of the base, the comma of a fraction,
 // characters of the code table.
@@ -377,7 +454,10 @@ TEST(Practice, KeysOfTheAnswer) {
     Task hex = binary;
     hex.target = 16;
     for (const char16_t ch : {u'9', u'a', u'F', u'f'}) EXPECT_TRUE(MayType(hex, ch)) << char(ch);
-    for (const char16_t ch : {u'g', u'G', u',', u'\u0410'}) EXPECT_FALSE(MayType(hex, ch));
+    for (const char16_t ch : {u'g', u'G', u',', u'Б', u'Ж'}) EXPECT_FALSE(MayType(hex, ch));
+    // The Russian layout's look-alikes of the hex letters.
+    for (const char16_t ch : {u'А', u'В', u'С', u'Е', u'с'}) EXPECT_TRUE(MayType(hex, ch));
+    EXPECT_FALSE(MayType(binary, u'С'));
 
     Task fraction = Blank(Kind::Fraction);
     fraction.target = 5;

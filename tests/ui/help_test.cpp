@@ -163,13 +163,16 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(HelpPage, page);
         bool shown = false;
-        QString name;
+        QString name, description;
         QVERIFY(WithHelp(which, [&](app::Form* help) {
             shown = Shown(help) == Picture(picture);
             name = PictureOf(help)->accessibleName();
+            description = PictureOf(help)->accessibleDescription();
         }));
         QVERIFY(shown);
-        QCOMPARE(name, app::artwork::HelpPictureOf(page).title); // what a screen reader is told
+        // What a screen reader is told: the page's heading and its text.
+        QCOMPARE(name, app::artwork::HelpPictureOf(page).title);
+        QCOMPARE(description, app::artwork::HelpPageText(page));
         QVERIFY(!HelpWindow(which)->isVisible());
         QVERIFY(boxes->errors.isEmpty());
         QVERIFY(boxes->messages.isEmpty());
@@ -206,7 +209,7 @@ private slots:
         QFETCH(QString, brokenPicture);
         QFETCH(QString, activationPicture);
         QFETCH(HelpPage, page);
-        QString name;
+        QString name, description;
         bool linked = false, afterSwitch = false, afterMinimise = false, afterError = false, stillModal = false;
         QString boxText;
         app::Form* first = nullptr;
@@ -234,6 +237,7 @@ private slots:
             app::SetMessageSink(boxes.get());
             afterError = Shown(help) == Picture(picture);
             name = PictureOf(help)->accessibleName();
+            description = PictureOf(help)->accessibleDescription();
             stillModal = help->isVisible() && help->IsShowingModally();
         }));
         QVERIFY(linked);
@@ -242,6 +246,7 @@ private slots:
         QCOMPARE(boxText, u"Cannot open file img/"_s + brokenPicture + u'.');
         QVERIFY(afterError);
         QCOMPARE(name, app::artwork::HelpPictureOf(page).title);
+        QCOMPARE(description, app::artwork::HelpPageText(page)); // still the linked page's, after the error
         QVERIFY(stillModal);
 
         bool again = false;

@@ -140,7 +140,7 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("start") << Opener([] { return W().Start.data(); }) << QStringList{"BitBtn1"};
         QTest::newRow("topics") << Opener([] { return app::CreateInto(W().Form2); })
-                                << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"};
+                                << QStringList{"Label1", "Label2", "Label3", "Label4", "Label8", "Label9", "Label10", "Label11", "Label5"};
         QTest::newRow("conversion to decimal")
             << Opener([] { return app::CreateInto(W().Form3); }) //
             << QStringList{"Edit1", "ComboBox1", "BitBtn1", "BitBtn4", "BitBtn2", "BitBtn5", "BitBtn6", "BitBtn3"};

@@ -194,7 +194,9 @@ private slots:
         QTimer::singleShot(0, &loop, step);
         loop.exec();
 
-        // Still working: the first topic converts as it should.
+        // Still working: the first topic converts as it should. (A window
+        // that keeps a student's work asks first: the monkey lets it go.)
+        for (int i = 0; i < 20; ++i) boxes.answers << true;
         for (app::Form* form : app::AllForms())
             if (form->isVisible() && form != ui::Windows().Form2.data()) form->close();
         QVERIFY(ui::Windows().Form2->isVisible());

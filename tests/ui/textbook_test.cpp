@@ -51,6 +51,13 @@ std::int64_t Power(int base, int power) {
     return value;
 }
 
+// Digits as Unicode subscripts, as a screen reader is given a number's base.
+QString Subscript(const QString& digits) {
+    QString sub;
+    for (const QChar ch : digits) sub += QChar(u'₀' + (ch.unicode() - u'0'));
+    return sub;
+}
+
 int Digit(const QString& cell) { return cell == QLatin1String("1") ? 1 : 0; }
 
 QString Digits(const ColumnExample::Row& row) {
@@ -128,6 +135,8 @@ private slots:
             {HelpPage::Addition, "ab0fee1a1dad739793497d11c79d91742d9147dff5ba59799fe1220509f624ad"},
             {HelpPage::Subtraction, "ab9cccd2f5e1823f16558c0a28fe92d19cc99f9f3ea322af155dd27244e571c1"},
             {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
+            {HelpPage::Measuring, "8d0ee0acf7f8bec5cc2068cca2f7f07f51c8aecb3a0cffca04cf2f61348faf95"},
+            {HelpPage::PrefixCodes, "97ca790975f5dea56e596a8f1db8a0e5de0f57bdcf3374901d4a522c190b067e"},
         };
         for (const auto& [page, fingerprint] : pages)
             QTest::newRow(qPrintable(HelpPictureOf(page).file)) << page << QByteArray(fingerprint);
@@ -156,6 +165,61 @@ private slots:
             QVERIFY(!help.title.isEmpty());
             QVERIFY(help.draw);
         }
+    }
+
+    // What a screen reader hears of each page: its heading first, then its
+    // words and its worked example as the page shows them, in plain text
+    // (bases and powers as Unicode subscripts and superscripts, no markup).
+    void pageTexts_data() {
+        QTest::addColumn<HelpPage>("page");
+        QTest::addColumn<QStringList>("heard");
+        const auto based = [](const QString& digits, int base) { return digits + Subscript(QString::number(base)); };
+        const ConversionExample binary = ToDecimalExample(0);
+        const ConversionExample hexadecimal = ToDecimalExample(2);
+        const LadderExample halving = HalvingExample();
+        const ColumnExample addition = AdditionExample();
+        const ColumnExample subtraction = SubtractionExample();
+        const CodeTablesExample codes = CodeTablesWordExample();
+        QTest::newRow("positional systems")
+            << HelpPage::PositionalSystems
+            << QStringList{u"0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F"_s,
+                           u"aₙ·bⁿ + aₙ₋₁·bⁿ⁻¹ + … + a₁·b¹ + a₀·b⁰ = N"_s, u"aₖ — цифра k-го разряда"_s};
+        QTest::newRow("from binary") << HelpPage::FromBinary
+                                     << QStringList{u"1 · 2⁵ = 1 · 32 = 32"_s,
+                                                    based(binary.number, 2) + u" = "_s + based(binary.sum, 10)};
+        QTest::newRow("from hexadecimal")
+            << HelpPage::FromHexadecimal
+            << QStringList{u"A = 10"_s, u"A · 16⁴ = 10 · 65536 = 655360"_s,
+                           based(hexadecimal.number, 16) + u" = "_s + based(hexadecimal.sum, 10)};
+        QTest::newRow("halving") << HelpPage::Halving
+                                 << QStringList{u"37 делим на 2: частное 18, остаток 1."_s,
+                                                based(halving.number, 10) + u" = "_s + based(halving.binary, 2)};
+        QTest::newRow("tables") << HelpPage::Tables
+                                << QStringList{u"Сложение: 0 + 0 = 0; 0 + 1 = 1; 1 + 0 = 1; 1 + 1 = 10."_s,
+                                               u"Вычитание: 0 − 0 = 0; 1 − 0 = 1; 1 − 1 = 0; 10 − 1 = 1."_s};
+        QTest::newRow("addition") << HelpPage::Addition
+                                  << QStringList{based(Digits(addition.top), 2) + u" + "_s +
+                                                     based(Digits(addition.bottom), 2) + u" = "_s +
+                                                     based(Digits(addition.result), 2),
+                                                 addition.topValue + u" + "_s + addition.bottomValue + u" = "_s +
+                                                     addition.resultValue,
+                                                 u"Единицы переноса над разрядами"_s};
+        QTest::newRow("subtraction") << HelpPage::Subtraction
+                                     << QStringList{subtraction.topValue + u" − "_s + subtraction.bottomValue +
+                                                        u" = "_s + subtraction.resultValue,
+                                                    u"Точки над разрядами"_s};
+        QTest::newRow("code tables") << HelpPage::CodeTables
+                                     << QStringList{u"КОИ-8Р: П 240, р 210"_s, u"UTF-8 (шестн.): П D0 9F"_s,
+                                                    u"«"_s + codes.readInKoi8R + u"»"_s};
+    }
+
+    void pageTexts() {
+        QFETCH(HelpPage, page);
+        QFETCH(QStringList, heard);
+        const QString text = HelpPageText(page);
+        QVERIFY2(text.startsWith(HelpPictureOf(page).title + u'\n'), qPrintable(text));
+        for (const QString& words : heard) QVERIFY2(text.contains(words), qPrintable(words + u"\nnot in\n"_s + text));
+        for (const QString& markup : {u"*"_s, u"_{"_s, u"^{"_s}) QVERIFY2(!text.contains(markup), qPrintable(text));
     }
 
     void digitsOfEachBase() {

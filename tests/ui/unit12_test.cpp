@@ -18,6 +18,8 @@
 #include "ui/Unit2.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,12 +68,6 @@ QString WrongAnswer(const Task& task) {
 // line breaks and spaces follow the layout.
 QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
-// The markup as a page writes it: the base's digits on the line, smaller.
-QString OnPaper(const QString& markup) {
-    QString text = markup;
-    return text.remove(QStringLiteral("_{")).remove(QLatin1Char('}'));
-}
-
 } // namespace
 
 class Unit12Test : public QObject {
@@ -101,11 +97,11 @@ private slots:
         QCOMPARE(f->focusWidget(), f->Edit1);
         QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("1"));
         QCOMPARE(f->ComboBox1->itemText(0), QStringLiteral("случайный"));
-        QCOMPARE(f->ComboBox1->count(), 100);
+        QCOMPARE(f->ComboBox1->count(), 1000); // every variant «случайный» gives
         QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
         QCOMPARE(f->Edit5->text(), QStringLiteral("4"));
-        QCOMPARE(static_cast<int>(f->CheckBoxes.size()), 6);
+        QCOMPARE(f->CheckBoxes.size(), engine::practice::Kinds().size());
         for (QCheckBox* box : f->CheckBoxes) QVERIFY(box->isChecked());
         // Screen readers hear the fields by their labels.
         QCOMPARE(f->Edit1->accessibleName(), QStringLiteral("Фамилия и имя"));
@@ -184,13 +180,17 @@ private slots:
         // The result saved through the save dialog, and read back.
         QTemporaryDir folder;
         testsupport::AnsweredDialogs dialogs;
-        const QString name = folder.filePath(QStringLiteral("результат.txt"));
+        const QString name = folder.filePath(QStringLiteral("результат"));
         dialogs.answers << name;
         QTest::keyClick(f->BitBtn10, Qt::Key_Return);
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("*.txt (*.txt)")});
-        const QByteArray bytes = testsupport::FileBytes(name);
-        const QString text = app::FromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        // The name proposed: surname, class and variant.
+        QCOMPARE(QFileInfo(dialogs.requests[0].startName).fileName(), QStringLiteral("Иванова_7Б_вариант3.txt"));
+        // The extension added; UTF-8 with its mark, which any reader shows.
+        const QByteArray bytes = testsupport::FileBytes(name + QStringLiteral(".txt"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QString text = QString::fromUtf8(bytes.mid(3));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.mid(0, 4), (QStringList{QStringLiteral("Проверь себя"), QStringLiteral("Фамилия и имя: Иванова Мария"),
                                                QStringLiteral("Класс: 7Б"), QStringLiteral("Вариант: 3")}));
@@ -198,8 +198,9 @@ private slots:
                     .match(lines[4])
                     .hasMatch());
         QVERIFY(lines[5].startsWith(QStringLiteral("Время работы: ")));
+        QVERIFY(lines[6].startsWith(QStringLiteral("Виды заданий: to-decimal from-decimal ")));
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const int at = 7 + 4 * static_cast<int>(i);
+            const int at = 8 + 4 * static_cast<int>(i);
             QVERIFY2(lines[at].startsWith(QStringLiteral("%1. ").arg(i + 1)), qPrintable(lines[at]));
             const bool right = i % 2 == 0;
             const QString typed = right ? QString::fromStdU16String(expected[i].answer) : WrongAnswer(expected[i]);
@@ -207,10 +208,12 @@ private slots:
             QVERIFY(lines[at + 2].startsWith(QStringLiteral("   Правильный ответ: ")));
             QCOMPARE(lines[at + 3], right ? QStringLiteral("   Верно") : QStringLiteral("   Неверно"));
         }
-        QCOMPARE(lines[1 + 7 + 40], QStringLiteral("Итого: верно 5 из 10"));
+        QCOMPARE(lines[1 + 8 + 40], QStringLiteral("Итого: верно 5 из 10"));
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
-        QCOMPARE(text, f->ResultText()); // nothing lost to the single-byte code page
+        QCOMPARE(text, f->ResultText());
         QVERIFY(boxes->errors.isEmpty());
+        // A saved result is left without a question.
+        QVERIFY(boxes->questions.isEmpty());
 
         // Back to the start, and the same variant again gives the same tasks.
         Click(f->BitBtn11);
@@ -347,6 +350,168 @@ private slots:
         Click(f->BitBtn1);
         QVERIFY(f->Variant() >= 100 && f->Variant() <= 999);
         QVERIFY(f->Label6->text().startsWith(QStringLiteral("Вариант %1.").arg(f->Variant())));
+        // ... that a student can choose again and a teacher can print.
+        const int variant = f->Variant();
+        QVERIFY(f->ComboBox1->findText(QString::number(variant)) > 0);
+        boxes->answers << true;
+        QTest::keyClick(f->Edit6, Qt::Key_Escape);
+        TForm12* again = OpenSelfCheck();
+        again->Edit4->clear();
+        testsupport::TypeText(again->Edit4, QString::number(variant));
+        again->Edit5->clear();
+        testsupport::TypeText(again->Edit5, QString::number(variant));
+        testsupport::AnsweredDialogs dialogs;
+        Click(again->BitBtn2);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QVERIFY(boxes->messages.isEmpty());
+        QCOMPARE(QFileInfo(dialogs.requests[0].startName).fileName(),
+                 QStringLiteral("Варианты_%1-%1.pdf").arg(variant));
+    }
+
+    // A look-alike letter is told apart in the verdict, by sight and to a
+    // screen reader; after "Дальше" the verdict read is the new task's.
+    void lookAlikeVerdict() {
+        TForm12* f = OpenSelfCheck();
+        for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+        f->CheckBoxes[4]->setChecked(true); // codes only
+        int variant = 1;
+        for (;; ++variant) {
+            const Task t = engine::practice::MakeVariant(variant, std::vector<std::string>{"character-codes"}, 2,
+                                                         engine::practice::Windows1251())
+                               .front();
+            if (engine::practice::AsksCharacter(t) && t.answer == u"Н") break;
+        }
+        f->ComboBox1->setCurrentIndex(variant);
+        f->Edit3->setText(QStringLiteral("2"));
+        Click(f->BitBtn1);
+        QCOMPARE(app::artwork::MarkupToPlain(app::practice::AnswerMarkup(f->Tasks().front())),
+                 QStringLiteral("русская буква «Н»"));
+        testsupport::TypeText(f->Edit6, QStringLiteral("H")); // the Latin letter
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        const QString verdict = QStringLiteral("Неверно. Это латинская буква «H», а нужна русская буква «Н».");
+        QCOMPARE(f->Label9->accessibleName(), verdict);
+        QVERIFY(f->Label9->text().contains(QStringLiteral("латинская буква «H»")));
+        QTest::keyClick(f->BitBtn7, Qt::Key_Return);
+        QCOMPARE(f->Label6->text(), QStringLiteral("Вариант %1. Задание 2 из 2").arg(variant));
+        QCOMPARE(f->Label9->accessibleName(), QString());
+    }
+
+    // A key the answer cannot hold is refused aloud: the line under the
+    // field says what the answer takes; Russian-layout hex letters are taken
+    // as the Latin ones.
+    void refusedKeysSaySo_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("octal: a minus") << 8 << "-1" << "1" << "Только цифры 0–7";
+        QTest::newRow("octal: a comma") << 8 << "14,72" << "1472" << "Только цифры 0–7";
+        QTest::newRow("octal: a nine") << 8 << "19" << "1" << "Только цифры 0–7";
+        QTest::newRow("binary: a two") << 2 << "12" << "1" << "Только цифры 0–1";
+        QTest::newRow("hex: Russian layout") << 16 << "1ВВс" << "1BBC" << "";
+        QTest::newRow("hex: a letter past F") << 16 << "1G" << "1" << "Только цифры 0–9 и буквы A–F";
+    }
+
+    void refusedKeysSaySo() {
+        QFETCH(int, target);
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
+        QFETCH(QString, hint);
+        TForm12* f = OpenSelfCheck();
+        for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+        f->CheckBoxes[1]->setChecked(true); // from decimal
+        int variant = 1;
+        while (engine::practice::MakeTask(variant, 1, engine::practice::kFromDecimal, engine::practice::Windows1251())
+                   .target != target)
+            ++variant;
+        f->ComboBox1->setCurrentIndex(variant);
+        Click(f->BitBtn1);
+        testsupport::TypeText(f->Edit6, keys);
+        QCOMPARE(f->Edit6->text(), field);
+        QCOMPARE(f->Label13->text(), hint);
+    }
+
+    // The start page: Enter in a field starts; the count stops at its ends.
+    void startByEnterAndCountEnds() {
+        TForm12* f = OpenSelfCheck();
+        f->Edit3->setText(QStringLiteral("30"));
+        QTest::keyClick(f->Edit3, Qt::Key_Up);
+        QCOMPARE(f->Edit3->text(), QStringLiteral("30"));
+        f->Edit3->setText(QStringLiteral("1"));
+        QTest::keyClick(f->Edit3, Qt::Key_Down);
+        QCOMPARE(f->Edit3->text(), QStringLiteral("1"));
+        testsupport::TypeText(f->Edit1, QStringLiteral("Петров Пётр"));
+        QTest::keyClick(f->Edit1, Qt::Key_Return);
+        QVERIFY(f->Panel2->isVisible());
+        QCOMPARE(f->Tasks().size(), 1u);
+    }
+
+    // The name, class and topics stay for the rest of the program's run.
+    void keepsWhoAndWhat() {
+        TForm12* f = OpenSelfCheck();
+        testsupport::TypeText(f->Edit1, QStringLiteral("Сидорова Анна"));
+        testsupport::TypeText(f->Edit2, QStringLiteral("9А"));
+        f->CheckBoxes[3]->setChecked(false);
+        Click(f->BitBtn1);
+        boxes->answers << true;
+        f->close();
+        TForm12* again = OpenSelfCheck();
+        QVERIFY(again != f);
+        QCOMPARE(again->Edit1->text(), QStringLiteral("Сидорова Анна"));
+        QCOMPARE(again->Edit2->text(), QStringLiteral("9А"));
+        QVERIFY(!again->CheckBoxes[3]->isChecked());
+        QVERIFY(again->CheckBoxes[2]->isChecked());
+    }
+
+    // A one-task run to its result page, answered right.
+    TForm12* ResultOfOneTask() {
+        TForm12* f = OpenSelfCheck();
+        f->Edit1->setText(QStringLiteral("Иванов Иван"));
+        f->Edit2->setText(QStringLiteral("8Б"));
+        f->Edit3->setText(QStringLiteral("1"));
+        Click(f->BitBtn1);
+        testsupport::TypeText(f->Edit6, QString::fromStdU16String(f->Tasks().front().answer));
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        QTest::keyClick(f->BitBtn7, Qt::Key_Return);
+        return f;
+    }
+
+    // Tab leaves the result table, both ways.
+    void tabLeavesTheResultTable() {
+        TForm12* f = ResultOfOneTask();
+        QVERIFY(f->Panel3->isVisible());
+        QCOMPARE(f->StringGrid1->horizontalHeaderItem(4)->text(), QStringLiteral("Итог"));
+        f->StringGrid1->setFocus();
+        QTest::keyClick(f->StringGrid1, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != f->StringGrid1);
+        f->StringGrid1->setFocus();
+        QTest::keyClick(f->StringGrid1, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != f->StringGrid1);
+    }
+
+    // Saving over a file asks first; "Нет" leaves the file as it was; a
+    // save that fails says so in Russian.
+    void saveAsksBeforeReplacing() {
+        TForm12* f = ResultOfOneTask();
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("Иванов_8Б_вариант1.txt"));
+        testsupport::WriteFile(name, "earlier");
+        testsupport::AnsweredDialogs dialogs;
+        dialogs.answers << name << name;
+        boxes->answers << false;
+        Click(f->BitBtn10);
+        QCOMPARE(boxes->questions,
+                 QStringList{QStringLiteral("Файл «Иванов_8Б_вариант1.txt» уже есть. Заменить его?")});
+        QCOMPARE(testsupport::FileBytes(name), QByteArray("earlier"));
+        boxes->answers << true;
+        Click(f->BitBtn10);
+        QVERIFY(testsupport::FileBytes(name).startsWith("\xEF\xBB\xBF"));
+
+        dialogs.answers << folder.filePath(QStringLiteral("нет такой папки/файл.txt"));
+        Click(f->BitBtn10);
+        QCOMPARE(boxes->messages.size(), 1);
+        QVERIFY2(boxes->messages[0].startsWith(QStringLiteral("Не удалось сохранить файл")), qPrintable(boxes->messages[0]));
+        QVERIFY(boxes->errors.isEmpty());
     }
 
     // Variants 1 to 4 as a PDF: each variant's heading and tasks, and the
@@ -361,6 +526,7 @@ private slots:
         Click(f->BitBtn2);
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("*.pdf (*.pdf)")});
+        QCOMPARE(QFileInfo(dialogs.requests[0].startName).fileName(), QStringLiteral("Варианты_1-4.pdf"));
         const QString pdf = folder.filePath(QStringLiteral("варианты.pdf"));
         QVERIFY(testsupport::FileBytes(pdf).startsWith("%PDF-"));
         QVERIFY(boxes->errors.isEmpty());
@@ -372,30 +538,47 @@ private slots:
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         const QStringList pages = text.split(QChar(0x0C));
         const QString all = Squeezed(text);
-        // Four variants and the answers; every page of a variant begins with its heading.
+        // The key begins at its first heading; a long key goes on under "Ответы (продолжение)".
         const qsizetype key = all.indexOf(QStringLiteral("Ответы"));
         QVERIFY(key > 0);
+        // Every page of a variant has the lines for the name and the class.
+        for (const QString& page : pages) {
+            if (Squeezed(page).startsWith(QStringLiteral("Вариант")))
+                QVERIFY2(Squeezed(page).contains(QStringLiteral("Фамилияиимя")), qPrintable(page.left(80)));
+        }
+        // The base is a subscript digit in the text itself: 12₈, not 128.
+        QVERIFY2(text.contains(QStringLiteral("12₈")), qPrintable(text.left(400)));
         for (int variant = 1; variant <= 4; ++variant) {
-            QVERIFY(Squeezed(pages[variant - 1]).startsWith(QStringLiteral("Вариант%1").arg(variant)));
-            QVERIFY(Squeezed(pages[variant - 1]).contains(QStringLiteral("Фамилияиимя")));
+            const QString heading = QStringLiteral("Вариант%1").arg(variant);
+            const qsizetype start = all.indexOf(heading);
+            const qsizetype end = variant < 4 ? all.indexOf(QStringLiteral("Вариант%1").arg(variant + 1)) : key;
+            QVERIFY(start >= 0 && end > start);
+            const QString sheet = all.mid(start, end - start);
+            QVERIFY(sheet.contains(QStringLiteral("латинскимибуквамиA–F")));
             const std::vector<Task> tasks =
                 engine::practice::MakeVariant(variant, engine::practice::AllKinds(), 10, engine::practice::Windows1251());
-            QString answers;
             qsizetype last = -1;
+            qsizetype inKey = all.indexOf(heading, key);
+            QVERIFY(inKey > key);
             for (const Task& task : tasks) {
-                // The task's number stands in the margin, read apart from its text.
-                const QString page = Squeezed(pages[variant - 1]);
-                const QString wording = Squeezed(OnPaper(app::practice::TaskMarkup(task)));
-                const qsizetype at = page.indexOf(wording);
+                // Each task named by its topic, then worded, in order.
+                const QString wording = Squeezed(app::artwork::MarkupToPlain(app::practice::TaskMarkup(task)));
+                const qsizetype at = sheet.indexOf(wording);
                 QVERIFY2(at > last, qPrintable(wording));
-                QVERIFY(page.contains(QStringLiteral("%1.").arg(task.number)));
+                QVERIFY(sheet.left(at).endsWith(Squeezed(app::practice::KindName(task.kind)) +
+                                                QStringLiteral("%1.").arg(task.number)) ||
+                        sheet.left(at).endsWith(QStringLiteral("%1.").arg(task.number) +
+                                                Squeezed(app::practice::KindName(task.kind))));
                 last = at;
-                answers += QStringLiteral("%1)").arg(task.number) + Squeezed(OnPaper(app::practice::AnswerMarkup(task)));
+                // The key: the answer, then its short solution.
+                const QString answer = QStringLiteral("%1)").arg(task.number) +
+                                       Squeezed(app::artwork::MarkupToPlain(app::practice::AnswerMarkup(task)));
+                const qsizetype answerAt = all.indexOf(answer, inKey);
+                QVERIFY2(answerAt > 0, qPrintable(answer));
+                QVERIFY2(all.mid(answerAt + answer.size()).startsWith(Squeezed(app::practice::SolutionText(task))),
+                         qPrintable(app::practice::SolutionText(task)));
+                inKey = answerAt;
             }
-            const QString heading = QStringLiteral("Вариант%1").arg(variant);
-            const qsizetype at = all.indexOf(heading, key);
-            QVERIFY(at > key);
-            QVERIFY2(all.mid(at + heading.size()).remove(u';').startsWith(answers), qPrintable(answers));
         }
     }
 
@@ -439,18 +622,21 @@ private slots:
 
     // Escape and the close box, on every page, return to the topics; the
     // next opening is a fresh window.
+    // During a run and on an unsaved result, each asks first, and the
+    // answer that keeps the work (the default) keeps it.
     void leavingFromAnyPage_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("how"); // 0 Escape, 1 the close box, 2 "Выход"
         for (const int page : {1, 2, 3}) {
-            QTest::addRow("page %d, Escape", page) << page << true;
-            QTest::addRow("page %d, close box", page) << page << false;
+            QTest::addRow("page %d, Escape", page) << page << 0;
+            QTest::addRow("page %d, close box", page) << page << 1;
+            QTest::addRow("page %d, Выход", page) << page << 2;
         }
     }
 
     void leavingFromAnyPage() {
         QFETCH(int, page);
-        QFETCH(bool, escape);
+        QFETCH(int, how);
         QPointer<TForm12> f = OpenSelfCheck();
         if (page >= 2) {
             f->Edit3->setText(QStringLiteral("1"));
@@ -459,9 +645,22 @@ private slots:
             QTest::keyClick(f->Edit6, Qt::Key_Return);
         }
         if (page == 3) Click(f->BitBtn7);
-        QVERIFY((page == 1 ? f->Panel1 : page == 2 ? f->Panel2 : f->Panel3)->isVisible());
-        if (escape) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else f->close();
+        QFrame* shown = page == 1 ? f->Panel1 : page == 2 ? f->Panel2 : f->Panel3;
+        QVERIFY(shown->isVisible());
+        const auto leave = [&] {
+            if (how == 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else if (how == 1) f->close();
+            else Click(f->BitBtn4);
+        };
+        if (page >= 2) {
+            leave(); // answered by the default: keep the work
+            QCOMPARE(boxes->questions, QStringList{QStringLiteral("Прервать проверку? Результат не сохранён.")});
+            QVERIFY(f->isVisible());
+            QVERIFY(shown->isVisible());
+            boxes->answers << true;
+        }
+        leave();
+        QCOMPARE(boxes->questions.size(), page >= 2 ? 2 : 0);
         QVERIFY(!f->isVisible());
         QVERIFY(W().Form2->isVisible());
         Click(W().Form2->Label5);

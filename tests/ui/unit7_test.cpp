@@ -32,6 +32,8 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <memory>
 
@@ -106,7 +108,10 @@ private:
 const QString kCode = QStringLiteral("207 240 232 226 229 242 ");
 
 // The list items by their place, as the list holds them.
-enum Item { kAscii = 0, kWin1251Hex, kWin1251Bin, kKoi8RDec, kKoi8RHex, kCp866Dec, kIsoDec, kUnicodeDec, kUnicodeHex, kUtf8Hex };
+enum Item {
+    kAscii = 0, kWin1251Hex, kWin1251Bin, kKoi8RDec, kKoi8RHex, kCp866Dec, kIsoDec, kUnicodeDec, kUnicodeHex, kUtf8Hex,
+    kKoi8RBin, kCp866Hex, kCp866Bin, kIsoHex, kIsoBin, kUnicodeBin, kUtf8Dec, kUtf8Bin, kUtf16Hex, kUtf16Dec, kUtf16Bin
+};
 
 // Chooses a code table with the keyboard: the list's first item, then down.
 void ChooseTable(TForm7* f, int item) {
@@ -156,7 +161,7 @@ private slots:
         QCOMPARE(f->StringGrid1->Cell(3, 13), QString());
         for (QLabel* heading : {f->StaticText1, f->Label1, f->Label2, f->Label3})
             QCOMPARE(app::FontColor(heading), app::HeadingColor);
-        QCOMPARE(f->ComboBox1->count(), 10);
+        QCOMPARE(f->ComboBox1->count(), 21);
         QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("ASCII (дес.)"));
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(f->RadioGroup1->Button(0)->text(), QStringLiteral("Текст в код"));
@@ -576,7 +581,11 @@ private slots:
         for (int i = 0; i < f->ComboBox1->count(); ++i) items << f->ComboBox1->itemText(i);
         QCOMPARE(items, QStringList({"ASCII (дес.)", "Windows-1251 (шестн.)", "Windows-1251 (дв.)", "КОИ-8Р (дес.)",
                                      "КОИ-8Р (шестн.)", "CP866 (дес.)", "ISO 8859-5 (дес.)", "Unicode (дес.)",
-                                     "Unicode (шестн.)", "UTF-8 (шестн.)"}));
+                                     "Unicode (шестн.)", "UTF-8 (шестн.)",
+                                     // the lessons' other notations after them, table by table
+                                     "КОИ-8Р (дв.)", "CP866 (шестн.)", "CP866 (дв.)", "ISO 8859-5 (шестн.)",
+                                     "ISO 8859-5 (дв.)", "Unicode (дв.)", "UTF-8 (дес.)", "UTF-8 (дв.)",
+                                     "UTF-16 (шестн.)", "UTF-16 (дес.)", "UTF-16 (дв.)"}));
         QCOMPARE(f->ComboBox1->currentIndex(), 0);
         // The list and the help link lie in free space of the window, over
         // no designed control.
@@ -657,8 +666,9 @@ private slots:
         QCOMPARE(app::FontColor(f->StringGrid1), app::clMaroon);
     }
 
-    // Coded in one table and read in another: the lesson's mis-read text;
-    // a code of a character Windows-1251 lacks comes back as itself.
+    // Coded in one table and read in another: the lesson's mis-read text,
+    // the code line kept as the input of "Код в текст" while the table
+    // changes; a code of a character Windows-1251 lacks comes back as itself.
     void misReadAndOtherCharacters_data() {
         QTest::addColumn<int>("codedIn");
         QTest::addColumn<QString>("text");
@@ -689,13 +699,44 @@ private slots:
         QCOMPARE(Text(f->Memo1), text); // the table has every one of its characters
         Click(f->BitBtn1);
         QCOMPARE(Text(f->Memo2), code);
-        ChooseTable(f, readIn);
-        QCOMPARE(Text(f->Memo1), text); // the lines keep their text
-        QCOMPARE(Text(f->Memo2), code);
         ChooseDirection(f, 1);
+        ChooseTable(f, readIn);
+        QCOMPARE(Text(f->Memo2), code); // the input keeps its text
         Click(f->BitBtn1);
         QCOMPARE(Text(f->Memo1), read);
         QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // One table on the screen at a time: after the list changes, the line
+    // the arrow wrote and the volume line describe the new table, or a
+    // line the new table cannot give is emptied and the volume line names
+    // the character it lacks.
+    void aTableChangeRewritesWhatTheArrowWrote() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, kUnicodeHex);
+        TypeInto(f->Memo1, u"Цена €"_s);
+        Click(f->BitBtn1);
+        QCOMPARE(Text(f->Memo2), u"0426 0435 043D 0430 0020 20AC "_s);
+        ChooseTable(f, kUtf8Dec);
+        QCOMPARE(Text(f->Memo2), u"208 166 208 181 208 189 208 176 32 226 130 172 "_s);
+        QCOMPARE(f->Label6->text(), NoBreak(u"6_символов, 96_бит (12_байт)"_s));
+        ChooseTable(f, kKoi8RHex);
+        QCOMPARE(Text(f->Memo2), QString());
+        QCOMPARE(f->Label6->text(), u"Символа «€» (U+20AC) нет в таблице КОИ-8Р"_s);
+        QCOMPARE(Text(f->Memo1), u"Цена €"_s); // what was typed stays
+        // Back in a table that has it, the code line comes back too.
+        ChooseTable(f, kUtf16Hex);
+        QCOMPARE(Text(f->Memo2), u"0426 0435 043D 0430 0020 20AC "_s);
+        QVERIFY(boxes->errors.isEmpty());
+        // Read back, the text line follows the table in the same way.
+        ChooseDirection(f, 1);
+        f->Memo2->Clear();
+        TypeInto(f->Memo2, u"D0"_s);
+        Click(f->BitBtn1);
+        QCOMPARE(Text(f->Memo1), u"Ð"_s);
+        ChooseTable(f, kCp866Hex);
+        QCOMPARE(Text(f->Memo1), u"╨"_s);
     }
 
     // The code line takes the notation's digits; the rest of its rule holds.
@@ -725,16 +766,18 @@ private slots:
         QCOMPARE(Text(f->Memo2), QString());
     }
 
-    // What the source line keeps as it is typed: the chosen table's
-    // characters, "?" for the others.
+    // What the source line keeps as it is typed: in the first item its
+    // table's characters, "?" for the others; in every other item every
+    // character, the ones its table lacks kept to be marked.
     void sourceLineKeepsTheTablesCharacters_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Windows-1251") << int(kAscii) << u"Ж╔Ω€"_s << u"Ж??€"_s;
-        QTest::newRow("КОИ-8Р") << int(kKoi8RDec) << u"Ж╔Ω€"_s << u"Ж╔??"_s;
-        QTest::newRow("CP866") << int(kCp866Dec) << u"Ж╔Ω№"_s << u"Ж╔?№"_s;
-        QTest::newRow("ISO 8859-5") << int(kIsoDec) << u"Ж╔§ђ"_s << u"Ж?§ђ"_s;
+        QTest::newRow("ASCII") << int(kAscii) << u"Ж╔Ω€"_s << u"Ж??€"_s;
+        QTest::newRow("Windows-1251 hex") << int(kWin1251Hex) << u"Ж╔Ω€"_s << u"Ж╔Ω€"_s;
+        QTest::newRow("КОИ-8Р") << int(kKoi8RDec) << u"Ж╔Ω€"_s << u"Ж╔Ω€"_s;
+        QTest::newRow("CP866") << int(kCp866Dec) << u"Ж╔Ω№"_s << u"Ж╔Ω№"_s;
+        QTest::newRow("ISO 8859-5") << int(kIsoDec) << u"Ж╔§ђ"_s << u"Ж╔§ђ"_s;
         QTest::newRow("Unicode") << int(kUnicodeHex) << u"Ж╔Ω€😀"_s << u"Ж╔Ω€😀"_s;
     }
     void sourceLineKeepsTheTablesCharacters() {
@@ -746,6 +789,96 @@ private slots:
         ChooseTable(f, item);
         TypeInto(f->Memo1, typed);
         QCOMPARE(Text(f->Memo1), kept);
+    }
+
+    // A character the chosen table lacks, typed or pasted: kept where it
+    // stands, underlined in red with its name as its tool tip, and refused
+    // by the arrow with that name and place, the code line as it was.
+    void missingCharacterIsKeptMarkedAndRefused_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("€ typed in КОИ-8Р") << int(kKoi8RDec) << u"€"_s << u"«€» (U+20AC)"_s << false << u"КОИ-8Р"_s;
+        QTest::newRow("№ pasted in КОИ-8Р") << int(kKoi8RHex) << u"№"_s << u"«№» (U+2116)"_s << true << u"КОИ-8Р"_s;
+        QTest::newRow("« typed in CP866") << int(kCp866Dec) << u"«"_s << u"«\u00AB» (U+00AB)"_s << false
+                                          << u"CP866"_s;
+        QTest::newRow("— pasted in CP866") << int(kCp866Hex) << u"—"_s << u"«—» (U+2014)"_s << true << u"CP866"_s;
+        QTest::newRow("Ω typed in Windows-1251") << int(kWin1251Hex) << u"Ω"_s << u"«Ω» (U+03A9)"_s << false
+                                                 << u"Windows-1251"_s;
+        QTest::newRow("│ pasted in ISO 8859-5") << int(kIsoDec) << u"│"_s << u"«│» (U+2502)"_s << true
+                                               << u"ISO 8859-5"_s;
+        QTest::newRow("😀 pasted in Windows-1251") << int(kWin1251Bin) << u"😀"_s << u"«😀» (U+1F600)"_s << true
+                                                  << u"Windows-1251"_s;
+    }
+    void missingCharacterIsKeptMarkedAndRefused() {
+        QFETCH(int, item);
+        QFETCH(QString, missing);
+        QFETCH(QString, named);
+        QFETCH(bool, pasted);
+        QFETCH(QString, table);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        TypeInto(f->Memo1, u"Цена 5 "_s);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(missing);
+            QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            testsupport::TypeKeys(f->Memo1, missing);
+        }
+        QCOMPARE(Text(f->Memo1), u"Цена 5 "_s + missing);
+        // Marked where it shows, and nowhere else.
+        f->repaint();
+        const QImage shown = f->Memo1->viewport()->grab().toImage();
+        const QRect at = f->Memo1->cursorRect(); // the caret, just after it
+        f->Memo1->SetCaretOffset(7);
+        const QRect before = f->Memo1->cursorRect();
+        const auto redIn = [&shown](int from, int to) {
+            int red = 0;
+            for (int x = std::max(from, 0); x < std::min(to, shown.width()); ++x)
+                for (int y = 0; y < shown.height(); ++y) red += shown.pixelColor(x, y) == QColor(220, 0, 0) ? 1 : 0;
+            return red;
+        };
+        QVERIFY(redIn(before.left(), at.left()) > 0);
+        QCOMPARE(redIn(0, before.left() - 2), 0);
+        // Its tool tip names it and the table.
+        const QPoint over((before.left() + at.left()) / 2, at.center().y());
+        QHelpEvent tip(QEvent::ToolTip, over, f->Memo1->viewport()->mapToGlobal(over));
+        QApplication::sendEvent(f->Memo1->viewport(), &tip);
+        QCOMPARE(QToolTip::text(), u"Символа %1 нет в таблице %2"_s.arg(named, table));
+        QToolTip::hideText();
+        // The volume line names it too, and the arrow refuses it.
+        QCOMPARE(f->Label6->text(), u"Символа %1 нет в таблице %2"_s.arg(named, table));
+        f->Memo2->SetText(u"как было");
+        Click(f->BitBtn1);
+        QCOMPARE(boxes->errors, QStringList{u"Символа %1 нет в таблице %2: позиция 8."_s.arg(named, table)});
+        QCOMPARE(Text(f->Memo2), u"как было"_s);
+    }
+
+    // Code 0 read back in any table but the first is a character like the
+    // other control codes: shown as its picture, the text after it kept.
+    void codeZeroIsACharacterOutsideTheFirstTable_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Windows-1251 hex") << int(kWin1251Hex) << u"48 0 69"_s;
+        QTest::newRow("Unicode") << int(kUnicodeDec) << u"72 0 105"_s;
+        QTest::newRow("UTF-8") << int(kUtf8Hex) << u"48 00 69"_s;
+        QTest::newRow("UTF-16") << int(kUtf16Bin) << u"1001000 0 1101001"_s;
+    }
+    void codeZeroIsACharacterOutsideTheFirstTable() {
+        QFETCH(int, item);
+        QFETCH(QString, code);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        ChooseDirection(f, 1);
+        TypeInto(f->Memo2, code);
+        Click(f->BitBtn1);
+        QCOMPARE(f->Memo1->Text(), std::u16string(u"H\0i", 3));
+        QCOMPARE(f->Memo1->document()->toPlainText(), u"H\u2400i"_s);
+        QVERIFY(boxes->errors.isEmpty());
     }
 
     // A character the table lacks, and UTF-8 codes that form no character:
@@ -760,14 +893,42 @@ private slots:
                                          << u"Символа «Ω» (U+03A9) нет в таблице КОИ-8Р: позиция 9."_s;
         QTest::newRow("box drawing in ASCII") << int(kCp866Dec) << u"╔"_s << int(kAscii) << 0
                                               << u"Символа «╔» (U+2554) нет в таблице Windows-1251: позиция 1."_s;
+        QTest::newRow("euro in КОИ-8Р") << int(kKoi8RDec) << u"Цена 5 €"_s << int(kKoi8RDec) << 0
+                                        << u"Символа «€» (U+20AC) нет в таблице КОИ-8Р: позиция 8."_s;
         QTest::newRow("UTF-8 broken") << int(kUtf8Hex) << u"D0 41"_s << int(kUtf8Hex) << 1
-                                      << u"Коды «D0 41» не составляют символа в UTF-8."_s;
+                                      << u"Коды «D0 41» не составляют символа в UTF-8: позиция 1."_s;
+        QTest::newRow("UTF-16 half of a pair") << int(kUtf16Hex) << u"0041 DE00"_s << int(kUtf16Hex) << 1
+                                               << u"Коды «DE00» не составляют символа в UTF-16: позиция 6."_s;
         QTest::newRow("byte over FF") << int(kKoi8RHex) << u"F0 100"_s << int(kKoi8RHex) << 1
-                                      << u"'100' is not a valid integer value."_s;
+                                      << u"Код 100 больше, чем есть в таблице КОИ-8Р (00–FF): позиция 4."_s;
         QTest::newRow("no wrap of 300 in КОИ-8Р") << int(kKoi8RDec) << u"300"_s << int(kKoi8RDec) << 1
-                                                  << u"'300' is not a valid integer value."_s;
+                                                  << u"Код 300 больше, чем есть в таблице КОИ-8Р (0–255): позиция 1."_s;
+        QTest::newRow("256 in CP866") << int(kCp866Dec) << u"65 256"_s << int(kCp866Dec) << 1
+                                      << u"Код 256 больше, чем есть в таблице CP866 (0–255): позиция 4."_s;
+        QTest::newRow("binary over eight bits") << int(kIsoBin) << u"100000000"_s << int(kIsoBin) << 1
+                                                << u"Код 100000000 больше, чем есть в таблице ISO 8859-5 "
+                                                   u"(00000000–11111111): позиция 1."_s;
+        QTest::newRow("past 10FFFF") << int(kUnicodeHex) << u"110000"_s << int(kUnicodeHex) << 1
+                                     << u"Код 110000 больше, чем есть в таблице Unicode (0000–10FFFF): позиция 1."_s;
         QTest::newRow("surrogate") << int(kUnicodeHex) << u"D800"_s << int(kUnicodeHex) << 1
-                                   << u"'D800' is not a valid integer value."_s;
+                                   << u"Код D800 — не символ: коды D800–DFFF служат в UTF-16 половинками пар, а не "
+                                      u"символами: позиция 1."_s;
+        QTest::newRow("surrogate in decimal") << int(kUnicodeDec) << u"55296"_s << int(kUnicodeDec) << 1
+                                              << u"Код 55296 — не символ: коды 55296–57343 служат в UTF-16 "
+                                                 u"половинками пар, а не символами: позиция 1."_s;
+        // Typed in the hexadecimal item, read in a decimal or binary one.
+        QTest::newRow("hex read in decimal") << int(kWin1251Hex) << u"48 D0"_s << int(kKoi8RDec) << 1
+                                             << u"«D0» (позиция 4) — это шестнадцатеричная запись; выберите "
+                                                u"«КОИ-8Р (шестн.)»."_s;
+        QTest::newRow("hex read in UTF-8 decimal") << int(kUtf8Hex) << u"D0"_s << int(kUtf8Dec) << 1
+                                                   << u"«D0» (позиция 1) — это шестнадцатеричная запись; выберите "
+                                                      u"«UTF-8 (шестн.)»."_s;
+        QTest::newRow("decimal read in binary") << int(kCp866Dec) << u"207"_s << int(kCp866Bin) << 1
+                                                << u"«207» (позиция 1) — это десятичная запись; выберите "
+                                                   u"«CP866 (дес.)»."_s;
+        QTest::newRow("decimal read in Windows-1251 binary")
+            << int(kWin1251Hex) << u"41 42"_s << int(kWin1251Bin) << 1
+            << u"«41» (позиция 1) — это десятичная запись; выберите «ASCII (дес.)»."_s;
     }
     void refusedConversions() {
         QFETCH(int, typedIn);

@@ -20,6 +20,7 @@
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,8 @@ void ChooseTable(TForm8* f, int item) {
     for (int i = 0; i < item; ++i) QTest::keyClick(f->ComboBox1, Qt::Key_Down);
 }
 
-constexpr int kAscii = 0, kKoi8RDec = 3, kKoi8RHex = 4, kCp866Dec = 5, kUnicodeHex = 8, kUtf8Hex = 9;
+constexpr int kAscii = 0, kWin1251Hex = 1, kKoi8RDec = 3, kKoi8RHex = 4, kCp866Dec = 5, kIsoDec = 6, kUnicodeHex = 8,
+              kUtf8Hex = 9, kUtf16Hex = 18;
 
 QByteArray Koi8R(const QString& text) {
     QByteArray bytes;
@@ -306,6 +308,44 @@ private slots:
         QVERIFY(boxes->errors.isEmpty());
         QCOMPARE(dialogs->requests.size(), 1);
         QCOMPARE(dialogs->requests[0].dialog, QStringLiteral("SaveDialog1"));
+    }
+
+    // A character the table lacks, pasted into the source text, stays and
+    // is marked; "Выполнить" and "Сохранить" refuse it by name and place,
+    // the code text and the file as they were.
+    void missingCharacterIsRefusedAndTheFileUntouched_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("€ in КОИ-8Р") << kKoi8RDec << u"Цена\r\n5 €"_s
+                                     << u"Символа «€» (U+20AC) нет в таблице КОИ-8Р: строка 2, позиция 3."_s;
+        QTest::newRow("№ in КОИ-8Р hex") << kKoi8RHex << u"№ 5"_s
+                                         << u"Символа «№» (U+2116) нет в таблице КОИ-8Р: строка 1, позиция 1."_s;
+        QTest::newRow("Ω in CP866") << kCp866Dec << u"a\r\nb\r\ncΩ"_s
+                                    << u"Символа «Ω» (U+03A9) нет в таблице CP866: строка 3, позиция 2."_s;
+    }
+    void missingCharacterIsRefusedAndTheFileUntouched() {
+        QFETCH(int, item);
+        QFETCH(QString, pasted);
+        QFETCH(QString, error);
+        TForm8* f = OpenForm8();
+        QVERIFY(f);
+        ChooseTable(f, item);
+        QGuiApplication::clipboard()->setText(pasted);
+        f->Memo1->setFocus();
+        QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(f->Memo1->Text(), pasted.toStdU16String());
+        f->Memo2->SetText(u"как было");
+        Click(f->BitBtn7);
+        QCOMPARE(boxes->errors, QStringList{error});
+        QCOMPARE(f->Memo2->Text(), u"как было"s);
+        const QString path = folder->filePath(QStringLiteral("old.txt"));
+        WriteFile(path, QByteArray("old text"));
+        dialogs->answers = {path};
+        Click(f->BitBtn2);
+        QCOMPARE(boxes->errors.size(), 2);
+        QCOMPARE(boxes->errors.last(), error);
+        QCOMPARE(FileBytes(path), QByteArray("old text"));
     }
 
     // Hi saved and opened again shows Hi with no line break and codes as
@@ -638,7 +678,7 @@ private slots:
     void tableListAndItsPlace() {
         TForm8* f = OpenForm8();
         QVERIFY(f);
-        QCOMPARE(f->ComboBox1->count(), 10);
+        QCOMPARE(f->ComboBox1->count(), 21);
         QCOMPARE(f->ComboBox1->currentText(), u"ASCII (дес.)"_s);
         QVERIFY(!f->Label3->isVisible());
         // In free space of the window, over no designed control.

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,36 @@ const CodeTableItem& CodeTableItemAt(int index);
 // Puts the items into a list and selects the first.
 void FillCodeTableList(QComboBox* list);
 
-// Whether typing and pasting keep a character while the item is chosen: the
-// characters of its single-byte table, every character for Unicode.
+// The item of the same table as `sameTableAs` in another notation; none when
+// the list has no such item.
+const CodeTableItem* FindCodeTableItem(const CodeTableItem& sameTableAs, engine::Notation notation);
+// The list index of an item of CodeTableItems().
+int IndexOfCodeTableItem(const CodeTableItem& item);
+
+// Whether typing and pasting keep a character while the item is chosen: in
+// the first item the characters of its table (any other becomes "?"), in
+// every other item every character (nullptr), so that a character the table
+// lacks stays where it was typed, marked (LackedBy) and refused with its
+// name when converted or saved.
 using CharacterSet = bool (*)(char32_t ch);
 CharacterSet CharactersOf(const CodeTableItem& item);
+// The characters the item's table has no code for.
+CharacterSet LackedBy(const CodeTableItem& item);
+// A character as an error box and a tool tip name it: «€» (U+20AC), or
+// U+0085 for one that shows as nothing.
+QString NameOfCharacter(char32_t ch);
+
+// How a text area of the source text follows the chosen item: what typing
+// keeps, which characters are marked as missing and what their tool tip
+// says ("Символа «€» (U+20AC) нет в таблице КОИ-8Р"), and whether code 0 read
+// back ends the text (the first item) or is a character like any other.
+struct TextRules {
+    CharacterSet kept;
+    CharacterSet lacked;
+    std::function<QString(char32_t)> lackedName;
+    bool nulEndsText;
+};
+TextRules TextRulesOf(const CodeTableItem& item);
 
 // The information volume as the volume line writes it, numbers grouped by
 // thousands and nouns in their plural forms: "6 символов, 48 бит (6 байт)".
@@ -48,7 +75,11 @@ QString VolumeText(const engine::Volume& volume);
 // its line and position in a text of several lines.
 enum class TextPlace { Position, LineAndPosition };
 QString NotInTableText(const engine::CharacterNotInTableError& e, const CodeTableItem& item, TextPlace place);
-QString Utf8CodeText(const engine::Utf8CodeError& e);
+QString Utf8CodeText(const engine::Utf8CodeError& e, const CodeTableItem& item, TextPlace place);
+// A code refused in any item but the first, which keeps the conversion
+// error of integers: out of the table's range, no character, or written in
+// another notation (naming the item to choose) or with other characters.
+QString CodeErrorText(const engine::CodeError& e, const CodeTableItem& item, TextPlace place);
 
 // The directions of the "Перевод" group, in its order.
 enum class Direction { TextToCode, CodeToText };
@@ -71,7 +102,9 @@ auto Converting(const CodeTableItem& item, TextPlace place, Convert&& convert) -
     } catch (const engine::CharacterNotInTableError& e) {
         throw Error(NotInTableText(e, item, place));
     } catch (const engine::Utf8CodeError& e) {
-        throw Error(Utf8CodeText(e));
+        throw Error(Utf8CodeText(e, item, place));
+    } catch (const engine::CodeError& e) {
+        throw Error(CodeErrorText(e, item, place));
     }
 }
 

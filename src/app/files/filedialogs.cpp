@@ -220,6 +220,11 @@ FileDialog::FileDialog(QWidget* window, const char* name, Kind kind, const QStri
     setObjectName(QString::fromLatin1(name));
 }
 
+void FileDialog::Propose(const QString& name) {
+    const QString folder = fileName_.isEmpty() ? StartFolder() : QFileInfo(fileName_).absolutePath();
+    fileName_ = QDir(folder).filePath(name);
+}
+
 bool FileDialog::Execute() {
     std::optional<QString> confirmed;
     if (g_sink) {

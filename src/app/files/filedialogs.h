@@ -48,6 +48,9 @@ public:
 
     // The full path last confirmed, empty before the first.
     const QString& FileName() const { return fileName_; }
+    // The file name (without a folder) the next Execute proposes, in the
+    // folder it would open anyway.
+    void Propose(const QString& name);
     Kind kind() const { return kind_; }
     const QStringList& nameFilters() const { return nameFilters_; }
 

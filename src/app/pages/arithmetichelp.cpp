@@ -10,6 +10,8 @@
 #include "app/widgets/look.h"
 #include "engine/arithmetic.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <vector>
 
@@ -17,17 +19,24 @@ namespace app::artwork {
 
 namespace {
 
-// Paragraphs one under another, a little apart; returns the bottom.
-qreal Notes(Page& page, qreal left, qreal top, qreal width, const std::vector<Line>& paragraphs) {
-    constexpr int kText = 14;
-    for (const Line& paragraph : paragraphs) top = page.Paragraph(left, top, width, paragraph, kText) + 7;
-    return top - 7;
+// A column operation on its board, the notes that explain it on its right,
+// and its check under both.
+void ColumnPage(Page& page, qreal top, const ColumnExample& example, const QString& sign, bool dots,
+                const std::vector<Line>& notes) {
+    constexpr qreal kMargin = 12;
+    const qreal boardBottom = DrawColumns(page, {kMargin - 4, top + 6}, example, sign, dots);
+    constexpr qreal kNotesLeft = 306;
+    qreal notesBottom = top + 4;
+    for (const Line& note : notes)
+        notesBottom = page.Paragraph(kNotesLeft, notesBottom, page.width() - kNotesLeft - kMargin, note,
+                                     TextColumn::kSize) + 7;
+    DrawCheck(page, std::max(boardBottom, notesBottom - 7) + 14, example, sign);
 }
 
 } // namespace
 
 void BinaryTablesPage(Page& page, qreal top) {
-    constexpr int kText = 14;
+    constexpr int kText = TextColumn::kSize;
     constexpr int kTable = 26;
     constexpr qreal kLeft = 12;
     qreal y = top;
@@ -43,10 +52,12 @@ void BinaryTablesPage(Page& page, qreal top) {
         // next place, stands out.
         const qreal equals = board.center().x() + 10;
         qreal baseline = board.top() + 34 + Ascent(kTable);
+        QStringList said;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const TableLine& line = lines[i];
             if (i + 1 == lines.size()) {
-                page.Rule(board.left() + 8, baseline - Ascent(kTable) - 2, board.width() - 16, kRowPitch - 4, kPaper);
+                page.Rule(board.left() + 8, baseline - Ascent(kTable) - 2, board.width() - 16, kRowPitch - 4,
+                          PaperColor);
             }
             const Line operation = Plain(line.left, clBlue, true) +
                                    Plain(QStringLiteral(" ") + line.sign + QStringLiteral(" "), clRed, true) +
@@ -54,8 +65,10 @@ void BinaryTablesPage(Page& page, qreal top) {
             page.Write(equals - 16, baseline, operation, kTable, Qt::AlignRight);
             page.Write(equals, baseline, Plain(QStringLiteral("=")), kTable, Qt::AlignHCenter);
             page.Write(equals + 16, baseline, Plain(line.result, clBlue, true), kTable);
+            said << PlainText(operation) + QStringLiteral(" = ") + line.result;
             baseline += kRowPitch;
         }
+        page.Describe(heading + QStringLiteral(": ") + said.join(QStringLiteral("; ")) + u'.');
         return board.bottom();
     };
     const std::vector<TableLine> addition = AdditionTable();
@@ -82,50 +95,37 @@ void BinaryTablesPage(Page& page, qreal top) {
                              "младшего, поэтому ") +
               written(borrow, borrow.result) + u'.'),
         kText);
-    page.Paragraph(kLeft, std::max(left, right) + 14, page.width() - 2 * kLeft,
+    TextColumn(page, kLeft)
+        .Paragraph(std::max(left, right) + 14,
                    Plain(QStringLiteral("Сложение и вычитание столбиком — по ссылкам над рисунком."), HeadingColor,
                          true),
-                   kText, Qt::AlignHCenter);
+                   Qt::AlignHCenter);
 }
 
 void AdditionPage(Page& page, qreal top) {
-    const ColumnExample example = AdditionExample();
-    constexpr qreal kLeft = 12;
-    const qreal y = top;
-    const qreal boardBottom = DrawColumns(page, {kLeft - 4, y + 6}, example, QStringLiteral("+"), false);
-
     // The two sums that make a carry, worked out as the tables give them.
     const QString two = BinarySum("1", "1");
     const QString three = BinarySum(ToBytes(two).c_str(), "1");
-    const qreal noteLeft = 306;
-    const qreal notesBottom =
-        Notes(page, noteLeft, y + 4, page.width() - noteLeft - kLeft,
-              {Plain(QStringLiteral("Складываем по разрядам, справа налево, по таблице сложения.")),
-               Plain(QStringLiteral("1 + 1 = ") + two + QStringLiteral(": пишем 0, а 1 переносим в следующий разряд.")),
-               Plain(QStringLiteral("1 + 1 + 1 = ") + three + QStringLiteral(": пишем 1 и 1 переносим.")),
-               Plain(QStringLiteral("Перенесённые единицы записаны над разрядами."), clOlive, true)});
-    DrawCheck(page, std::max(boardBottom, notesBottom) + 14, example, QStringLiteral("+"));
+    ColumnPage(page, top, AdditionExample(), QStringLiteral("+"), false,
+               {Plain(QStringLiteral("Складываем по разрядам, справа налево, по таблице сложения.")),
+                Plain(QStringLiteral("1 + 1 = ") + two +
+                      QStringLiteral(": пишем 0, а 1 переносим в следующий разряд.")),
+                Plain(QStringLiteral("1 + 1 + 1 = ") + three + QStringLiteral(": пишем 1 и 1 переносим.")),
+                Plain(QStringLiteral("Перенесённые единицы записаны над разрядами."), clOlive, true)});
 }
 
 void SubtractionPage(Page& page, qreal top) {
-    const ColumnExample example = SubtractionExample();
-    constexpr qreal kLeft = 12;
-    const qreal y = top;
-    const qreal boardBottom = DrawColumns(page, {kLeft - 4, y + 6}, example, QStringLiteral("−"), true);
-
-    const qreal noteLeft = 306;
-    const qreal notesBottom = Notes(
-        page, noteLeft, y + 4, page.width() - noteLeft - kLeft,
-        {Plain(QStringLiteral("Вычитаем по разрядам, справа налево.")),
-         Plain(QStringLiteral("Если из 0 надо вычесть 1, занимаем единицу у старшего разряда и ставим над ним ")) +
-             Plain(QStringLiteral("точку"), clRed, true) +
-             Plain(QStringLiteral(". Она равна двум единицам текущего разряда: ") + SubtractionTable().back().left +
-                   QStringLiteral("\u00A0−\u00A01\u00A0=\u00A0") + SubtractionTable().back().result + u'.'),
-         Plain(QStringLiteral("Цифра под точкой уменьшается на 1. Если это 0, разряд сам занимает единицу у "
-                              "следующего: ") +
-               SubtractionTable().back().left + QStringLiteral("\u00A0−\u00A01\u00A0=\u00A0") +
-               SubtractionTable().back().result + u'.')});
-    DrawCheck(page, std::max(boardBottom, notesBottom) + 14, example, QStringLiteral("−"));
+    const TableLine borrow = SubtractionTable().back();
+    const QString worked = borrow.left + QStringLiteral("\u00A0−\u00A01\u00A0=\u00A0") + borrow.result + u'.';
+    ColumnPage(page, top, SubtractionExample(), QStringLiteral("−"), true,
+               {Plain(QStringLiteral("Вычитаем по разрядам, справа налево.")),
+                Plain(QStringLiteral("Если из 0 надо вычесть 1, занимаем единицу у старшего разряда и ставим "
+                                     "над ним ")) +
+                    Plain(QStringLiteral("точку"), clRed, true) +
+                    Plain(QStringLiteral(". Она равна двум единицам текущего разряда: ") + worked),
+                Plain(QStringLiteral("Цифра под точкой уменьшается на 1. Если это 0, разряд сам занимает единицу у "
+                                     "следующего: ") +
+                      worked)});
 }
 
 } // namespace app::artwork

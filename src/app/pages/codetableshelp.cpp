@@ -10,6 +10,8 @@
 #include "app/text.h"
 #include "app/widgets/look.h"
 
+#include <QStringList>
+
 namespace app::artwork {
 
 void CodeTablesPage(Page& page, qreal top) {
@@ -41,13 +43,16 @@ void CodeTablesPage(Page& page, qreal top) {
     for (qsizetype k = 0; k < example.word.size(); ++k)
         page.Write(firstCentre + letterPitch * static_cast<qreal>(k), board.top() + letterBaseline,
                    Plain(example.word.mid(k, 1), clBlue, true), kLetters, Qt::AlignHCenter);
-    page.Rule(board.left() + 4, board.top() + rule, board.width() - 8, 1, kShadow);
+    page.Rule(board.left() + 4, board.top() + rule, board.width() - 8, 1, ShadowColor);
     qreal baseline = board.top() + firstRow;
     for (const CodeTablesExample::Row& row : example.rows) {
         page.Write(board.left() + 8, baseline, Plain(row.table, HeadingColor, true), 13);
         for (qsizetype k = 0; k < row.codes.size(); ++k)
             page.Write(firstCentre + letterPitch * static_cast<qreal>(k), baseline, Plain(row.codes[k], clMaroon, true),
                        kCodes, Qt::AlignHCenter);
+        QStringList codes;
+        for (qsizetype k = 0; k < row.codes.size(); ++k) codes << example.word.mid(k, 1) + u' ' + row.codes[k];
+        page.Describe(row.table + QStringLiteral(": ") + codes.join(QStringLiteral(", ")) + u'.');
         baseline += kRowPitch;
     }
     y = board.bottom() + 10;
@@ -64,10 +69,11 @@ void CodeTablesPage(Page& page, qreal top) {
                          Plain(QStringLiteral("  →  ")) +
                          Plain(QStringLiteral("«") + example.readInKoi8R + QStringLiteral("»"), clRed, true);
     page.Write(page.width() / 2.0, lineBaseline, misread, kWord, Qt::AlignHCenter);
+    page.Describe(PlainText(misread));
     y = page.Paragraph(kLeft, lineBaseline + 8, width,
                        Plain(QStringLiteral("(закодировано в ") + CodeTableItemAt(0).tableName +
                                  QStringLiteral(", прочитано в ") + CodeTableItemAt(3).tableName + u')',
-                             kShadow),
+                             ShadowColor),
                        13, Qt::AlignHCenter);
     y = page.Paragraph(kLeft, y + 6, width,
                        Plain(QStringLiteral("Файл в UTF-8, открытый в однобайтовой таблице: каждая русская буква "
@@ -75,7 +81,7 @@ void CodeTablesPage(Page& page, qreal top) {
                              example.word + QStringLiteral("» видно «") + example.utf8ReadAsWindows1251 +
                              QStringLiteral("». Выберите «") + CodeTableItemAt(9).caption +
                              QStringLiteral("»."),
-                             kInk),
+                             InkColor),
                        kText);
 
     // The volume of the word in each kind of table.

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -38,6 +39,10 @@ QPointF DrawPlaces(Page& page, QPointF topLeft, const ConversionExample& example
     const qreal end = numberLeft + kPitch * static_cast<qreal>(example.terms.size());
     const Line subscript{Fragment{.text = base, .color = clBlue, .script = Script::Sub}};
     page.Write(end, digitBaseline, subscript, kNumber);
+    QStringList places;
+    for (const ConversionTerm& t : example.terms) places << QString::number(t.power);
+    page.Describe(QStringLiteral("Число %1, над его цифрами номера разрядов: %2.")
+                      .arg(PlainText(WithBase(example.number, base, clBlue)), places.join(QStringLiteral(", "))));
     return {end, digitBaseline};
 }
 
@@ -53,8 +58,9 @@ qreal DrawTerms(Page& page, qreal roomLeft, qreal roomRight, qreal top, const Co
     for (const ConversionTerm& t : example.terms) {
         rows.push_back({Plain(t.digit, clBlue, true),
                         Plain(QStringLiteral(" · ") + base) +
-                            Line{Fragment{.text = QString::number(t.power), .color = kInk, .script = Script::Super}},
-                        Plain(t.digitValue), Plain(t.weight), Plain(t.value, kInk, true)});
+                            Line{Fragment{
+                                .text = QString::number(t.power), .color = InkColor, .script = Script::Super}},
+                        Plain(t.digitValue), Plain(t.weight), Plain(t.value, InkColor, true)});
     }
     const auto widest = [&](Line Cells::*cell) {
         qreal w = 0;
@@ -88,18 +94,20 @@ qreal DrawTerms(Page& page, qreal roomLeft, qreal roomRight, qreal top, const Co
         page.Write(weightRight, baseline, row.weight, kRow, Qt::AlignRight);
         page.Write(weightRight, baseline, equals, kRow);
         page.Write(termRight, baseline, row.term, kRow, Qt::AlignRight);
+        page.Describe(PlainText(row.digit + row.power + equals + row.value + times + row.weight + equals + row.term));
         baseline += kRowPitch;
     }
 
     // The terms add up in a column, as on paper, and their sum is the answer.
     const qreal rule = baseline - kRowPitch + 7;
-    page.Rule(termRight - termWidth - 6, rule, termWidth + 6, 2, kInk);
+    page.Rule(termRight - termWidth - 6, rule, termWidth + 6, 2, InkColor);
     baseline = rule + 6 + Ascent(kAnswer);
     page.Write(termRight, baseline, Plain(example.sum, clBlue, true), kAnswer, Qt::AlignRight);
     const qreal sumLeft = termRight - sumWidth;
     page.Write(termRight, baseline, decimalBase, kAnswer);
-    page.Write(sumLeft, baseline, WithBase(example.number, base, clBlue) + Plain(QStringLiteral(" = ")), kAnswer,
-               Qt::AlignRight);
+    const Line answer = WithBase(example.number, base, clBlue) + Plain(QStringLiteral(" = "));
+    page.Write(sumLeft, baseline, answer, kAnswer, Qt::AlignRight);
+    page.Describe(QStringLiteral("Сумма: ") + PlainText(answer + Plain(example.sum) + decimalBase));
     return baseline + 8;
 }
 
@@ -121,20 +129,22 @@ QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example) {
         page.Write(right, baseline, Plain(step.dividend), kLadder, Qt::AlignRight);
         // The corner: a bar after the dividend, the divisor, a line under it.
         const qreal bar = right + kBarGap;
-        page.Rule(bar, rowTop, 1.5, kRowPitch, kInk);
+        page.Rule(bar, rowTop, 1.5, kRowPitch, InkColor);
         page.Write(bar + kDivisorGap, baseline, Plain(example.divisor), kLadder);
         const qreal underline = std::max(textWidth(step.quotient), textWidth(example.divisor)) + kDivisorGap + 2;
         widest = std::max(widest, bar + underline);
-        page.Rule(bar, rowTop + kRowPitch, underline, 1.5, kInk);
+        page.Rule(bar, rowTop + kRowPitch, underline, 1.5, InkColor);
         // What is subtracted, under the dividend, and the remainder under it.
         const qreal productLeft = right - textWidth(step.product);
         page.Write(right, baseline + kRowPitch, Plain(step.product), kLadder, Qt::AlignRight);
         page.Write(productLeft - 2, baseline + kRowPitch, Plain(QStringLiteral("−")), kLadder, Qt::AlignRight);
-        page.Rule(productLeft - 2, baseline + kRowPitch + 5, textWidth(step.product) + 2, 1.5, kInk);
+        page.Rule(productLeft - 2, baseline + kRowPitch + 5, textWidth(step.product) + 2, 1.5, InkColor);
         page.Write(right, baseline + 2 * kRowPitch, Plain(step.remainder, clRed, true), kLadder, Qt::AlignRight);
         remainders.push_back({right - textWidth(step.remainder) / 2, baseline + 2 * kRowPitch - Ascent(kLadder) / 2});
         right = bar + kDivisorGap + textWidth(step.quotient);
         baseline += kRowPitch;
+        page.Describe(QStringLiteral("%1 делим на %2: частное %3, остаток %4.")
+                          .arg(step.dividend, example.divisor, step.quotient, step.remainder));
     }
     // The last quotient, 0, ends the ladder.
     page.Write(right, baseline, Plain(example.steps.back().quotient), kLadder, Qt::AlignRight);
@@ -185,8 +195,20 @@ qreal DrawColumns(Page& page, QPointF topLeft, const ColumnExample& example, con
     // The line under the second operand, as wide as the widest row, and the
     // sign between the operands, left of it.
     const qreal lineLeft = centre(first) - kPitch / 2;
-    page.Rule(lineLeft, lineTop, centre(example.top.size() - 1) + kPitch / 2 - lineLeft, 3, kShadow);
+    page.Rule(lineLeft, lineTop, centre(example.top.size() - 1) + kPitch / 2 - lineLeft, 3, ShadowColor);
     page.Write(lineLeft - 6, topBaseline + kRowPitch / 2 + 2, Plain(sign, clRed, true), kDigits, Qt::AlignRight);
+
+    // The marks by the numbers of their places, counted from the right.
+    QStringList places;
+    for (std::size_t c = example.marks.size(); c-- > 0;)
+        if (!example.marks[c].isEmpty()) places << QString::number(example.marks.size() - 1 - c);
+    QString said = QStringLiteral("Столбиком: %1 %2 %3 = %4.")
+                       .arg(RowText(example.top), sign, RowText(example.bottom), RowText(example.result));
+    if (!places.isEmpty()) {
+        said += (dots ? QStringLiteral(" Точки над разрядами ") : QStringLiteral(" Единицы переноса над разрядами ")) +
+                places.join(QStringLiteral(", ")) + u'.';
+    }
+    page.Describe(said);
     return board.bottom();
 }
 
@@ -202,10 +224,12 @@ void DrawCheck(Page& page, qreal top, const ColumnExample& example, const QStrin
                           Plain(QStringLiteral(" = ")) + WithBase(RowText(example.result), QStringLiteral("2"), clBlue);
     const qreal baseline = top + Ascent(kLine);
     page.Write(page.width() / 2.0, baseline, equation, kLine, Qt::AlignHCenter);
+    page.Describe(PlainText(equation));
     const Line check = Plain(QStringLiteral("Проверка в десятичной системе: "), HeadingColor, true) +
                        Plain(example.topValue + spaced + example.bottomValue + QStringLiteral(" = ") +
                              example.resultValue);
     page.Write(page.width() / 2.0, baseline + 28, check, 16, Qt::AlignHCenter);
+    page.Describe(PlainText(check));
 }
 
 } // namespace app::artwork

@@ -12,6 +12,8 @@
 #include "engine/textfile.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace app::artwork {
 
@@ -21,24 +23,21 @@ const char* const kExampleNumbers[] = {"101011", "703125", "1A2B3C"};
 
 // --- The arithmetic examples --------------------------------------------------
 
-// Types the operands through the window's own key rule, so they stand
-// right-aligned in their columns as the arithmetic window shows them.
-engine::ArithmeticGrid Typed(const std::string& first, const std::string& second) {
-    engine::ArithmeticGrid grid;
-    for (int row = 0; row < 2; ++row) {
-        const std::string& text = row == 0 ? first : second;
-        std::string& field = grid.operands[static_cast<std::size_t>(row)];
-        for (const char key : text) {
-            if (engine::OperandKey(grid, row, static_cast<int>(field.size()), key) != 0) field += key;
-        }
-    }
-    return grid;
+using Operation = engine::ArithmeticOutcome (*)(engine::ArithmeticGrid&);
+
+// The result of the operation as the arithmetic window works it out and a
+// pupil writes it.
+QString Result(const std::string& first, const std::string& second, Operation operation) {
+    engine::ArithmeticGrid grid = engine::TypedOperands(first, second);
+    operation(grid);
+    return Text(engine::WithoutLeadingZeros(grid.resultText));
 }
 
-// Digits as a pupil writes them: no zeros in front of the highest one.
-QString WithoutLeadingZeros(const std::string& digits) {
-    const std::size_t first = digits.find_first_not_of('0');
-    return Text(first == std::string::npos ? std::string("0") : digits.substr(first));
+std::vector<TableLine> Table(std::initializer_list<std::pair<const char*, const char*>> operands, const QString& sign,
+                             Operation operation) {
+    std::vector<TableLine> table;
+    for (const auto& [a, b] : operands) table.push_back({Text(a), sign, Text(b), Result(a, b, operation)});
+    return table;
 }
 
 ColumnExample::Row ToRow(const engine::ArithmeticGrid::Row& cells) {
@@ -112,45 +111,31 @@ LadderExample DivisionExample(const std::string& number, int base) {
 }
 
 std::vector<TableLine> AdditionTable() {
-    std::vector<TableLine> table;
-    for (const auto& [a, b] : {std::pair{"0", "0"}, {"0", "1"}, {"1", "0"}, {"1", "1"}}) {
-        engine::ArithmeticGrid grid = Typed(a, b);
-        engine::AddBinary(grid);
-        table.push_back({Text(a), QStringLiteral("+"), Text(b), WithoutLeadingZeros(grid.resultText)});
-    }
-    return table;
+    return Table({{"0", "0"}, {"0", "1"}, {"1", "0"}, {"1", "1"}}, QStringLiteral("+"), engine::AddBinary);
 }
 
 std::vector<TableLine> SubtractionTable() {
-    std::vector<TableLine> table;
-    for (const auto& [a, b] : {std::pair{"0", "0"}, {"1", "0"}, {"1", "1"}, {"10", "1"}}) {
-        engine::ArithmeticGrid grid = Typed(a, b);
-        engine::SubtractBinary(grid);
-        table.push_back({Text(a), QStringLiteral("−"), Text(b), WithoutLeadingZeros(grid.resultText)});
-    }
-    return table;
+    return Table({{"0", "0"}, {"1", "0"}, {"1", "1"}, {"10", "1"}}, QStringLiteral("−"), engine::SubtractBinary);
 }
 
 ColumnExample AdditionExample() { return AdditionExample("101101", "100111"); }
 ColumnExample SubtractionExample() { return SubtractionExample("110010", "1011"); }
 
 ColumnExample AdditionExample(const std::string& first, const std::string& second) {
-    engine::ArithmeticGrid grid = Typed(first, second);
+    engine::ArithmeticGrid grid = engine::TypedOperands(first, second);
     engine::AddBinary(grid);
     return Worked(grid);
 }
 
 ColumnExample SubtractionExample(const std::string& first, const std::string& second) {
-    engine::ArithmeticGrid grid = Typed(first, second);
+    engine::ArithmeticGrid grid = engine::TypedOperands(first, second);
     engine::SubtractBinary(grid);
     engine::BorrowMarks(grid);
     return Worked(grid);
 }
 
 QString BinarySum(const std::string& first, const std::string& second) {
-    engine::ArithmeticGrid grid = Typed(first, second);
-    engine::AddBinary(grid);
-    return WithoutLeadingZeros(grid.resultText);
+    return Result(first, second, engine::AddBinary);
 }
 
 CodeTablesExample CodeTablesWordExample() {

@@ -3,12 +3,28 @@
 // What each help page draws under its heading: one function a page, in the
 // file of its topic; the table of helppages.cpp gives each its row. Only the
 // pages' table uses these; everything else draws a page by its HelpPage.
+// And what the help pages share in their drawing.
 
-#include <QtGlobal>
+#include "app/pages/page.h"
 
 namespace app::artwork {
 
-class Page;
+// The column a help page's text runs across: the page's width but a margin
+// on either side, in the pages' text size.
+struct TextColumn {
+    static constexpr int kSize = 14;
+
+    TextColumn(Page& onto, qreal margin) : page(onto), left(margin), width(onto.width() - 2 * margin) {}
+
+    // A paragraph from `top`; returns the top of what follows.
+    qreal Paragraph(qreal top, const Line& text, Qt::Alignment align = Qt::AlignLeft) const {
+        return page.Paragraph(left, top, width, text, kSize, align);
+    }
+
+    Page& page;
+    qreal left;
+    qreal width;
+};
 
 // numberhelp.cpp
 void PositionalSystemsPage(Page& page, qreal top);
@@ -22,5 +38,11 @@ void SubtractionPage(Page& page, qreal top);
 
 // codetableshelp.cpp
 void CodeTablesPage(Page& page, qreal top);
+
+// imageshelp.cpp
+void ImagesPage(Page& page, qreal top);
+// measurehelp.cpp
+void MeasuringPage(Page& page, qreal top);
+void PrefixCodesPage(Page& page, qreal top);
 
 } // namespace app::artwork

@@ -4,6 +4,9 @@
 #include "app/pages/helpdrawings.h"
 #include "app/pages/page.h"
 
+#include <QPainter>
+#include <QPicture>
+
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +34,12 @@ std::span<const HelpPicture> HelpPictures() {
          kArithmeticHelpArea, SubtractionPage},
         {HelpPage::CodeTables, QStringLiteral("KodTabl.bmp"), QStringLiteral("Кодовые таблицы"),
          kCodeTablesHelpArea, CodeTablesPage},
+        {HelpPage::Images, QStringLiteral("Izobr.bmp"), QStringLiteral("Кодирование изображений"), kImagesHelpArea,
+         ImagesPage},
+        {HelpPage::Measuring, QStringLiteral("Izmer.bmp"), QStringLiteral("Измерение информации"), kMeasuringHelpArea,
+         MeasuringPage},
+        {HelpPage::PrefixCodes, QStringLiteral("NeravnKod.bmp"), QStringLiteral("Неравномерные коды"),
+         kMeasuringHelpArea, PrefixCodesPage},
     };
     return pages;
 }
@@ -44,6 +53,15 @@ void DrawHelpPage(HelpPage which, Page& page) {
 
 QImage DrawHelpPage(HelpPage which) {
     return DrawnPicture(HelpPictureOf(which).area, 1, [which](Page& page) { DrawHelpPage(which, page); });
+}
+
+QString HelpPageText(HelpPage which) {
+    // Drawn onto a picture that keeps no pixels: only its words are wanted.
+    QPicture nowhere;
+    QPainter painter(&nowhere);
+    Page page(painter, HelpPictureOf(which).area);
+    DrawHelpPage(which, page);
+    return page.Description();
 }
 
 } // namespace app::artwork

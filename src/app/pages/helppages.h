@@ -31,6 +31,8 @@ inline constexpr QSize kConversionHelpArea{431, 269}; // conversion to decimal
 inline constexpr QSize kHalvingHelpArea{463, 331};    // conversion to binary
 inline constexpr QSize kArithmeticHelpArea{527, 355}; // binary arithmetic
 inline constexpr QSize kCodeTablesHelpArea{527, 420}; // the code tables of the text topic
+inline constexpr QSize kImagesHelpArea{600, 440};     // the coding of images
+inline constexpr QSize kMeasuringHelpArea{560, 400};  // measuring information and codes of unequal length
 
 enum class HelpPage {
     PositionalSystems, // positional systems, the digits of bases 2, 8, 16, the expansion
@@ -42,6 +44,9 @@ enum class HelpPage {
     Addition,    // column addition with its carries
     Subtraction, // column subtraction with its borrows
     CodeTables,  // one word in the five code tables, and a text read in the wrong one
+    Images,      // pixels, depth and palette, RGB and #RRGGBB, the volume of a picture
+    Measuring,   // the weight of a symbol, a message's volume, the units
+    PrefixCodes, // the Fano condition, a code's tree, a string decoded on it
 };
 
 // A help page as the program knows it.
@@ -62,5 +67,10 @@ const HelpPicture& HelpPictureOf(HelpPage page);
 // picture, and onto a page of that size.
 QImage DrawHelpPage(HelpPage page);
 void DrawHelpPage(HelpPage which, Page& page);
+
+// What the page says, as a screen reader reads it in place of the picture:
+// its heading, its paragraphs and its worked example in words, taken from
+// the drawing of the page itself.
+QString HelpPageText(HelpPage page);
 
 } // namespace app::artwork

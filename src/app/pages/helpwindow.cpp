@@ -40,6 +40,7 @@ void HelpWindow::ShowPage(artwork::HelpPage page) {
     const artwork::HelpPicture& help = artwork::HelpPictureOf(page);
     LoadPicture(picture_, QStringLiteral("img/") + help.file);
     SetAccessibleName(picture_, help.title);
+    picture_->setAccessibleDescription(artwork::HelpPageText(page));
 }
 
 void HelpWindow::FormActivate() {

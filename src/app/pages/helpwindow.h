@@ -30,7 +30,8 @@ public:
     // The caption and Escape of `style` are the help's own.
     HelpWindow(FormStyle style, artwork::HelpPage first);
 
-    // Shows the page in the picture area; on failure the picture and what a
+    // Shows the page in the picture area, named by its heading and described
+    // by its text for a screen reader; on failure the picture and what a
     // screen reader is told of it stay as they were, and the error
     // propagates to the handler's boundary.
     void ShowPage(artwork::HelpPage page);

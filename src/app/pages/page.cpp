@@ -107,6 +107,26 @@ qreal Width(const Line& line, int size) {
 
 qreal Ascent(int size) { return QFontMetricsF(Font(size)).ascent(); }
 
+QString PlainText(const Line& line) {
+    // The letters of the pages' formulas have Unicode forms too.
+    static const QString kNormal = QStringLiteral("0123456789+−nk");
+    static const QString kSubscript = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋ₙₖ");
+    static const QString kSuperscript = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻ⁿᵏ");
+    QString plain;
+    for (const Fragment& f : line) {
+        if (f.script == Script::Normal) {
+            plain += f.text;
+            continue;
+        }
+        const QString& forms = f.script == Script::Sub ? kSubscript : kSuperscript;
+        for (const QChar ch : f.text) {
+            const qsizetype at = kNormal.indexOf(ch);
+            plain += at < 0 ? ch : forms[at];
+        }
+    }
+    return plain;
+}
+
 QString Text(const std::string& bytes) { return FromBytes(bytes); }
 QString Number(std::int64_t value) { return FromBytes(engine::IntToStr(value)); }
 
@@ -135,12 +155,14 @@ qreal Page::Title(const QString& text) {
     constexpr int kSize = 17;
     const qreal baseline = 6 + Ascent(kSize);
     Write(width() / 2.0, baseline, Plain(text, HeadingColor, true), kSize, Qt::AlignHCenter);
+    Describe(text);
     const qreal rule = baseline + 7;
     painter_.fillRect(QRectF(10, rule, width() - 20, 1), HeadingColor);
     return rule + 6;
 }
 
 qreal Page::Paragraph(qreal left, qreal top, qreal width, const Line& text, int size, Qt::Alignment align) {
+    Describe(PlainText(text));
     const qreal leading = LineSpacing(size);
     qreal baseline = top + Ascent(size);
     for (const Line& line : Wrap(text, size, width)) {
@@ -161,10 +183,10 @@ void Page::Board(const QRectF& r) {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillRect(r, clSilver);
-    painter_.fillRect(QRectF(r.left(), r.top(), r.width(), 1), kLight);
-    painter_.fillRect(QRectF(r.left(), r.top(), 1, r.height()), kLight);
-    painter_.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), kShadow);
-    painter_.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), kShadow);
+    painter_.fillRect(QRectF(r.left(), r.top(), r.width(), 1), LightColor);
+    painter_.fillRect(QRectF(r.left(), r.top(), 1, r.height()), LightColor);
+    painter_.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), ShadowColor);
+    painter_.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), ShadowColor);
     painter_.restore();
 }
 
@@ -183,7 +205,7 @@ void Page::Dot(QPointF centre, qreal radius, const QColor& color) {
 QImage DrawnPicture(QSize size, qreal scale, const std::function<void(Page&)>& draw) {
     QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(kPaper);
+    image.fill(PaperColor);
     QPainter painter(&image);
     Page page(painter, size);
     draw(page);
@@ -209,6 +231,10 @@ void Page::Arrow(QPointF from, QPointF to, const QColor& color) {
     painter_.setBrush(color);
     painter_.drawPath(head);
     painter_.restore();
+}
+
+void Page::Describe(const QString& text) {
+    if (!text.isEmpty()) description_.append(text);
 }
 
 } // namespace app::artwork

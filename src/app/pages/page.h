@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -26,12 +27,13 @@ class QPainter;
 
 namespace app::artwork {
 
-// The pages lie on the button face of their windows; worked examples stand
-// on silver boards, as the topic windows show their numbers.
-inline const QColor kPaper(240, 240, 240);
-inline const QColor kInk = clBlack;
-inline const QColor kShadow(128, 128, 128);
-inline const QColor kLight(255, 255, 255);
+// The pages' own colours: they lie on the button face of their windows, and
+// their worked examples stand on silver boards with the raised bevel of the
+// program's panels, as the topic windows show their numbers.
+inline const QColor PaperColor(240, 240, 240);
+inline const QColor InkColor = clBlack;
+inline const QColor ShadowColor(128, 128, 128);
+inline const QColor LightColor(255, 255, 255);
 
 // --- Rich lines: text with italics, subscripts and superscripts -------------
 
@@ -49,10 +51,10 @@ Line operator+(Line a, const Line& b);
 
 // A line from a small markup: *...* is italic (the letters of formulas),
 // _{...} a subscript, ^{...} a superscript.
-Line Rich(QStringView markup, const QColor& color = kInk, bool bold = false);
+Line Rich(QStringView markup, const QColor& color = InkColor, bool bold = false);
 
 // Plain text in one colour, without markup.
-Line Plain(const QString& text, const QColor& color = kInk, bool bold = false);
+Line Plain(const QString& text, const QColor& color = InkColor, bool bold = false);
 
 // A number with its base as a subscript: 101011₂.
 Line WithBase(const QString& digits, const QString& base, const QColor& color, bool bold = true);
@@ -60,6 +62,11 @@ Line WithBase(const QString& digits, const QString& base, const QColor& color, b
 // The width of a line at a size, and the ascent of the size.
 qreal Width(const Line& line, int size);
 qreal Ascent(int size);
+
+// A line as the plain text a screen reader reads: the digits, signs and
+// formula letters of its subscripts and superscripts in their Unicode forms
+// (101101₂, 2⁵, aₖ), other characters as they are.
+QString PlainText(const Line& line);
 
 // The program's texts, and numbers, for a page.
 QString Text(const std::string& bytes);
@@ -104,9 +111,16 @@ public:
     // An arrow from `from` to `to`, its head at `to`.
     void Arrow(QPointF from, QPointF to, const QColor& color);
 
+    // What the page says, in reading order, for a screen reader: its heading
+    // and paragraphs as they are written, and in words whatever else its
+    // drawings show (a board, a table, a ladder).
+    void Describe(const QString& text);
+    QString Description() const { return description_.join(QLatin1Char('\n')); }
+
 private:
     QPainter& painter_;
     QSize size_;
+    QStringList description_;
 };
 
 // A page of `size` drawn by `draw` into a picture on the paper, for a screen

@@ -10,6 +10,7 @@ namespace app::practice {
 // One line a file of kinds.
 std::span<const KindText> NumberTexts(); // kinds_numbers.cpp
 std::span<const KindText> TextTexts();   // kinds_text.cpp
+std::span<const KindText> ImageTexts();  // kinds_images.cpp
 
 std::span<const KindText> KindTexts() {
     static const std::vector<KindText> all = [] {
@@ -17,6 +18,7 @@ std::span<const KindText> KindTexts() {
         for (const std::span<const KindText> file : {
                  NumberTexts(),
                  TextTexts(),
+                 ImageTexts(),
              })
             rows.insert(rows.end(), file.begin(), file.end());
         return rows;
@@ -31,6 +33,7 @@ const TaskGroup kGroups[] = {
     {"from-decimal", "Перевод из десятичной системы"},
     {"binary-arithmetic", "Сложение и вычитание двоичных чисел"},
     {"text", "Кодирование текста"},
+    {"images", "Кодирование изображений"},
 };
 
 std::span<const TaskGroup> TaskGroups() { return kGroups; }

@@ -93,7 +93,7 @@ QString FromDecimalSpoken(const Task& task) {
 
 QString FractionTask(const Task& task) {
     return QStringLiteral("Переведите число %1 в систему счисления с основанием %2. В дробной части получите "
-                          "%3, остальные отбросьте.")
+                          "%3, остальные отбросьте; нули в конце дробной части можно не писать.")
         .arg(Based(Text(task.given), 10))
         .arg(task.target)
         .arg(Counted(task.places, QStringLiteral("цифру"), QStringLiteral("цифры"), QStringLiteral("цифр")));
@@ -165,8 +165,8 @@ QString FractionSpoken(const Task& task) {
 // --- Binary sums and differences ------------------------------------------------
 
 QString ArithmeticTask(const Task& task) {
-    return (engine::practice::IsSum(task) ? QStringLiteral("Сложите двоичные числа: %1 + %2.")
-                                          : QStringLiteral("Вычтите двоичные числа: %1 − %2."))
+    return (engine::practice::IsSum(task) ? QStringLiteral("Найдите сумму двоичных чисел: %1 + %2.")
+                                          : QStringLiteral("Найдите разность двоичных чисел: %1 − %2."))
         .arg(Based(Text(task.given), 2), Based(Text(task.second), 2));
 }
 
@@ -194,7 +194,8 @@ void DrawArithmetic(Page& page, const Task& task) {
         note(Plain(QStringLiteral("Если из 0 надо вычесть 1, занимаем единицу у старшего разряда и ставим над ним ")) +
              Plain(QStringLiteral("точку"), clRed, true) +
              Plain(QStringLiteral(". Она равна двум единицам текущего разряда: 10\u00A0−\u00A01\u00A0=\u00A01.")));
-        note(Plain(QStringLiteral("Цифра под точкой уменьшается на 1.")));
+        note(Plain(QStringLiteral("Цифра под точкой уменьшается на 1; если это 0, он становится 1, а точка "
+                                  "переходит к следующему старшему разряду.")));
     }
     DrawCheck(page, std::max(bottom, y) + 10, example, sign);
 }

@@ -31,12 +31,16 @@ QString CodeTask(const Task& task) {
     if (AsksCharacter(task)) {
         return QStringLiteral("Какой символ имеет код %1 в кодовой таблице %2?").arg(CodeOf(task)).arg(TableName(task));
     }
-    return QStringLiteral("Какой десятичный код у символа %1 в кодовой таблице %2?")
-        .arg(CharacterShown(CharacterOf(task)), TableName(task));
+    // A character with a look-alike is named with its alphabet: «русская
+    // буква «Н»», never only «Н», which could be the Latin H.
+    const char16_t ch = CharacterOf(task);
+    return QStringLiteral("Какой десятичный код у %1 %2 в кодовой таблице %3?")
+        .arg(engine::practice::HasLookAlike(ch) ? AlphabetGenitive(ch) : QStringLiteral("символа"), CharacterShown(ch),
+             TableName(task));
 }
 
 QString CodeAnswer(const Task& task) {
-    return AsksCharacter(task) ? CharacterShown(CharacterOf(task)) : FromChars(task.answer);
+    return AsksCharacter(task) ? CharacterNamed(CharacterOf(task)) : FromChars(task.answer);
 }
 
 void DrawCode(Page& page, const Task& task) {
@@ -57,18 +61,18 @@ void DrawCode(Page& page, const Task& task) {
         const int cellCode = first + i;
         const bool asked = cellCode == code;
         const QRectF cell(left + kCell * i, top, kCell - 4, 76);
-        page.Rule(cell.left(), cell.top(), cell.width(), cell.height(), asked ? kLight : kPaper);
+        page.Rule(cell.left(), cell.top(), cell.width(), cell.height(), asked ? LightColor : PaperColor);
         const QChar ch(task.table.toUnicode(static_cast<unsigned char>(cellCode)));
         page.Write(cell.center().x(), cell.top() + 6 + Ascent(28), Plain(QString(ch), clBlue, true), 28,
                    Qt::AlignHCenter);
-        page.Write(cell.center().x(), cell.bottom() - 8, Plain(QString::number(cellCode), asked ? clRed : kInk, asked),
+        page.Write(cell.center().x(), cell.bottom() - 8, Plain(QString::number(cellCode), asked ? clRed : InkColor, asked),
                    16, Qt::AlignHCenter);
     }
     const QString sentence =
         !AsksCharacter(task)
             ? QStringLiteral("Символ %1 стоит в таблице над кодом %2: его код — %2.").arg(CharacterShown(CharacterOf(task))).arg(code)
             : QStringLiteral("Над кодом %2 в таблице стоит символ %1.").arg(CharacterShown(CharacterOf(task))).arg(code);
-    page.Paragraph(board.left() + 10, top + 96, board.width() - 20, Plain(sentence, kInk, true), 16, Qt::AlignHCenter);
+    page.Paragraph(board.left() + 10, top + 96, board.width() - 20, Plain(sentence, InkColor, true), 16, Qt::AlignHCenter);
     page.Paragraph(board.left() + 10, top + 130, board.width() - 20,
                    Plain(QStringLiteral("Заглавные и строчные буквы — разные символы с разными кодами."), HeadingColor),
                    kNoteSize, Qt::AlignHCenter);
@@ -76,7 +80,7 @@ void DrawCode(Page& page, const Task& task) {
 
 QString CodeSpoken(const Task& task) {
     return QStringLiteral("В таблице %1 символ %2 имеет код %3.")
-        .arg(TableName(task), CharacterShown(CharacterOf(task)))
+        .arg(TableName(task), CharacterNamed(CharacterOf(task)))
         .arg(CodeOf(task));
 }
 
@@ -106,7 +110,7 @@ void DrawVolume(Page& page, const Task& task) {
     const qreal width = board.width() - 32;
     qreal y = page.Paragraph(left, board.top() + 10, width,
                              Rich(u"Информационный объём текста *I*\u00A0=\u00A0*K*\u00A0·\u00A0*i*, где *K*\u00A0— "
-                                  u"число символов, а *i*\u00A0— число бит, которым кодируется один символ."),
+                                  u"число символов, а *i*\u00A0— число бит, которыми кодируется один символ."),
                              kNoteSize);
     const int perCharacter = BitsPerCharacter(task);
     const int bits = CharactersOf(task) * perCharacter;
@@ -118,12 +122,12 @@ void DrawVolume(Page& page, const Task& task) {
     qreal baseline = y + 14 + Ascent(kFormula);
     page.Write(left + 20, baseline,
                Rich(QStringLiteral("*I* = %1 · %2 = ").arg(CharactersOf(task)).arg(perCharacter)) +
-                   Plain(Bits(bits), UnitOf(task) == Unit::Bits ? clRed : kInk, true),
+                   Plain(Bits(bits), UnitOf(task) == Unit::Bits ? clRed : InkColor, true),
                kFormula);
     baseline += 36;
     page.Write(left + 20, baseline,
                Plain(Bits(bits) + QStringLiteral(" : 8 = ")) +
-                   Plain(Octets(bits / 8), UnitOf(task) == Unit::Bytes ? clRed : kInk, true),
+                   Plain(Octets(bits / 8), UnitOf(task) == Unit::Bytes ? clRed : InkColor, true),
                kFormula);
     page.Paragraph(left, baseline + 20, width, Plain(QStringLiteral("В одном байте 8 бит."), HeadingColor), kNoteSize);
 }

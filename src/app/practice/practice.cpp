@@ -2,6 +2,7 @@
 #include "app/practice/practice.h"
 
 #include "app/pages/page.h"
+#include "app/practice/wording.h"
 #include "app/text.h"
 
 namespace app::practice {
@@ -34,6 +35,28 @@ QString TaskMarkup(const Task& task) { return RowOf(task).task(task); }
 QString AnswerMarkup(const Task& task) { return RowOf(task).answer(task); }
 void DrawSolution(artwork::Page& page, const Task& task) { RowOf(task).draw(page, task); }
 QString SolutionText(const Task& task) { return RowOf(task).spoken(task); }
+
+QString AnswerTakes(const Task& task) {
+    using engine::practice::AnswerForm;
+    if (task.form == AnswerForm::Character)
+        return QStringLiteral("Только один символ таблицы %1").arg(QString::fromLatin1(task.table.name));
+    QString digits = task.target <= 10 ? QStringLiteral("Только цифры 0–%1").arg(task.target - 1)
+                                       : QStringLiteral("Только цифры 0–9 и буквы A–%1")
+                                             .arg(QLatin1Char(static_cast<char>('A' + task.target - 11)));
+    if (task.form == AnswerForm::Fraction) digits += QStringLiteral(" и запятая");
+    return digits;
+}
+
+QString LookAlikeNote(const Task& task, const QString& typed) {
+    QString shown = typed;
+    for (const QString& quote : {QStringLiteral("«"), QStringLiteral("»"), QStringLiteral("\""), QStringLiteral("“"),
+                                 QStringLiteral("”")})
+        shown.remove(quote);
+    const char16_t was = shown.isEmpty() ? u'?' : shown.front().unicode();
+    const char16_t meant = task.answer.empty() ? u'?' : task.answer.front();
+    return QStringLiteral("Это %1 «%2», а нужна %3 «%4».")
+        .arg(AlphabetName(was), QString(QChar(was)), AlphabetName(meant), QString(QChar(meant)));
+}
 
 QImage SolutionPicture(const Task& task, qreal scale) {
     return artwork::DrawnPicture(kSolutionSize, scale, [&task](artwork::Page& page) { DrawSolution(page, task); });

@@ -27,6 +27,13 @@ QString GroupName(std::string_view group);
 QString TaskMarkup(const Task& task);
 QString AnswerMarkup(const Task& task);
 
+// What the answer field takes, said after a key it refused: "Только цифры 0–7".
+QString AnswerTakes(const Task& task);
+
+// The verdict's note for a character that only looks like the right one,
+// in the markup: "Это латинская буква «H», а нужна русская буква «Н»."
+QString LookAlikeNote(const Task& task, const QString& typed);
+
 // The worked solution of the task, drawn onto a page of kSolutionSize.
 void DrawSolution(artwork::Page& page, const Task& task);
 // The same as a picture for a screen of the pixel ratio `scale`.

@@ -2,6 +2,7 @@
 #include "app/practice/wording.h"
 
 #include "app/text.h"
+#include "engine/practice.h"
 
 namespace app::practice {
 
@@ -22,6 +23,31 @@ QString SystemName(int base) {
 }
 
 QString CharacterShown(char16_t ch) { return QStringLiteral("«") + QChar(ch) + QStringLiteral("»"); }
+
+QString AlphabetName(char16_t ch) {
+    switch (engine::practice::AlphabetOf(ch)) {
+    case engine::practice::Alphabet::Russian: return QStringLiteral("русская буква");
+    case engine::practice::Alphabet::Latin: return QStringLiteral("латинская буква");
+    case engine::practice::Alphabet::Digit: return QStringLiteral("цифра");
+    case engine::practice::Alphabet::Other: break;
+    }
+    return QStringLiteral("символ");
+}
+
+QString AlphabetGenitive(char16_t ch) {
+    switch (engine::practice::AlphabetOf(ch)) {
+    case engine::practice::Alphabet::Russian: return QStringLiteral("русской буквы");
+    case engine::practice::Alphabet::Latin: return QStringLiteral("латинской буквы");
+    case engine::practice::Alphabet::Digit: return QStringLiteral("цифры");
+    case engine::practice::Alphabet::Other: break;
+    }
+    return QStringLiteral("символа");
+}
+
+QString CharacterNamed(char16_t ch) {
+    if (!engine::practice::HasLookAlike(ch)) return CharacterShown(ch);
+    return AlphabetName(ch) + u' ' + CharacterShown(ch);
+}
 
 QString Bits(int n) { return Counted(n, QStringLiteral("бит"), QStringLiteral("бита"), QStringLiteral("бит")); }
 QString Octets(int n) { return Counted(n, QStringLiteral("байт"), QStringLiteral("байта"), QStringLiteral("байт")); }

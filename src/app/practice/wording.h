@@ -19,6 +19,15 @@ QString SystemName(int base);
 // A character in the quotes the program shows it in: «Ж».
 QString CharacterShown(char16_t ch);
 
+// A character as a task names it: with its alphabet when it has a
+// look-alike («русская буква «Н»», «латинская буква «H»», «цифра «0»»),
+// otherwise in quotes alone.
+QString CharacterNamed(char16_t ch);
+// The alphabet of a character as a verdict names it: "латинская буква";
+// and after «у»: "латинской буквы".
+QString AlphabetName(char16_t ch);
+QString AlphabetGenitive(char16_t ch);
+
 // "8 бит", "2 байта".
 QString Bits(int n);
 QString Octets(int n);

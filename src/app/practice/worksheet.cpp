@@ -2,6 +2,7 @@
 #include "app/practice/worksheet.h"
 
 #include "app/widgets/look.h"
+#include "app/pages/markup.h"
 #include "app/pages/page.h"
 #include "app/practice/practice.h"
 #include "app/files/savefile.h"
@@ -12,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <string_view>
 
 namespace app {
@@ -62,7 +64,7 @@ public:
         Page(painter_, size_).Write(kMargin + x, baseline, line, size);
     }
 
-    void Rule(qreal x, qreal top, qreal width) { Page(painter_, size_).Rule(kMargin + x, top, width, 1, artwork::kInk); }
+    void Rule(qreal x, qreal top, qreal width) { Page(painter_, size_).Rule(kMargin + x, top, width, 1, artwork::InkColor); }
 
     qreal Width() const { return size_.width() - 2 * kMargin; }
 
@@ -74,30 +76,59 @@ private:
     int pages_ = 0;
 };
 
-void VariantPages(Sheets& sheets, int variant, const std::vector<practice::Task>& tasks) {
-    const QString heading = QStringLiteral("Вариант %1").arg(variant);
-    qreal y = sheets.NewPage(heading);
-    // Lines for the name and the class.
+// A line for paper: a base's digits as Unicode subscript digits, drawn at
+// the text's size, so the PDF's text says «12₈» where the picture shows it;
+// copied out or read aloud, it is not another number.
+artwork::Line ForPaper(artwork::Line line) {
+    for (artwork::Fragment& f : line) {
+        if (f.script != artwork::Script::Sub) continue;
+        const bool digits = std::all_of(f.text.begin(), f.text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+        if (!digits) continue;
+        f.text = artwork::SubscriptDigits(f.text);
+        f.script = artwork::Script::Normal;
+    }
+    return line;
+}
+
+// The line of instructions at the top of every variant.
+QString Instructions() {
+    return QStringLiteral("Запишите решение под заданием, а ответ — в строке «Ответ». Если буква похожа на букву "
+                          "другого алфавита или на цифру, в задании сказано, какая она. Цифры больше 9 пишите "
+                          "латинскими буквами A–F. Дробную часть обрывайте на указанной цифре без округления; нули в "
+                          "её конце можно не писать.");
+}
+
+// The lines for the name and the class; returns the top of what follows.
+qreal NameLines(Sheets& sheets, qreal y) {
     const qreal baseline = y + 12 + artwork::Ascent(kTask);
     sheets.Write(0, baseline, Plain(QStringLiteral("Фамилия и имя")), kTask);
     sheets.Rule(112, baseline + 3, 330);
     sheets.Write(470, baseline, Plain(QStringLiteral("Класс")), kTask);
     sheets.Rule(520, baseline + 3, sheets.Width() - 520);
-    y = baseline + 30;
+    return baseline + 22;
+}
+
+void VariantPages(Sheets& sheets, int variant, const std::vector<practice::Task>& tasks) {
+    const QString heading = QStringLiteral("Вариант %1").arg(variant);
+    qreal y = NameLines(sheets, sheets.NewPage(heading));
+    y = sheets.Paragraph(y, 0, Plain(Instructions(), HeadingColor), 12) + 10;
 
     for (const practice::Task& task : tasks) {
-        const artwork::Line text = Rich(practice::TaskMarkup(task));
+        const artwork::Line topic = Plain(practice::KindName(task.kind), HeadingColor);
+        const artwork::Line text = ForPaper(Rich(practice::TaskMarkup(task)));
         constexpr qreal kNumberWidth = 28;
-        constexpr qreal kRoom = 44; // the answer's line and room to work
-        const qreal height = Page::ParagraphHeight(sheets.Width() - kNumberWidth, text, kTask) + kRoom;
-        if (!sheets.Fits(y, height)) y = sheets.NewPage(heading + QStringLiteral(" (продолжение)"));
+        constexpr qreal kWorking = 96; // room to write the working, above the answer's line
+        const qreal height = Page::ParagraphHeight(sheets.Width() - kNumberWidth, topic, 11) +
+                             Page::ParagraphHeight(sheets.Width() - kNumberWidth, text, kTask) + kWorking + 30;
+        if (!sheets.Fits(y, height)) y = NameLines(sheets, sheets.NewPage(heading + QStringLiteral(" (продолжение)")));
+        y = sheets.Paragraph(y, kNumberWidth, topic, 11);
         sheets.Write(0, y + artwork::Ascent(kTask), Plain(QStringLiteral("%1.").arg(task.number), HeadingColor, true),
                      kTask);
         y = sheets.Paragraph(y, kNumberWidth, text, kTask);
-        const qreal answer = y + 22;
+        const qreal answer = y + kWorking;
         sheets.Write(kNumberWidth, answer, Plain(QStringLiteral("Ответ:"), HeadingColor), kTask);
         sheets.Rule(kNumberWidth + 58, answer + 3, 260);
-        y = answer + kRoom - 22;
+        y = answer + 18;
     }
 }
 
@@ -105,19 +136,21 @@ void AnswerPages(Sheets& sheets, const Worksheet& sheet) {
     const QString heading = QStringLiteral("Ответы");
     qreal y = sheets.NewPage(heading);
     for (int variant = sheet.firstVariant; variant <= sheet.lastVariant; ++variant) {
-        QString answers;
+        const artwork::Line title = Plain(QStringLiteral("Вариант %1").arg(variant), HeadingColor, true);
+        if (!sheets.Fits(y, 60)) y = sheets.NewPage(heading + QStringLiteral(" (продолжение)"));
+        y = sheets.Paragraph(y, 0, title, kTask) + 4;
         for (const practice::Task& task :
              engine::practice::MakeVariant(variant, sheet.topics, sheet.count, sheet.table)) {
-            if (!answers.isEmpty()) answers += QStringLiteral(";   ");
-            answers += QStringLiteral("%1)\u00A0").arg(task.number) +
-                       practice::AnswerMarkup(task).replace(QLatin1Char(' '), QChar(0x00A0));
+            // The answer, and the last line of the worked solution.
+            const artwork::Line text =
+                ForPaper(Rich(QStringLiteral("%1)\u00A0").arg(task.number) +
+                              practice::AnswerMarkup(task).replace(QLatin1Char(' '), QChar(0x00A0)))) +
+                Plain(QStringLiteral("   ") + practice::SolutionText(task), artwork::ShadowColor);
+            const qreal height = Page::ParagraphHeight(sheets.Width() - 16, text, 12) + 4;
+            if (!sheets.Fits(y, height)) y = sheets.NewPage(heading + QStringLiteral(" (продолжение)"));
+            y = sheets.Paragraph(y, 16, text, 12) + 4;
         }
-        const artwork::Line title = Plain(QStringLiteral("Вариант %1").arg(variant), HeadingColor, true);
-        const artwork::Line text = Rich(answers);
-        const qreal height = 24 + Page::ParagraphHeight(sheets.Width(), text, kTask) + 14;
-        if (!sheets.Fits(y, height)) y = sheets.NewPage(heading + QStringLiteral(" (продолжение)"));
-        y = sheets.Paragraph(y, 0, title, kTask) + 4;
-        y = sheets.Paragraph(y, 0, text, kTask) + 14;
+        y += 10;
     }
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Worksheets for a class: one page per variant, headed "Вариант N" with
-// lines for the name and the class, the tasks numbered with room to write,
-// and at the end the answer key of every variant. Drawn with the pages'
+// Worksheets for a class: each variant headed "Вариант N" with lines for
+// the name and the class on every page and a line of instructions, each
+// task numbered and named by its topic with room under it for the working
+// and the answer's line, and at the end the answer key of every variant
+// with each task's short solution. Drawn with the pages'
 // drawing onto a PDF file or a printer; the tasks are exactly those the
 // practice window gives for the same variant, topics and number of tasks.
 

@@ -15,15 +15,19 @@
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -153,14 +157,14 @@ void CheckMemoCapacity(std::size_t length) {
 }
 
 void Memo::SetText(std::u16string_view chars) {
-    chars = chars.substr(0, FindUnit(chars, u'\0'));
+    if (nulEndsText_) chars = chars.substr(0, FindUnit(chars, u'\0'));
     CheckMemoCapacity(chars.size());
     SetText(std::u16string(chars));
 }
 
 void Memo::SetText(std::u16string&& chars) {
     const SetTextScan scan = ScanSetText(chars);
-    if (scan.end != std::u16string::npos) chars.resize(scan.end);
+    if (scan.end != std::u16string::npos && nulEndsText_) chars.resize(scan.end);
     CheckMemoCapacity(chars.size());
     std::vector<DisplayBlock> blocks;
     const QString shown = RenderBlocks(chars, 0, false, blocks, !OneLine());
@@ -799,6 +803,96 @@ void Memo::insertFromMimeData(const QMimeData* source) {
         CheckMemoCapacity(text_.size() - (to - from) + chars.size());
         ReplaceSelection(chars, EditKind::Other);
     });
+}
+
+// ---- Marked characters ----
+
+void Memo::SetMarked(CharacterSet marked, std::function<QString(char32_t)> name) {
+    marked_ = marked;
+    markName_ = std::move(name);
+    viewport()->update();
+}
+
+char32_t Memo::HeldAt(std::size_t at, std::size_t& units) const {
+    units = 1;
+    const char16_t u = text_[at];
+    if (engine::utf16::IsHighSurrogate(u) && at + 1 < text_.size() && engine::utf16::IsLowSurrogate(text_[at + 1])) {
+        units = 2;
+        return 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (static_cast<char32_t>(text_[at + 1]) - 0xDC00);
+    }
+    return u;
+}
+
+// Each block on the screen, each of its characters looked up in the marked
+// set and underlined where its line draws it.
+void Memo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    // While a change waits to be shown, the blocks are not the text's.
+    if (!marked_ || pending_) return;
+    QPainter painter(viewport());
+    QPen pen(QColor(220, 0, 0));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    const QPointF offset = contentOffset();
+    const int bottom = viewport()->rect().bottom();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > bottom) break;
+        const auto k = static_cast<std::size_t>(block.blockNumber());
+        if (k >= blocks_.size() || !block.layout()) continue;
+        const std::size_t start = blocks_[k].start;
+        const std::size_t length = blocks_.Length(k);
+        std::size_t units = 1;
+        for (std::size_t i = 0; i < length; i += units) {
+            if (!marked_(HeldAt(start + i, units))) continue;
+            const QTextLine line = block.layout()->lineForTextPosition(static_cast<int>(i));
+            if (!line.isValid()) continue;
+            const qreal left = line.cursorToX(static_cast<int>(i));
+            const qreal right = line.cursorToX(static_cast<int>(i + units));
+            const qreal y = box.top() + line.y() + line.ascent() + 2;
+            painter.drawLine(QPointF(left, y), QPointF(std::max(right, left + 4), y));
+        }
+    }
+}
+
+std::optional<std::size_t> Memo::MarkedAt(QPoint point) const {
+    const QTextCursor cursor = cursorForPosition(point);
+    const QTextBlock block = cursor.block();
+    const auto k = static_cast<std::size_t>(std::max(block.blockNumber(), 0));
+    if (k >= blocks_.size() || !block.layout()) return std::nullopt;
+    const std::size_t start = blocks_[k].start;
+    const std::size_t length = blocks_.Length(k);
+    const qreal x = point.x() - contentOffset().x();
+    // The character right of the caret place found, or left of it.
+    for (const int in : {cursor.positionInBlock(), cursor.positionInBlock() - 1}) {
+        if (in < 0 || static_cast<std::size_t>(in) >= length) continue;
+        std::size_t at = static_cast<std::size_t>(in);
+        if (at > 0 && engine::utf16::IsLowSurrogate(text_[start + at])) --at;
+        std::size_t units = 1;
+        if (!marked_(HeldAt(start + at, units))) continue;
+        const QTextLine line = block.layout()->lineForTextPosition(static_cast<int>(at));
+        if (!line.isValid()) continue;
+        const qreal left = line.cursorToX(static_cast<int>(at));
+        const qreal right = line.cursorToX(static_cast<int>(at + units));
+        if (x >= left - 1 && x <= std::max(right, left + 4) + 1) return start + at;
+    }
+    return std::nullopt;
+}
+
+bool Memo::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && marked_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const std::optional<std::size_t> at = MarkedAt(help->pos())) {
+            std::size_t units = 1;
+            const char32_t ch = HeldAt(*at, units);
+            QToolTip::showText(help->globalPos(), markName_ ? markName_(ch) : QString::fromUcs4(&ch, 1), viewport());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 } // namespace app

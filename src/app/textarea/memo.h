@@ -41,6 +41,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,16 @@ public:
     // stays as it is.
     void SetCharacterSet(CharacterSet set) { kept_ = CharacterFilter(set); }
 
+    // Marks every character `marked` says yes to where it shows, underlined
+    // in red, its tool tip what `name` says of it; nullptr marks none. Only
+    // the characters on the screen are looked at, as they are drawn, so the
+    // marks cost a long text nothing.
+    void SetMarked(CharacterSet marked, std::function<QString(char32_t)> name = {});
+    // Whether the first NUL of a text set into the memo ends it (as by
+    // default), or is a character like the other control codes, shown as
+    // its picture.
+    void SetNulEndsText(bool ends) { nulEndsText_ = ends; }
+
     // The caret and the other end of the selection, as offsets into the text.
     std::size_t CaretOffset() const;
     std::size_t AnchorOffset() const;
@@ -126,6 +137,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -196,8 +209,17 @@ private:
     void FollowView();
     void FollowLineBar(int value);
 
+    // The character held at `at` and its UTF-16 units.
+    char32_t HeldAt(std::size_t at, std::size_t& units) const;
+    // The text offset of the marked character drawn under `point` of the
+    // viewport, if one is.
+    std::optional<std::size_t> MarkedAt(QPoint point) const;
+
     MemoStyle style_;
     CharacterFilter kept_;
+    CharacterSet marked_ = nullptr;
+    std::function<QString(char32_t)> markName_;
+    bool nulEndsText_ = true;
     // Mutable: reading the whole text closes the gap, which changes no character.
     mutable GapText text_;
     DisplayBlocks blocks_;

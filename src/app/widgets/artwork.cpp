@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/artwork.h"
 
+#include "app/widgets/look.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -394,9 +396,6 @@ QImage Engraved(const QImage& glyph) {
     return result;
 }
 
-const QColor kSilver(192, 192, 192);
-const QColor kBlue(0, 0, 255);
-
 QFont PixelFont(const QString& family, int pixelSize, bool italic = false) {
     QFont font(family);
     font.setPixelSize(pixelSize);
@@ -611,10 +610,10 @@ QImage TopicArrow(qreal scale) {
 }
 
 QImage Placeholder(int power, int width, int height, qreal scale) {
-    QImage image = Canvas(width, height, scale, kSilver);
+    QImage image = Canvas(width, height, scale, clSilver);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(kBlue);
+    painter.setPen(clBlue);
     const QFont letterFont = PixelFont(QStringLiteral("Liberation Serif"), 32, true);
     const QFont indexFont = PixelFont(QStringLiteral("Liberation Serif"), 16);
     const QString letter = QStringLiteral("a");
@@ -639,7 +638,7 @@ QImage Weight(int base, int power, bool last, qreal scale) {
     constexpr qreal kDot = 3.4;
     constexpr qreal kDotGap = 2;   // the dot binds to the base
     constexpr qreal kSignGap = 5;  // the sign stands apart, as in print
-    QImage image = Canvas(kWidth, kHeight, scale, kSilver);
+    QImage image = Canvas(kWidth, kHeight, scale, clSilver);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

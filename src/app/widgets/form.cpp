@@ -180,6 +180,12 @@ void Form::hideEvent(QHideEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    Guard([this, &close] { close = FormCloseQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Guard([this] { FormClose(); });
     if (main_) QCoreApplication::quit();

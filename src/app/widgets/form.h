@@ -57,6 +57,9 @@ protected:
     // in place of another: in practice each time it is shown. Closing a
     // message box or a modal window it opened does not run it again.
     virtual void FormActivate() {}
+    // Asked before the close box (or Escape) closes the window: false keeps
+    // it open.
+    virtual bool FormCloseQuery() { return true; }
     // Runs when the close box closes the window.
     virtual void FormClose() {}
 

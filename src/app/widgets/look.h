@@ -11,6 +11,11 @@ class QWidget;
 
 namespace app {
 
+// Colours are named as the windows were designed with them: the desktop
+// framework's named colours by their framework names (clSilver, clBtnFace),
+// and the program's own colours by what they colour, ending in Color
+// (HeadingColor here, PaperColor and InkColor of the pages).
+
 // Headings, field labels and link labels at rest.
 inline const QColor HeadingColor{34, 20, 90};
 // A link label under the mouse.

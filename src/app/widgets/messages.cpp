@@ -69,6 +69,19 @@ void ShowError(const QString& text) {
     ShowBox(QMessageBox::Critical, boxText);
 }
 
+bool AskQuestion(const QString& text, bool yesByDefault) {
+    if (g_sink) return g_sink->Question(text, yesByDefault);
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("QuestionBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(yesByDefault ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void SetMessageSink(MessageSink* sink) { g_sink = sink; }
 
 } // namespace app

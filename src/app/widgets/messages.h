@@ -18,6 +18,11 @@ void ShowMessage(const QString& text);
 // when the last character's code is above that of the full stop.
 void ShowError(const QString& text);
 
+// A modal question with the buttons "Да" and "Нет"; `yesByDefault` says
+// which Enter presses (the one that keeps a student's work). Escape is
+// "Нет". True for "Да".
+bool AskQuestion(const QString& text, bool yesByDefault);
+
 // The text an error box shows for an error's text.
 QString ErrorBoxText(const QString& text);
 
@@ -27,6 +32,12 @@ public:
     virtual ~MessageSink() = default;
     virtual void Message(const QString& text) = 0;
     virtual void Error(const QString& boxText) = 0;
+    // A question's answer; a sink that does not answer questions says "Нет".
+    virtual bool Question(const QString& text, bool yesByDefault) {
+        (void)text;
+        (void)yesByDefault;
+        return false;
+    }
 };
 void SetMessageSink(MessageSink* sink);
 

@@ -74,6 +74,12 @@ StringGrid::StringGrid(QWidget* parent, const char* name, QRect geometry, const 
     selectionModel()->setCurrentIndex(model()->index(style_.fixedRows, 0), QItemSelectionModel::NoUpdate);
 }
 
+void StringGrid::SetRowColor(int row, const QColor& color) {
+    if (static_cast<int>(rowColors_.size()) <= row) rowColors_.resize(static_cast<std::size_t>(row) + 1);
+    rowColors_[static_cast<std::size_t>(row)] = color;
+    viewport()->update();
+}
+
 QString& StringGrid::Stored(int column, int row) {
     if (static_cast<int>(texts_.size()) <= row) texts_.resize(static_cast<std::size_t>(row) + 1);
     QStringList& cells = texts_[static_cast<std::size_t>(row)];
@@ -146,6 +152,8 @@ void StringGrid::DrawCell(QPainter& painter, int column, int row, const QRect& c
     } else if (isCurrent && style_.currentCellLook && !hasFocus()) {
         painter.fillRect(cell, palette().color(QPalette::Highlight));
         text = palette().color(QPalette::HighlightedText);
+    } else if (row < static_cast<int>(rowColors_.size()) && rowColors_[static_cast<std::size_t>(row)].isValid()) {
+        painter.fillRect(cell, rowColors_[static_cast<std::size_t>(row)]);
     }
     const QString content = Cell(column, row);
     if (!content.isEmpty()) {

@@ -47,6 +47,10 @@ public:
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
 
+    // A row drawn on a colour of its own (a row a window points out);
+    // an invalid colour gives it back the grid's.
+    void SetRowColor(int row, const QColor& color);
+
     int RowCount() const { return rowCount(); }
     void SetRowCount(int rows);
 
@@ -72,6 +76,7 @@ private:
     GridStyle style_;
     std::vector<QStringList> texts_; // [row][column], rows beyond the count included
     SelectCellHandler selectCell_;
+    std::vector<QColor> rowColors_;
 };
 
 } // namespace app

@@ -51,8 +51,8 @@ void UpDown::Step(int direction) {
     } catch (const engine::ConversionError&) {
     }
     position_ += direction;
-    if (position_ > maximum_) position_ = minimum_;
-    if (position_ < minimum_) position_ = maximum_;
+    if (position_ > maximum_) position_ = stops_ ? maximum_ : minimum_;
+    if (position_ < minimum_) position_ = stops_ ? minimum_ : maximum_;
     associate_->setText(QString::number(position_));
 }
 

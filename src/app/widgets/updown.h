@@ -31,6 +31,10 @@ public:
     // the field.
     void Step(int direction);
 
+    // Whether a step past either end stops there instead of wrapping round
+    // (the count of a thing, where 30 then 1 would surprise).
+    void SetStopsAtEnds(bool stops) { stops_ = stops; }
+
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
 
@@ -44,6 +48,7 @@ private:
     int minimum_;
     int maximum_;
     int position_;
+    bool stops_ = false;
 };
 
 } // namespace app

@@ -25,7 +25,10 @@ private slots:
         QCOMPARE(captions, QStringList({u"ASCII (дес.)"_s, u"Windows-1251 (шестн.)"_s, u"Windows-1251 (дв.)"_s,
                                         u"КОИ-8Р (дес.)"_s, u"КОИ-8Р (шестн.)"_s, u"CP866 (дес.)"_s,
                                         u"ISO 8859-5 (дес.)"_s, u"Unicode (дес.)"_s, u"Unicode (шестн.)"_s,
-                                        u"UTF-8 (шестн.)"_s}));
+                                        u"UTF-8 (шестн.)"_s, u"КОИ-8Р (дв.)"_s, u"CP866 (шестн.)"_s,
+                                        u"CP866 (дв.)"_s, u"ISO 8859-5 (шестн.)"_s, u"ISO 8859-5 (дв.)"_s,
+                                        u"Unicode (дв.)"_s, u"UTF-8 (дес.)"_s, u"UTF-8 (дв.)"_s,
+                                        u"UTF-16 (шестн.)"_s, u"UTF-16 (дес.)"_s, u"UTF-16 (дв.)"_s}));
         QCOMPARE(list.currentIndex(), 0);
     }
 
@@ -35,11 +38,13 @@ private slots:
         for (const app::CodeTableItem& item : app::CodeTableItems())
             codes << app::FromBytes(engine::CodeOfCharacter(U'Ж', item.table));
         QCOMPARE(codes, QStringList({u"198"_s, u"C6"_s, u"11000110"_s, u"246"_s, u"F6"_s, u"134"_s, u"182"_s,
-                                     u"1046"_s, u"0416"_s, u"D0 96"_s}));
+                                     u"1046"_s, u"0416"_s, u"D0 96"_s, u"11110110"_s, u"86"_s, u"10000110"_s,
+                                     u"B6"_s, u"10110110"_s, u"0000010000010110"_s, u"208 150"_s,
+                                     u"11010000 10010110"_s, u"0416"_s, u"1046"_s, u"0000010000010110"_s}));
         QVERIFY(app::CodeTableItemAt(0).table.integerCodes);
-        for (int i = 1; i < 10; ++i) QVERIFY(!app::CodeTableItemAt(i).table.integerCodes);
+        for (int i = 1; i < 21; ++i) QVERIFY(!app::CodeTableItemAt(i).table.integerCodes);
         QCOMPARE(app::CodeTableItemAt(-1).caption, u"ASCII (дес.)"_s);
-        QCOMPARE(app::CodeTableItemAt(10).caption, u"ASCII (дес.)"_s);
+        QCOMPARE(app::CodeTableItemAt(21).caption, u"ASCII (дес.)"_s);
     }
 
     // The error box names the character by itself and its code point, or by
@@ -78,7 +83,7 @@ private slots:
         } catch (const app::Error& e) {
             shown = e.text();
         }
-        QCOMPARE(shown, u"Коды «D0 41» не составляют символа в UTF-8"_s);
+        QCOMPARE(shown, u"Коды «D0 41» не составляют символа в UTF-8: позиция 4"_s);
     }
 
     // Each number is joined to its noun, and thousands are grouped, by

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/images/photo.h"
+
+#include "app/files/savefile.h"
+#include "app/widgets/errors.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <libimagequant.h>
+
+#include <memory>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+QString Shown(const QString& path) { return QFileInfo(path).fileName(); }
+
+Error Damaged(const QString& path) {
+    return Error(QStringLiteral("Рисунок «%1» повреждён: его не удаётся прочитать").arg(Shown(path)));
+}
+
+std::uint32_t Le32(const QByteArray& b, int at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+// Qt's readers fill what is missing of a file cut short without a word (a
+// BMP's last rows, a JPEG's or GIF's last lines grey), so a file must end
+// as its format ends: a BMP as long as its header says, a PNG with its end
+// chunk, a JPEG with its end marker, a GIF with its trailer. A few bytes
+// after the end, as some programs write, are allowed.
+bool Complete(QFile& file, const QByteArray& format) {
+    const qint64 size = file.size();
+    if (format == "bmp") {
+        file.seek(0);
+        const QByteArray head = file.read(54);
+        if (head.size() < 54) return false;
+        const qint64 offset = Le32(head, 10);
+        const qint64 width = static_cast<std::int32_t>(Le32(head, 18));
+        const qint64 height = static_cast<std::int32_t>(Le32(head, 22));
+        const qint64 bits = Le32(head, 28) & 0xFFFF;
+        const qint64 compression = Le32(head, 30);
+        const qint64 imageSize = Le32(head, 34);
+        // Uncompressed rows are padded to four bytes; a compressed picture
+        // says its own size.
+        const qint64 pixels = compression == 0 || compression == 3
+                                  ? (width * bits + 31) / 32 * 4 * (height < 0 ? -height : height)
+                                  : imageSize;
+        return size >= offset + pixels;
+    }
+    constexpr qint64 kTail = 64;
+    file.seek(std::max<qint64>(0, size - kTail));
+    const QByteArray tail = file.read(kTail);
+    if (format == "png") return tail.contains("IEND");
+    if (format == "jpeg") return tail.contains("\xFF\xD9");
+    if (format == "gif") return tail.contains(';');
+    return true;
+}
+
+// The library's objects, each freed by its own call.
+struct FreeLiq {
+    void operator()(liq_attr* p) const { liq_attr_destroy(p); }
+    void operator()(liq_image* p) const { liq_image_destroy(p); }
+    void operator()(liq_result* p) const { liq_result_destroy(p); }
+};
+
+} // namespace
+
+QImage ReadPhoto(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Не удаётся открыть файл «%1»").arg(Shown(path)));
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg" && format != "bmp" && format != "gif")
+        throw Error(QStringLiteral("Файл «%1» — не рисунок: программа открывает рисунки PNG, JPEG, BMP и GIF")
+                        .arg(Shown(path)));
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) throw Damaged(path);
+    if (std::int64_t{size.width()} * size.height() > kMaxPhotoPixels)
+        throw Error(QStringLiteral("Рисунок «%1» слишком большой: %2 × %3 пикселей, а программа открывает "
+                                   "рисунки не больше 100 мегапикселей")
+                        .arg(Shown(path))
+                        .arg(size.width())
+                        .arg(size.height()));
+    if (!Complete(file, format)) throw Damaged(path);
+    file.seek(0);
+    QImageReader full(&file, format);
+    // 100 megapixels at four bytes each, beyond Qt's own limit of 256 MB.
+    full.setAllocationLimit(512);
+    QImage image = full.read();
+    if (image.isNull()) throw Damaged(path);
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+QImage ReduceColours(const QImage& photo, int colours) {
+    if (colours > 256) return photo.convertToFormat(QImage::Format_RGB32);
+    const QImage rgba = photo.convertToFormat(QImage::Format_RGBA8888);
+    const int w = rgba.width();
+    const int h = rgba.height();
+    // The library reads the rows and never writes them.
+    std::vector<void*> in(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) in[static_cast<std::size_t>(y)] = const_cast<uchar*>(rgba.constScanLine(y));
+
+    const std::unique_ptr<liq_attr, FreeLiq> attr(liq_attr_create());
+    if (!attr) throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
+    liq_set_max_colors(attr.get(), std::max(2, colours));
+    // Speed 8 of 10: the palette of a photo of a few megapixels in a tenth
+    // of a second, still far better than any fixed palette.
+    liq_set_speed(attr.get(), 8);
+    const std::unique_ptr<liq_image, FreeLiq> image(liq_image_create_rgba_rows(attr.get(), in.data(), w, h, 0));
+    if (!image) throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
+    liq_result* raw = nullptr;
+    if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK || !raw)
+        throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
+    const std::unique_ptr<liq_result, FreeLiq> result(raw);
+    liq_set_dithering_level(result.get(), 1.0f);
+
+    QImage reduced(w, h, QImage::Format_Indexed8);
+    std::vector<unsigned char*> out(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) out[static_cast<std::size_t>(y)] = reduced.scanLine(y);
+    if (liq_write_remapped_image_rows(result.get(), image.get(), out.data()) != LIQ_OK)
+        throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
+    const liq_palette* palette = liq_get_palette(result.get());
+    QList<QRgb> table;
+    for (unsigned k = 0; k < palette->count; ++k)
+        table.push_back(qRgb(palette->entries[k].r, palette->entries[k].g, palette->entries[k].b));
+    reduced.setColorTable(table);
+    return reduced;
+}
+
+QString SavePicture(QString name, const QImage& picture) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp")) name += QStringLiteral(".png");
+    const bool bmp = name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, bmp ? "bmp" : "png");
+    if (!writer.write(picture)) throw Error(QStringLiteral("Не удаётся записать рисунок «%1»").arg(Shown(name)));
+    SaveFileSafely(name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return name;
+}
+
+} // namespace app
