@@ -38,6 +38,10 @@ namespace app {
 
 namespace {
 
+// A text shown of at least this many characters has the document's store
+// grown as it is set.
+constexpr qsizetype kGrownAtOnce = qsizetype{1} << 20;
+
 // A change is told to a screen reader with at most this much of what went
 // and of what came: the start of a text of megabytes tells it what changed,
 // and the reader reads on through the text itself.
@@ -175,6 +179,17 @@ void Memo::SetText(std::u16string&& chars) {
         QPlainTextEdit::setPlainText(shown);
         // Setting the widget's text connects its control's events anew.
         DropShownTextEvents(this);
+        // The document's first edit after a text of megabytes is set may grow
+        // its own store of the text, copied into memory the system has yet to
+        // hand over: tens of milliseconds. An edit undone here, as the text
+        // is set, takes that cost, and the first key typed costs what any
+        // other does.
+        if (shown.size() >= kGrownAtOnce) {
+            QTextCursor edit(document());
+            edit.setPosition(static_cast<int>(shown.size() / 2));
+            edit.insertText(QStringLiteral(" "));
+            edit.deletePreviousChar();
+        }
     }
     text_.Assign(std::move(text));
     // Without a half of a pair there are no pairs to find.
