@@ -171,7 +171,7 @@ void Memo::SetText(std::u16string&& chars) {
     if (scan.end != std::u16string::npos && nulEndsText_) chars.resize(scan.end);
     CheckMemoCapacity(chars.size());
     std::vector<DisplayBlock> blocks;
-    const QString shown = RenderBlocks(chars, 0, false, blocks, !OneLine());
+    QString shown = RenderBlocks(chars, 0, false, blocks, !OneLine());
     std::u16string text(std::move(chars));
     const QString was = HeadOf(0, text_.size());
     {
@@ -179,17 +179,6 @@ void Memo::SetText(std::u16string&& chars) {
         QPlainTextEdit::setPlainText(shown);
         // Setting the widget's text connects its control's events anew.
         DropShownTextEvents(this);
-        // The document's first edit after a text of megabytes is set may grow
-        // its own store of the text, copied into memory the system has yet to
-        // hand over: tens of milliseconds. An edit undone here, as the text
-        // is set, takes that cost, and the first key typed costs what any
-        // other does.
-        if (shown.size() >= kGrownAtOnce) {
-            QTextCursor edit(document());
-            edit.setPosition(static_cast<int>(shown.size() / 2));
-            edit.insertText(QStringLiteral(" "));
-            edit.deletePreviousChar();
-        }
     }
     text_.Assign(std::move(text));
     // Without a half of a pair there are no pairs to find.
@@ -197,6 +186,20 @@ void Memo::SetText(std::u16string&& chars) {
     pairsKnown_ = !scan.surrogates;
     blocks_.Assign(std::move(blocks), text_.size());
     shownLength_ = static_cast<int>(shown.size());
+    // The document has its own copy now.
+    shown = QString();
+    if (shownLength_ >= kGrownAtOnce) {
+        // The document's first edit after a text of megabytes is set may grow
+        // its own store of the text, copied into memory the system has yet to
+        // hand over: tens of milliseconds. An edit undone here, as the text
+        // is set, takes that cost, and the first key typed costs what any
+        // other does.
+        const Rendering own(rendering_);
+        QTextCursor edit(document());
+        edit.setPosition(shownLength_ / 2);
+        edit.insertText(QStringLiteral(" "));
+        edit.deletePreviousChar();
+    }
     pending_.reset();
     history_.Clear();
     TellChanged(0, was, text_.size());
