@@ -264,7 +264,7 @@ Picture ReadCode(std::u16string_view code, int width, int height, int bitsPerPix
             const std::size_t digit = first + static_cast<std::size_t>(bit / static_cast<std::uint64_t>(bitsPerDigit));
             const int shift = bitsPerDigit - 1 - static_cast<int>(bit % static_cast<std::uint64_t>(bitsPerDigit));
             ++bit;
-            return (digits[digit] >> shift) & 1u;
+            return static_cast<std::uint32_t>(digits[digit] >> shift) & 1u;
         };
         for (int x = 0; x < width; ++x) {
             std::uint32_t v = 0;

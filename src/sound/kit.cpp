@@ -30,6 +30,21 @@ class Stream : public QIODevice {
 public:
     Stream(Signal signal, int rate, int channels, bool floats)
         : signal_(std::move(signal)), rate_(rate), channels_(std::max(channels, 1)), floats_(floats) {
+        // The converter goes up to 256 times the rate: a sound sampled a few
+        // times a second is first held, each sample repeated, as its steps are
+        // drawn.
+        if (signal_.rate > 0 && rate_ > 128 * signal_.rate) {
+            const int times = (rate_ + 128 * signal_.rate - 1) / (128 * signal_.rate);
+            const auto c = static_cast<std::size_t>(signal_.channels);
+            std::vector<float> held;
+            held.reserve(signal_.samples.size() * static_cast<std::size_t>(times));
+            for (std::size_t f = 0; f < signal_.Frames(); ++f)
+                for (int t = 0; t < times; ++t)
+                    held.insert(held.end(), signal_.samples.begin() + static_cast<std::ptrdiff_t>(f * c),
+                                signal_.samples.begin() + static_cast<std::ptrdiff_t>((f + 1) * c));
+            signal_.samples = std::move(held);
+            signal_.rate *= times;
+        }
         if (signal_.rate != rate_) {
             int error = 0;
             converter_ = src_new(SRC_SINC_FASTEST, signal_.channels, &error);
@@ -153,7 +168,7 @@ public:
 
     bool HasOutput() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
-    bool Play(const Signal& signal, std::function<void()> finished) override {
+    bool Play(Signal signal, std::function<void()> finished) override {
         Stop();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || signal.rate <= 0 || signal.Frames() == 0) return false;
@@ -163,7 +178,7 @@ public:
         format.setSampleFormat(QAudioFormat::Float);
         if (!device.isFormatSupported(format)) format.setSampleFormat(QAudioFormat::Int16);
         finished_ = std::move(finished);
-        stream_ = std::make_unique<Stream>(signal, format.sampleRate(), format.channelCount(),
+        stream_ = std::make_unique<Stream>(std::move(signal), format.sampleRate(), format.channelCount(),
                                            format.sampleFormat() == QAudioFormat::Float);
         stream_->open(QIODevice::ReadOnly);
         sink_ = std::make_unique<QAudioSink>(device, format);
@@ -194,8 +209,8 @@ public:
 
     bool Playing() override { return sink_ != nullptr; }
 
-    QByteArray FirstBuffer(const Signal& signal, int rate, int channels) override {
-        Stream stream(signal, rate, channels, true);
+    QByteArray FirstBuffer(Signal signal, int rate, int channels) override {
+        Stream stream(std::move(signal), rate, channels, true);
         stream.open(QIODevice::ReadOnly);
         // As much as a sink asks for at once: 20 ms at the device's rate.
         return stream.read(static_cast<qint64>(rate / 50) * channels * static_cast<qint64>(sizeof(float)));

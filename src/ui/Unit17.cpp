@@ -96,16 +96,13 @@ QString CodeErrorText(const img::Picture& shape, img::Notation notation) {
     }
 }
 
-// The help of the window: the page of the coding of images.
-class ImagesHelp : public app::HelpWindow {
-public:
-    ImagesHelp() : app::HelpWindow({.client = app::artwork::kImagesHelpArea}, app::artwork::HelpPage::Images) {
-        setObjectName(QStringLiteral("Form17Help"));
-        AddPicture(this, {0, 0});
-    }
-};
-
 } // namespace
+
+TForm17Help::TForm17Help()
+    : app::HelpWindow({.client = app::artwork::kImagesHelpArea}, app::artwork::HelpPage::Images) {
+    setObjectName(QStringLiteral("Form17Help"));
+    Image1 = AddPicture(this, {0, 0});
+}
 
 TForm17::TForm17()
     : app::Form({.caption = QStringLiteral("Кодирование изображений"), .client = {990, 640}, .escapeCloses = true}) {
@@ -277,12 +274,6 @@ TForm17::TForm17()
     OpenDialog1 = new app::FileDialog(this, "OpenDialog1", app::FileDialog::Kind::Open, kPictureFilter);
     SaveDialog1 = new app::FileDialog(this, "SaveDialog1", app::FileDialog::Kind::Save, kSaveFilter);
 
-    setTabOrder(ComboBox1, Label17);
-    setTabOrder(Label17, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
-    setTabOrder(BitBtn3, PageControl1);
-    setTabOrder(PageControl1, Edit1);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, app::Handler(this, &TForm17::ComboBox1Change));
     connect(BitBtn1, &QPushButton::clicked, this, app::Handler(this, &TForm17::BitBtn1Click));
@@ -349,7 +340,7 @@ void TForm17::FormClose() {
 void TForm17::Label17Click() {
     // A window of its own, as every help window is: the list of the
     // program's windows frees it at the end, this window when it goes first.
-    if (!help_) help_ = new ImagesHelp;
+    if (!help_) help_ = new TForm17Help;
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -6,6 +6,7 @@
 // its volume; and a photo opened from a file beside the same photo reduced
 // to the chosen number of colours, with both volumes.
 
+#include "app/pages/helpwindow.h"
 #include "app/widgets/form.h"
 #include "engine/image.h"
 
@@ -26,13 +27,22 @@ class QTabWidget;
 class QToolButton;
 namespace app {
 class FileDialog;
-class HelpWindow;
+class Image;
 class LinkLabel;
 class Memo;
 class PixelGrid;
 class RadioGroup;
 class UpDown;
 }
+
+// The window's help: the page of the coding of images.
+class TForm17Help : public app::HelpWindow {
+    Q_OBJECT
+public:
+    TForm17Help();
+
+    app::Image* Image1;
+};
 
 class TForm17 : public app::Form {
     Q_OBJECT
@@ -152,5 +162,5 @@ private:
     QImage photo_;
     QImage reduced_;
     QString photoName_;
-    QPointer<app::HelpWindow> help_;
+    QPointer<TForm17Help> help_;
 };

@@ -3,6 +3,7 @@
 
 #include "app/files/filedialogs.h"
 #include "app/files/savefile.h"
+#include "app/pages/helpwindow.h"
 #include "app/sound/picture.h"
 #include "app/sound/soundkit.h"
 #include "app/sound/volume.h"
@@ -61,6 +62,15 @@ QString SecondsText(double seconds) {
 const QString kNoDevice = QStringLiteral(
     "На этом компьютере нет звукового устройства: прослушать звук нельзя. Рисунок, таблица отсчётов, объём и "
     "сохранение звука работают как обычно.");
+
+// The help of the sound topic: its one page.
+class SoundHelp : public app::HelpWindow {
+public:
+    SoundHelp() : app::HelpWindow({.client = app::artwork::kSoundHelpArea}, app::artwork::HelpPage::Sound) {
+        setObjectName(QStringLiteral("Form18Help"));
+        AddPicture(this, {0, 0});
+    }
+};
 
 } // namespace
 
@@ -196,15 +206,24 @@ TForm18::TForm18()
     connect(BitBtn7, &QPushButton::clicked, this, app::Handler(this, &TForm18::StopSound));
     connect(BitBtn8, &QPushButton::clicked, this, app::Handler(this, &TForm18::SaveSound));
     connect(BitBtn9, &QPushButton::clicked, this, app::Handler(this, &TForm18::Leave));
-    connect(Label9, &app::LinkLabel::clicked, this, [] {
-        app::ShowMessage(QStringLiteral("Справка по кодированию звука — в учебнике программы."));
-    });
+    connect(Label9, &app::LinkLabel::clicked, this, app::Handler(this, &TForm18::ShowHelp));
 
     SettingsChanged();
 }
 
 TForm18::~TForm18() {
     if (app::sound::KitLoaded()) app::sound::LoadKit()->Stop();
+    // Later, not at once: the program's end deletes every window from one
+    // list, this help among them.
+    if (help_) help_->deleteLater();
+}
+
+// «Справка»: the topic's page, in a window of its own beside this one.
+void TForm18::ShowHelp() {
+    if (!help_) help_ = new SoundHelp;
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void TForm18::FormActivate() {
@@ -381,8 +400,7 @@ void TForm18::Play(bool coded) {
         app::ShowMessage(kNoDevice);
         return;
     }
-    const engine::sound::Signal signal = coded ? CodedSignal() : OriginalSignal();
-    if (!kit->Play(signal, [this] { PlayingEnded(); })) {
+    if (!kit->Play(coded ? CodedSignal() : OriginalSignal(), [this] { PlayingEnded(); })) {
         app::ShowMessage(QStringLiteral("Звуковое устройство не приняло звук: прослушать его сейчас нельзя."));
         return;
     }

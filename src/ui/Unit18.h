@@ -8,10 +8,13 @@
 #include "app/widgets/form.h"
 #include "engine/sound.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace app {
 class EditableComboBox;
+class HelpWindow;
 class FileDialog;
 class LinkLabel;
 class RadioGroup;
@@ -84,6 +87,7 @@ private:
     void PlayingEnded();
     void SaveSound();
     void Leave();
+    void ShowHelp();
 
     bool ReadSettings();
     double Seconds() const;
@@ -97,4 +101,5 @@ private:
     QString recordingName_;
     app::FileDialog* openDialog_;
     app::FileDialog* saveDialog_;
+    QPointer<app::HelpWindow> help_;
 };

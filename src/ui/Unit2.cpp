@@ -16,6 +16,8 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit12.h"
+#include "ui/Unit15.h"
+#include "ui/Unit16.h"
 #include "ui/Unit17.h"
 #include "ui/Unit19.h"
 #include "ui/Unit20.h"
@@ -72,6 +74,8 @@ TForm2::TForm2()
     const Row r3 = MakeRow(this, 2, "Panel3", "Image2", "Label3",
                            QStringLiteral("Операции сложения и вычитания с двоичными числами"));
     const Row r4 = MakeRow(this, 3, "Panel4", "Image4", "Label4", QStringLiteral("Кодирование текстовой информации"));
+    const Row r6 = MakeRow(this, 4, "Panel6", "Image6", "Label6", QStringLiteral("Перевод между системами 2, 8, 16"));
+    const Row r7 = MakeRow(this, 5, "Panel7", "Image7", "Label7", QStringLiteral("Арифметика в системах счисления"));
     const Row r8 = MakeRow(this, 6, "Panel8", "Image8", "Label8", QStringLiteral("Измерение информации"));
     const Row r9 = MakeRow(this, 7, "Panel9", "Image9", "Label9", QStringLiteral("Неравномерные коды"));
     const Row r10 = MakeRow(this, 8, "Panel10", "Image10", "Label10", QStringLiteral("Кодирование изображений"));
@@ -81,6 +85,8 @@ TForm2::TForm2()
     std::tie(Panel2, Image3, Label2) = std::tie(r2.panel, r2.arrow, r2.link);
     std::tie(Panel3, Image2, Label3) = std::tie(r3.panel, r3.arrow, r3.link);
     std::tie(Panel4, Image4, Label4) = std::tie(r4.panel, r4.arrow, r4.link);
+    std::tie(Panel6, Image6, Label6) = std::tie(r6.panel, r6.arrow, r6.link);
+    std::tie(Panel7, Image7, Label7) = std::tie(r7.panel, r7.arrow, r7.link);
     std::tie(Panel8, Image8, Label8) = std::tie(r8.panel, r8.arrow, r8.link);
     std::tie(Panel9, Image9, Label9) = std::tie(r9.panel, r9.arrow, r9.link);
     std::tie(Panel10, Image10, Label10) = std::tie(r10.panel, r10.arrow, r10.link);
@@ -91,6 +97,8 @@ TForm2::TForm2()
     connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label2Click));
     connect(Label3, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label3Click));
     connect(Label4, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label4Click));
+    connect(Label6, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label6Click));
+    connect(Label7, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label7Click));
     connect(Label8, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label8Click));
     connect(Label9, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label9Click));
     connect(Label10, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label10Click));
@@ -111,6 +119,8 @@ void TForm2::Label3Click() {
     topic->Edit1->setFocus();
 }
 void TForm2::Label4Click() { OpenTopic(ui::Windows().Form7, this); }
+void TForm2::Label6Click() { OpenTopic(ui::Windows().Form15, this); }
+void TForm2::Label7Click() { OpenTopic(ui::Windows().Form16, this); }
 void TForm2::Label8Click() { OpenTopic(ui::Windows().Form19, this); }
 void TForm2::Label9Click() { OpenTopic(ui::Windows().Form20, this); }
 void TForm2::Label10Click() { OpenTopic(ui::Windows().Form17, this); }

@@ -25,6 +25,8 @@ public:
     QFrame* Panel10;
     QFrame* Panel11;
     QFrame* Panel5;
+    QFrame* Panel6;
+    QFrame* Panel7;
     app::Image* Image1;
     app::Image* Image3;
     app::Image* Image2;
@@ -34,6 +36,8 @@ public:
     app::Image* Image10;
     app::Image* Image11;
     app::Image* Image5;
+    app::Image* Image6;
+    app::Image* Image7;
     app::LinkLabel* Label1;
     app::LinkLabel* Label2;
     app::LinkLabel* Label3;
@@ -43,6 +47,8 @@ public:
     app::LinkLabel* Label10;
     app::LinkLabel* Label11;
     app::LinkLabel* Label5;
+    app::LinkLabel* Label6;
+    app::LinkLabel* Label7;
 
 protected:
     void FormActivate() override;
@@ -58,4 +64,6 @@ private:
     void Label10Click();
     void Label11Click();
     void Label5Click();
+    void Label6Click();
+    void Label7Click();
 };

@@ -9,6 +9,7 @@
 #include "app/widgets/labels.h"
 #include "app/textarea/memo.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/registry.h"
 #include "app/text.h"
 #include "engine/errors.h"
 #include "layersupport.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -292,6 +294,18 @@ private slots:
         QTest::keyClick(&field, Qt::Key_Return);
         QCOMPARE(seen, (QStringList{"53", "13", "click", "13", "click", "13", "click", "13", "13"}));
         QCOMPARE(field.text(), QStringLiteral("5"));
+    }
+
+    // At the end of a run every window goes, one its owner takes along too:
+    // none is deleted a second time (the sanitizer build sees it).
+    void allWindowsDestroyedOnce() {
+        auto* owner = new CountingForm;
+        auto* owned = new CountingForm;
+        owned->setParent(owner, owned->windowFlags());
+        const QPointer<app::Form> ownedLeft(owned);
+        app::DestroyAllWindows();
+        QVERIFY(!ownedLeft);
+        QVERIFY(app::AllForms().isEmpty());
     }
 
     // Escape closes a window that asks for it as the close box does, even

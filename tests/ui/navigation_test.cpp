@@ -12,6 +12,8 @@
 #include "ui/Unit7.h"
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
+#include "ui/Unit15.h"
+#include "ui/Unit16.h"
 #include "ui/Unit17.h"
 #include "ui/Unit18.h"
 #include "ui/Unit19.h"
@@ -49,6 +51,8 @@ QList<TopicRow> TopicRows(TForm2* t) {
         {t->Label3, t->Image2, 2, u"Операции сложения и вычитания с двоичными числами"_s,
          [] { return W().Form6.data(); }},
         {t->Label4, t->Image4, 3, u"Кодирование текстовой информации"_s, [] { return W().Form7.data(); }},
+        {t->Label6, t->Image6, 4, u"Перевод между системами 2, 8, 16"_s, [] { return W().Form15.data(); }},
+        {t->Label7, t->Image7, 5, u"Арифметика в системах счисления"_s, [] { return W().Form16.data(); }},
         {t->Label8, t->Image8, 6, u"Измерение информации"_s, [] { return W().Form19.data(); }},
         {t->Label9, t->Image9, 7, u"Неравномерные коды"_s, [] { return W().Form20.data(); }},
         {t->Label10, t->Image10, 8, u"Кодирование изображений"_s, [] { return W().Form17.data(); }},
@@ -123,11 +127,13 @@ private slots:
         QTest::newRow("to binary") << 1;
         QTest::newRow("binary arithmetic") << 2;
         QTest::newRow("text") << 3;
-        QTest::newRow("measuring") << 4;
-        QTest::newRow("prefix codes") << 5;
-        QTest::newRow("images") << 6;
-        QTest::newRow("sound") << 7;
-        QTest::newRow("self-check") << 8;
+        QTest::newRow("groups of bits") << 4;
+        QTest::newRow("arithmetic in any base") << 5;
+        QTest::newRow("measuring") << 6;
+        QTest::newRow("prefix codes") << 7;
+        QTest::newRow("images") << 8;
+        QTest::newRow("sound") << 9;
+        QTest::newRow("self-check") << 10;
     }
 
     void topicLinks() {

@@ -13,6 +13,7 @@
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit13.h"
+#include "ui/Unit17.h"
 #include "ui/Unit4.h"
 
 #include <QCryptographicHash>
@@ -73,6 +74,7 @@ QSize PictureArea(const QString& window) {
     if (window == QLatin1String("Form4")) form = std::make_unique<TForm4>();
     else if (window == QLatin1String("Form10")) form = std::make_unique<TForm10>();
     else if (window == QLatin1String("Form13")) form = std::make_unique<TForm13>();
+    else if (window == QLatin1String("Form17Help")) form = std::make_unique<TForm17Help>();
     else form = std::make_unique<TForm11>();
     form->show();
     return form->findChild<app::Image*>(QStringLiteral("Image1"))->size();
@@ -99,6 +101,7 @@ private slots:
         QTest::newRow("img/Slozh.bmp") << u"img/Slozh.bmp"_s << u"Form11"_s << HelpPage::Addition;
         QTest::newRow("img/Vych.bmp") << u"img/Vych.bmp"_s << u"Form11"_s << HelpPage::Subtraction;
         QTest::newRow("img/KodTabl.bmp") << u"img/KodTabl.bmp"_s << u"Form13"_s << HelpPage::CodeTables;
+        QTest::newRow("img/Izobr.bmp") << u"img/Izobr.bmp"_s << u"Form17Help"_s << HelpPage::Images;
     }
 
     // Run in the build folder, where the generator has drawn img.
@@ -137,6 +140,8 @@ private slots:
             {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
             {HelpPage::Measuring, "8d0ee0acf7f8bec5cc2068cca2f7f07f51c8aecb3a0cffca04cf2f61348faf95"},
             {HelpPage::PrefixCodes, "97ca790975f5dea56e596a8f1db8a0e5de0f57bdcf3374901d4a522c190b067e"},
+            {HelpPage::Images, "34224b4a0fb32431cc8da122b9ebfaebf295b155cae2edbd61a64ba509d27938"},
+            {HelpPage::Sound, "f832768d1b3198d74e356aa88e5f1bb1f9eb02b83109a98af709a5513d68ed64"},
         };
         for (const auto& [page, fingerprint] : pages)
             QTest::newRow(qPrintable(HelpPictureOf(page).file)) << page << QByteArray(fingerprint);
@@ -211,6 +216,16 @@ private slots:
         QTest::newRow("code tables") << HelpPage::CodeTables
                                      << QStringList{u"КОИ-8Р: П 240, р 210"_s, u"UTF-8 (шестн.): П D0 9F"_s,
                                                     u"«"_s + codes.readInKoi8R + u"»"_s};
+        QTest::newRow("images") << HelpPage::Images
+                                << QStringList{u"2 — 1; 4 — 2; 8 — 3; 16 — 4; 256 — 8"_s, u"16\u00A0777\u00A0216 — 24"_s,
+                                               u"#FF8000: FF = 15 · 16 + 15 = 255, 80 = 8 · 16 + 0 = 128"_s,
+                                               u"11111111 10000000 00000000"_s,
+                                               u"I = 1024 · 768 · 8 = 2¹⁰ · 768 · 2³ = 6\u00A0291\u00A0456 бит"_s,
+                                               u"786\u00A0432 байта : 1024 = 768 Кбайт"_s};
+        // The sine's eight codes at 3 bits: (sin + 1) / 2 · 7 rounded.
+        QTest::newRow("sound") << HelpPage::Sound
+                               << QStringList{u"2ᵇ уровней"_s, u"100, 110, 111, 110, 100, 001, 000, 001"_s,
+                                              u"I = f · b · k · t"_s, u"10\u00A0584\u00A0000\u00A0байт ≈ 10,09\u00A0Мбайт"_s};
     }
 
     void pageTexts() {

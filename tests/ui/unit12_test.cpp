@@ -66,7 +66,8 @@ QString WrongAnswer(const Task& task) {
 
 // Text without any white space, to compare what pdftotext reads, whose
 // line breaks and spaces follow the layout.
-QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+// No-break spaces too: the paper's text has plain ones where a task has them.
+QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}]"))); }
 
 } // namespace
 
@@ -101,6 +102,7 @@ private slots:
         QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
         QCOMPARE(f->Edit5->text(), QStringLiteral("4"));
+        // A box for every kind of task.
         QCOMPARE(f->CheckBoxes.size(), engine::practice::Kinds().size());
         for (QCheckBox* box : f->CheckBoxes) QVERIFY(box->isChecked());
         // Screen readers hear the fields by their labels.

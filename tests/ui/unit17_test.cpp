@@ -10,6 +10,7 @@
 #include "app/widgets/radiogroup.h"
 #include "ui/Unit17.h"
 #include "app/widgets/labels.h"
+#include "app/widgets/pictures.h"
 #include "ui/Unit2.h"
 
 #include <QBuffer>
@@ -456,9 +457,18 @@ void Unit17Test::savesThePictureAndTheReducedPhoto() {
     QVERIFY(boxes->errors.isEmpty());
 }
 
+// «Справка» opens the help page beside the window; «Выход» closes both and
+// returns to the topics.
 void Unit17Test::exitReturnsToTopics() {
+    Click(f->Label17);
+    TForm17Help* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<TForm17Help*>(top); h && h->isVisible()) help = h;
+    QVERIFY(help);
+    QCOMPARE(help->Image1->accessibleName().contains(QStringLiteral("Кодирование изображений")), true);
     Click(f->BitBtn3);
     QVERIFY(!f->isVisible());
+    QVERIFY(!help->isVisible());
     QVERIFY(ui::Windows().Form2->isVisible());
 }
 

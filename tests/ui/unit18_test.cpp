@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -28,6 +29,9 @@
 #include <cmath>
 
 namespace {
+
+// A volume line written with "_" for its no-break spaces.
+QString Line(const char* text) { return QString::fromUtf8(text).replace(u'_', QChar(0x00A0)); }
 
 ui::WindowRegistry& W() { return ui::Windows(); }
 
@@ -61,6 +65,22 @@ QStringList Column(const app::StringGrid* grid, int column) {
 
 // A WAV file of `seconds` of a 440 Hz sine at 44.1 kHz in stereo, made by the
 // module itself.
+// The shared libraries mapped into this process whose names hold `part`.
+QStringList Mapped(const QString& part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return {QStringLiteral("(no maps)")};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(part) && !found.contains(path)) found << path;
+    }
+    return found;
+}
+
+const QStringList kSoundLibraries{QStringLiteral("libQt6Multimedia"), QStringLiteral("libsndfile"),
+                                  QStringLiteral("libsamplerate"), QStringLiteral("libpulse"),
+                                  QStringLiteral("zela-sound")};
+
 QByteArray Recording(double seconds) {
     const engine::sound::Signal signal =
         engine::sound::SampleWave(engine::sound::Wave{{{440, 0.9, 0}}}, 44100, seconds, 2);
@@ -82,10 +102,12 @@ private slots:
     void cleanup() { testsupport::EndProgram(); }
 
     void opensWithTheModuleUnloadedAndFieldsTakeTheirKeys() {
-        // The program starts and shows its topics without the sound module.
+        // The program starts, shows its topics and opens the window without
+        // the sound module and the libraries it links.
         QVERIFY(!app::sound::KitLoaded());
         TForm18* f = OpenFromTopics();
         QVERIFY(f);
+        for (const QString& library : kSoundLibraries) QCOMPARE(Mapped(library), QStringList());
         QCOMPARE(f->windowTitle(), QStringLiteral("Кодирование звука"));
         QCOMPARE(f->focusWidget(), f->Edit1);
         // Digits only in the frequency; a point becomes the duration's comma.
@@ -101,8 +123,7 @@ private slots:
         QCOMPARE(f->Edit3->text(), QStringLiteral("1"));
         QTest::keyClick(f->Edit3, Qt::Key_Down);
         QCOMPARE(f->Edit3->text(), QStringLiteral("16"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("8 000 Гц × 16 бит × 1 канал × 0,5 с = 64 000 бит = 8 000 байт "
-                                                   "≈ 7,81 Кбайт"));
+        QCOMPARE(f->Label6->text(), Line("8000_Гц × 16_бит × 1_канал × 0,5_с = 64_000_бит = 8000_байт ≈ 7,81_Кбайт"));
         // A value out of range is said and the last good one stays.
         Retype(f->Edit3, QStringLiteral("17"));
         QVERIFY(f->Label7->text().contains(QStringLiteral("от 1 до 16 бит")));
@@ -210,10 +231,25 @@ private slots:
         f->RadioGroup2->Button(0)->setFocus();
         QTest::keyClick(f->RadioGroup2->Button(0), Qt::Key_Right);
         QCOMPARE(f->RadioGroup2->ItemIndex(), 1);
-        QCOMPARE(f->Label6->text(), QStringLiteral("44 100 Гц × 16 бит × 2 канала × 60 с = 84 672 000 бит = "
-                                                   "10 584 000 байт ≈ 10,09 Мбайт"));
+        QCOMPARE(f->Label6->text(),
+                 Line("44_100_Гц × 16_бит × 2_канала × 60_с = 84_672_000_бит = 10_584_000_байт ≈ 10,09_Мбайт"));
         // The coded sound has just that many samples.
         QCOMPARE(f->CodedSignal().samples.size(), std::size_t(44100) * 60 * 2);
+
+        // «Справка» from the keyboard: the topic's page in its help window.
+        f->Label9->setFocus();
+        QTest::keyClick(f->Label9, Qt::Key_Return);
+        QWidget* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("Form18Help")) help = top;
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Справка"));
+        auto* picture = help->findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(picture && !picture->pixmap().isNull());
+        QCOMPARE(picture->accessibleName(), QStringLiteral("Кодирование звука"));
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     // No sound device: «Прослушать» says so, the rest goes on, and the
@@ -230,6 +266,7 @@ private slots:
             QTest::keyClick(f->BitBtn6, Qt::Key_Space);
             QTest::keyClick(f->BitBtn5, Qt::Key_Space);
             QVERIFY(app::sound::KitLoaded());
+            for (const QString& library : kSoundLibraries) QVERIFY2(!Mapped(library).isEmpty(), qPrintable(library));
             QCOMPARE(boxes.messages.size(), 2);
             for (const QString& message : boxes.messages)
                 QVERIFY2(message.startsWith(QStringLiteral("На этом компьютере нет звукового устройства")),
@@ -237,8 +274,7 @@ private slots:
             QVERIFY(boxes.errors.isEmpty());
         }
         QVERIFY(!f->BitBtn7->isEnabled());
-        QCOMPARE(f->Label6->text(), QStringLiteral("8 000 Гц × 4 бита × 1 канал × 1 с = 32 000 бит = 4 000 байт "
-                                                   "≈ 3,91 Кбайт"));
+        QCOMPARE(f->Label6->text(), Line("8000_Гц × 4_бита × 1_канал × 1_с = 32_000_бит = 4000_байт ≈ 3,91_Кбайт"));
 
         QTemporaryDir folder;
         testsupport::AnsweredDialogs dialogs;
@@ -281,16 +317,15 @@ private slots:
         QTest::keyClick(f->BitBtn1, Qt::Key_Space);
         QVERIFY(boxes.messages.isEmpty());
         QCOMPARE(f->RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(f->Label3->text(), QStringLiteral("Запись «голос.wav»: 44 100 Гц, стерео, 1,5 с"));
+        QCOMPARE(f->Label3->text(), Line("Запись «голос.wav»: 44_100 Гц, стерео, 1,5 с"));
         // The picture's 8 samples a second give way to the lesson's 8 kHz and 4 bits.
         QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("8000"));
         QCOMPARE(f->Edit3->text(), QStringLiteral("4"));
         QCOMPARE(f->RadioGroup2->ItemIndex(), 1);
-        const QString volume = QStringLiteral("8 000 Гц × 4 бита × 2 канала × 1,5 с = 96 000 бит = 12 000 байт "
-                                              "≈ 11,72 Кбайт");
+        const QString volume = Line("8000_Гц × 4_бита × 2_канала × 1,5_с = 96_000_бит = 12_000_байт ≈ 11,72_Кбайт");
         QCOMPARE(f->Label6->text(), volume);
         QCOMPARE(f->Image1->SamplesShown(), 12000);
-        QCOMPARE(f->Label8->text(), QStringLiteral("Первые 400 из 12 000 отсчётов на рисунке"));
+        QCOMPARE(f->Label8->text(), Line("Первые 400 из 12_000 отсчётов на рисунке"));
         QCOMPARE(f->StringGrid1->RowCount(), 401);
         // The table's levels are the recording's own samples quantized.
         const engine::sound::Signal coded = f->CodedSignal();
@@ -312,15 +347,14 @@ private slots:
         QVERIFY2(boxes.messages[0].contains(QStringLiteral("«урок.wav» — не звуковой файл")), qPrintable(boxes.messages[0]));
         QVERIFY2(boxes.messages[1].contains(QStringLiteral("«обрыв.wav» повреждён")), qPrintable(boxes.messages[1]));
         QCOMPARE(f->Label6->text(), before);
-        QCOMPARE(f->Label3->text(), QStringLiteral("Запись «голос.wav»: 44 100 Гц, стерео, 1,5 с"));
+        QCOMPARE(f->Label3->text(), Line("Запись «голос.wav»: 44_100 Гц, стерео, 1,5 с"));
 
         // Typing a frequency goes back to the sine; the recording stays to be chosen again.
         Retype(f->Edit1, QStringLiteral("5"));
         QCOMPARE(f->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(f->Image1->SamplesShown(), std::min<long long>(8000, std::llround(8000 * 3 / 5.0)));
         QTest::mouseClick(f->RadioGroup1->Button(1), Qt::LeftButton, {}, QPoint(20, 8));
-        QCOMPARE(f->Label6->text(), QStringLiteral("8 000 Гц × 4 бита × 1 канал × 1,5 с = 48 000 бит = 6 000 байт "
-                                                   "≈ 5,86 Кбайт"));
+        QCOMPARE(f->Label6->text(), Line("8000_Гц × 4_бита × 1_канал × 1,5_с = 48_000_бит = 6000_байт ≈ 5,86_Кбайт"));
     }
 };
 

@@ -13,6 +13,9 @@
 
 #include <libimagequant.h>
 
+#include <dlfcn.h>
+
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -71,7 +74,23 @@ struct FreeLiq {
     void operator()(liq_attr* p) const { liq_attr_destroy(p); }
     void operator()(liq_image* p) const { liq_image_destroy(p); }
     void operator()(liq_result* p) const { liq_result_destroy(p); }
+    void operator()(liq_histogram* p) const { liq_histogram_destroy(p); }
 };
+
+// The library runs its loops on OpenMP threads, one a core, which spin
+// while they wait: on a classroom machine busy with other programs that
+// makes a photo four or five times slower, while its longest step, the
+// dithering, runs on one thread anyway. Its loops started from this thread
+// run on this thread alone. The call is looked up rather than linked, so the
+// program needs no OpenMP of its own.
+void OneThreadForPalettes() {
+    static const bool done = [] {
+        using SetThreads = void (*)(int);
+        if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+        return true;
+    }();
+    (void)done;
+}
 
 } // namespace
 
@@ -110,6 +129,7 @@ QImage ReadPhoto(const QString& path) {
 
 QImage ReduceColours(const QImage& photo, int colours) {
     if (colours > 256) return photo.convertToFormat(QImage::Format_RGB32);
+    OneThreadForPalettes();
     const QImage rgba = photo.convertToFormat(QImage::Format_RGBA8888);
     const int w = rgba.width();
     const int h = rgba.height();
@@ -120,13 +140,30 @@ QImage ReduceColours(const QImage& photo, int colours) {
     const std::unique_ptr<liq_attr, FreeLiq> attr(liq_attr_create());
     if (!attr) throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
     liq_set_max_colors(attr.get(), std::max(2, colours));
-    // Speed 8 of 10: the palette of a photo of a few megapixels in a tenth
-    // of a second, still far better than any fixed palette.
-    liq_set_speed(attr.get(), 8);
+    liq_set_speed(attr.get(), 10);
+    // The palette is chosen from the photo's colours as a copy of at most a
+    // tenth of a megapixel has them: the colours a photo holds are all
+    // there, at a fraction of the time; every pixel of the photo itself is
+    // then mapped to it, with error diffusion.
+    constexpr qint64 kSample = 100'000;
+    const qint64 pixels = qint64{w} * h;
+    const QImage sample =
+        pixels <= kSample
+            ? rgba
+            : rgba.scaled(std::max(1, static_cast<int>(w * std::sqrt(double(kSample) / double(pixels)))),
+                          std::max(1, static_cast<int>(h * std::sqrt(double(kSample) / double(pixels)))),
+                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    std::vector<void*> sampleRows(static_cast<std::size_t>(sample.height()));
+    for (int y = 0; y < sample.height(); ++y)
+        sampleRows[static_cast<std::size_t>(y)] = const_cast<uchar*>(sample.constScanLine(y));
+    const std::unique_ptr<liq_image, FreeLiq> sampled(
+        liq_image_create_rgba_rows(attr.get(), sampleRows.data(), sample.width(), sample.height(), 0));
+    const std::unique_ptr<liq_histogram, FreeLiq> histogram(liq_histogram_create(attr.get()));
     const std::unique_ptr<liq_image, FreeLiq> image(liq_image_create_rgba_rows(attr.get(), in.data(), w, h, 0));
-    if (!image) throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
+    if (!sampled || !histogram || !image || liq_histogram_add_image(histogram.get(), attr.get(), sampled.get()) != LIQ_OK)
+        throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
     liq_result* raw = nullptr;
-    if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK || !raw)
+    if (liq_histogram_quantize(histogram.get(), attr.get(), &raw) != LIQ_OK || !raw)
         throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
     const std::unique_ptr<liq_result, FreeLiq> result(raw);
     liq_set_dithering_level(result.get(), 1.0f);

@@ -11,6 +11,7 @@
 #include "engine/image.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace app::artwork {
 
@@ -48,7 +49,11 @@ void ImagesPage(Page& page, qreal top) {
     const qreal row2 = row1 + 20;
     page.Write(board.left() + 8, row1, Rich(u"Цветов *N*", HeadingColor, true), kCell);
     page.Write(board.left() + 8, row2, Rich(u"Бит на пиксель *i*", HeadingColor, true), kCell);
+    QStringList said;
     for (std::size_t k = 0; k < std::size(counts); ++k) {
+        said << QStringLiteral("%1 — %2")
+                    .arg(Grouped(static_cast<std::uint64_t>(counts[k])))
+                    .arg(img::BitsPerPixel(static_cast<std::uint64_t>(counts[k])));
         const qreal centre = board.left() + nameWidth + pitch * (static_cast<qreal>(k) + 0.5);
         page.Write(centre, row1, Plain(Grouped(static_cast<std::uint64_t>(counts[k])), clBlue, true), kCell,
                    Qt::AlignHCenter);
@@ -56,6 +61,7 @@ void ImagesPage(Page& page, qreal top) {
                    Plain(QString::number(img::BitsPerPixel(static_cast<std::uint64_t>(counts[k]))), clRed, true), kCell,
                    Qt::AlignHCenter);
     }
+    page.Describe(QStringLiteral("Цветов и бит на пиксель: ") + said.join(QStringLiteral("; ")) + u'.');
     y = board.bottom() + 8;
 
     // RGB with a worked colour code.
@@ -82,6 +88,14 @@ void ImagesPage(Page& page, qreal top) {
                          QString::fromLatin1(img::ComponentBinary(orange.b)),
                      clOlive),
                12);
+    page.Describe(QStringLiteral("%1: FF = 15 · 16 + 15 = %2, 80 = 8 · 16 + 0 = %3, 00 = %4 — оранжевый; в двоичной: %5 %6 %7.")
+                      .arg(hex)
+                      .arg(orange.r)
+                      .arg(orange.g)
+                      .arg(orange.b)
+                      .arg(QString::fromLatin1(img::ComponentBinary(orange.r)),
+                           QString::fromLatin1(img::ComponentBinary(orange.g)),
+                           QString::fromLatin1(img::ComponentBinary(orange.b))));
     y = swatch.bottom() + 10;
 
     // The volume with a worked example.
@@ -94,11 +108,12 @@ void ImagesPage(Page& page, qreal top) {
                        kText);
     const QRectF example(kLeft - 4, y + 4, width + 8, 50);
     page.Board(example);
-    page.Write(example.left() + 10, example.top() + 6 + Ascent(kText),
-               Rich(QStringLiteral("256 = 2^{8}, *i* = %1 бит;  *I* = 1024 · 768 · 8 = 2^{10} · 768 · 2^{3} = %2 бит")
-                        .arg(i)
-                        .arg(Grouped(bits))),
-               kText);
+    const Line formula =
+        Rich(QStringLiteral("256 = 2^{8}, *i* = %1 бит;  *I* = 1024 · 768 · 8 = 2^{10} · 768 · 2^{3} = %2 бит")
+                 .arg(i)
+                 .arg(Grouped(bits)));
+    page.Write(example.left() + 10, example.top() + 6 + Ascent(kText), formula, kText);
+    page.Describe(PlainText(formula));
     page.Write(example.left() + 10, example.top() + 28 + Ascent(kText),
                Plain(QStringLiteral("%1 бит : 8 = %2 %3 : 1024 = %4 Кбайт  (1 Кбайт = 1024 байта)")
                          .arg(Grouped(bits), Grouped(img::WholeIn(bits, img::Unit::Byte)),
@@ -107,6 +122,11 @@ void ImagesPage(Page& page, qreal top) {
                               Grouped(img::WholeIn(bits, img::Unit::Kilobyte))),
                      clRed, true),
                kText);
+    page.Describe(QStringLiteral("%1 бит : 8 = %2 %3 : 1024 = %4 Кбайт.")
+                      .arg(Grouped(bits), Grouped(img::WholeIn(bits, img::Unit::Byte)),
+                           Plural(img::WholeIn(bits, img::Unit::Byte), QStringLiteral("байт"), QStringLiteral("байта"),
+                                  QStringLiteral("байт")),
+                           Grouped(img::WholeIn(bits, img::Unit::Kilobyte))));
 }
 
 } // namespace app::artwork

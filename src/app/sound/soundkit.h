@@ -57,14 +57,14 @@ public:
     // playing stops first. False when there is no device or it refuses.
     // `finished` is called once the last sample has been played or Stop
     // was called.
-    virtual bool Play(const engine::sound::Signal& signal, std::function<void()> finished) = 0;
+    virtual bool Play(engine::sound::Signal signal, std::function<void()> finished) = 0;
     virtual void Stop() = 0;
     virtual bool Playing() = 0;
 
     // The first bytes Play would hand to a device running at `rate` Hz with
     // `channels` channels of 32-bit float samples, as they are made for it:
     // the way to measure how soon a sound starts where no device is.
-    virtual QByteArray FirstBuffer(const engine::sound::Signal& signal, int rate, int channels) = 0;
+    virtual QByteArray FirstBuffer(engine::sound::Signal signal, int rate, int channels) = 0;
 };
 
 // The module, loaded on the first call; null when it cannot be loaded

@@ -2,17 +2,15 @@
 #include "app/sound/volume.h"
 
 #include "app/text.h"
+#include "app/units.h"
+#include "engine/information.h"
 #include "engine/sound.h"
 
 #include <cmath>
 
 namespace app::sound {
 
-QString Grouped(unsigned long long number) {
-    QString digits = QString::number(number);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(' '));
-    return digits;
-}
+QString Grouped(unsigned long long number) { return FormatCount(number); }
 
 QString Decimal(double value, int places) {
     const double scale = std::pow(10.0, places);
@@ -28,49 +26,43 @@ QString Decimal(double value, int places) {
 
 namespace {
 
+const QChar kSpace(0x00A0); // between a number and its unit, as the units' own texts have it
+
 bool Whole(double value) { return std::abs(value - std::round(value)) < 1e-9 * std::max(1.0, std::abs(value)); }
-
-QString Bits(unsigned long long n) {
-    return Grouped(n) + QLatin1Char(' ') + Plural(n, QStringLiteral("бит"), QStringLiteral("бита"), QStringLiteral("бит"));
-}
-
-QString Bytes(unsigned long long n) {
-    return Grouped(n) + QLatin1Char(' ') +
-           Plural(n, QStringLiteral("байт"), QStringLiteral("байта"), QStringLiteral("байт"));
-}
-
-// One more term of the chain: "= 3 Кбайт" or "≈ 7,81 Кбайт".
-QString Term(double value, const QString& unit) {
-    if (Whole(value)) return QStringLiteral(" = ") + Grouped(static_cast<unsigned long long>(std::round(value))) + QLatin1Char(' ') + unit;
-    return QStringLiteral(" ≈ ") + Decimal(value, 2) + QLatin1Char(' ') + unit;
-}
 
 } // namespace
 
 QString VolumeChain(double bits) {
-    using engine::sound::Unit;
-    if (!Whole(bits)) return QStringLiteral("≈ ") + Bits(static_cast<unsigned long long>(std::round(bits)));
-    const auto whole = static_cast<unsigned long long>(std::round(bits));
-    QString chain = QStringLiteral("= ") + Bits(whole);
-    const double bytes = engine::sound::InUnit(bits, Unit::Byte);
-    if (whole % 8 == 0) chain += QStringLiteral(" = ") + Bytes(whole / 8);
-    else if (bytes >= 1) return chain + QStringLiteral(" ≈ ") + Decimal(bytes, 2) + QStringLiteral(" байта");
-    else return chain;
-    const double megabytes = engine::sound::InUnit(bits, Unit::Megabyte);
-    const double kilobytes = engine::sound::InUnit(bits, Unit::Kilobyte);
-    if (megabytes >= 1) chain += Term(megabytes, QStringLiteral("Мбайт"));
-    else if (kilobytes >= 1) chain += Term(kilobytes, QStringLiteral("Кбайт"));
-    return chain;
+    if (!Whole(bits)) {
+        const auto about = static_cast<std::uint64_t>(std::round(bits));
+        return QStringLiteral("≈ ") + FormatAmountIn(engine::AmountOf(about), engine::InfoUnit::Bit);
+    }
+    const auto whole = static_cast<std::uint64_t>(std::round(bits));
+    const engine::ExactAmount amount = engine::AmountOf(whole);
+    QString chain = QStringLiteral("= ") + FormatAmountIn(amount, engine::InfoUnit::Bit);
+    if (whole < 8) return chain;
+    // Bytes always exactly (a bit is 0,125 байта); the largest unit that
+    // holds the volume once, exactly where two decimals say it, rounded
+    // where they cannot.
+    chain += QStringLiteral(" = ") +
+             FormatAmountIn(engine::ConvertAmount(amount, engine::InfoUnit::Bit, engine::InfoUnit::Byte),
+                            engine::InfoUnit::Byte);
+    const engine::InfoUnit largest = engine::LargestUnitFor(whole);
+    if (largest == engine::InfoUnit::Bit || largest == engine::InfoUnit::Byte) return chain;
+    const engine::ExactAmount inLargest = engine::ConvertAmount(amount, engine::InfoUnit::Bit, largest);
+    if (inLargest.fraction.size() <= 2) return chain + QStringLiteral(" = ") + FormatAmountIn(inLargest, largest);
+    const double value = static_cast<double>(whole) / static_cast<double>(engine::BitsInUnit(largest));
+    return chain + QStringLiteral(" ≈ ") + Decimal(value, 2) + kSpace + UnitName(largest);
 }
 
 QString VolumeLine(int rate, int bits, int channels, double seconds) {
     const auto channelCount = static_cast<unsigned long long>(channels);
     const QString factors =
-        Grouped(static_cast<unsigned long long>(rate)) + QStringLiteral(" Гц × ") +
-        Bits(static_cast<unsigned long long>(bits)) + QStringLiteral(" × ") + QString::number(channels) +
-        QLatin1Char(' ') +
+        Grouped(static_cast<unsigned long long>(rate)) + kSpace + QStringLiteral("Гц × ") +
+        FormatAmountIn(engine::AmountOf(static_cast<std::uint64_t>(bits)), engine::InfoUnit::Bit) +
+        QStringLiteral(" × ") + QString::number(channels) + kSpace +
         Plural(channelCount, QStringLiteral("канал"), QStringLiteral("канала"), QStringLiteral("каналов")) +
-        QStringLiteral(" × ") + Decimal(seconds, 3) + QStringLiteral(" с ");
+        QStringLiteral(" × ") + Decimal(seconds, 3) + kSpace + QStringLiteral("с ");
     return factors + VolumeChain(engine::sound::VolumeBits(rate, bits, channels, seconds));
 }
 

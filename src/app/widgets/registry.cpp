@@ -6,7 +6,10 @@
 namespace app {
 
 void DestroyAllWindows() {
-    for (Form* form : AllForms()) delete form;
+    // A window may own another (a topic its help window): each is taken from
+    // the list as it is now, so a window its owner took along is never
+    // deleted a second time.
+    for (QList<Form*> forms = AllForms(); !forms.isEmpty(); forms = AllForms()) delete forms.first();
 }
 
 } // namespace app

@@ -240,6 +240,10 @@ private slots:
             peak = std::max(peak, std::abs(samples[2 * f]));
         }
         QVERIFY2(peak > 0.4f && peak < 0.6f, qPrintable(QString::number(peak)));
+        // Eight samples a second, far below what the converter takes at once:
+        // held first, then converted, the first buffer still full.
+        const Signal slow = engine::sound::SampleWave(engine::sound::Wave{{{1, 1, 0}}}, 8, 1);
+        QCOMPARE(TheKit().FirstBuffer(slow, 48000, 2).size(), qsizetype(960 * 2 * sizeof(float)));
         // At the device's own rate the samples go as they are.
         const QByteArray same = TheKit().FirstBuffer(signal, 8000, 1);
         QCOMPARE(same.size(), qsizetype(160 * sizeof(float)));
