@@ -341,18 +341,22 @@ void Unit17Test::photoOpenedAndReduced_data() {
     QTest::addColumn<int>("colours"); // the list's index
     QTest::addColumn<int>("most");
     QTest::addColumn<QString>("reducedLine");
-    QTest::newRow("2") << 0 << 2 << QStringLiteral("объём в 24\u00A0раза меньше исходного");
-    QTest::newRow("16") << 3 << 16 << QStringLiteral("объём в 6\u00A0раз меньше исходного");
-    QTest::newRow("256") << 4 << 256 << QStringLiteral("объём в 3\u00A0раза меньше исходного");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("2") << 0 << 2 << QStringLiteral("объём в 24\u00A0раза меньше исходного") << QStringLiteral("фото.png");
+    QTest::newRow("16") << 3 << 16 << QStringLiteral("объём в 6\u00A0раз меньше исходного") << QStringLiteral("фото.png");
+    QTest::newRow("256") << 4 << 256 << QStringLiteral("объём в 3\u00A0раза меньше исходного") << QStringLiteral("фото.png");
+    QTest::newRow("16_jpeg") << 3 << 16 << QStringLiteral("объём в 6\u00A0раз меньше исходного") << QStringLiteral("фото.JPG");
+    QTest::newRow("8_bmp") << 2 << 8 << QStringLiteral("объём в 8\u00A0раз меньше исходного") << QStringLiteral("фото.bmp");
 }
 
 void Unit17Test::photoOpenedAndReduced() {
     QFETCH(int, colours);
     QFETCH(int, most);
     QFETCH(QString, reducedLine);
+    QFETCH(QString, file);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("фото.png"));
-    QVERIFY(GradientPhoto(640, 480).save(path));
+    const QString path = folder.filePath(file);
+    QVERIFY(GradientPhoto(640, 480).save(path, file.endsWith(QLatin1String(".JPG")) ? "JPEG" : nullptr));
     QVERIFY(CountColours(QImage(path)) > 1000);
     f->ComboBox1->setCurrentIndex(colours);
     testsupport::AnsweredDialogs dialogs;
