@@ -66,8 +66,11 @@ std::string FormatRate(double rate, Unit unit) {
         std::snprintf(text, sizeof text, "%.1f MB/s", rate);
     } else if (rate >= 1e6) {
         std::snprintf(text, sizeof text, "%.2f M calls/s", rate / 1e6);
-    } else {
+    } else if (rate >= 1e4) {
         std::snprintf(text, sizeof text, "%.0f k calls/s", rate / 1e3);
+    } else {
+        // Slow calls, such as a window's working drawn: the time of one.
+        std::snprintf(text, sizeof text, "%.0f calls/s (%.2f ms)", rate, 1e3 / rate);
     }
     return text;
 }

@@ -5,7 +5,7 @@
 # lies (empty for a real installation, the unpacked folder for a package),
 # PREFIX the installation's prefix within it.
 function(check_tree)
-  cmake_parse_arguments(T "" "ROOT;PREFIX;BUILD;APP_ID;BINDIR;DATADIR;MANDIR" "" ${ARGN})
+  cmake_parse_arguments(T "" "ROOT;PREFIX;BUILD;APP_ID;BINDIR;DATADIR;MANDIR;LIBDIR;SOUND" "" ${ARGN})
   set(top "${T_ROOT}${T_PREFIX}")
   set(missing)
   macro(expect path)
@@ -37,6 +37,16 @@ function(check_tree)
   expect_page(${T_MANDIR}/ru/man1/zela.1)
   set(entry ${T_DATADIR}/applications/${T_APP_ID}.desktop)
   expect(${entry})
+  # The sound module, where the program looks for it: the program holds the
+  # way to its folder from the program's own.
+  if(T_SOUND)
+    expect(${T_LIBDIR}/zela/zela-sound.so)
+    file(RELATIVE_PATH way /${T_BINDIR} /${T_LIBDIR}/zela)
+    file(STRINGS ${top}/${T_BINDIR}/zela ways REGEX "^${way}$")
+    if(NOT ways)
+      message(FATAL_ERROR "the program does not look for its sound module in ${way}")
+    endif()
+  endif()
   if(missing)
     message(FATAL_ERROR "not in ${top}: ${missing}")
   endif()

@@ -26,7 +26,13 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/Unit12.h"
+#include "ui/Unit15.h"
+#include "ui/Unit16.h"
 #include "ui/Unit17.h"
+#include "ui/Unit18.h"
+#include "app/sound/picture.h"
+#include "app/sound/soundkit.h"
+#include "app/widgets/updown.h"
 #include "app/widgets/pixelgrid.h"
 #include "app/practice/practice.h"
 #include "app/widgets/pictures.h"
@@ -35,6 +41,7 @@
 #include "app/widgets/stringgrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
 #include <QComboBox>
@@ -53,6 +60,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -604,6 +612,144 @@ void TourMeasuring(ui::WindowRegistry& w) {
     }
 }
 
+// Form18: a sine at 8 samples a period and 3 bits, the same at 1 bit and at
+// 6 bits, a recording opened, its picture and sample table, zoomed in, and
+// «Прослушать» on a machine with no sound device.
+void TourForm18(ui::WindowRegistry& w) {
+    Click(w.Form2->Label11);
+    TForm18* f = w.Form18;
+    if (!f) return;
+    Shoot(f, QStringLiteral("90-form18-sine-3-bits"));
+    f->Edit3->setText(QStringLiteral("1"));
+    Shoot(f, QStringLiteral("90a-form18-sine-1-bit"));
+    f->Edit3->setText(QStringLiteral("6"));
+    f->ComboBox1->setEditText(QStringLiteral("32"));
+    Shoot(f, QStringLiteral("90b-form18-sine-6-bits"));
+    f->Edit1->setText(QStringLiteral("7"));
+    f->ComboBox1->setEditText(QStringLiteral("8"));
+    f->Edit3->setText(QStringLiteral("4"));
+    Shoot(f, QStringLiteral("90c-form18-too-low-a-rate"));
+
+    // A recording: a vowel-like sound, a few harmonics under a swell.
+    QTemporaryDir files;
+    app::sound::Kit* kit = app::sound::LoadKit();
+    if (!kit) return;
+    engine::sound::Signal voice{.rate = 44100, .channels = 2, .samples = {}};
+    for (int k = 0; k < 44100 * 2; ++k) {
+        const double t = k / 44100.0;
+        const double swell = std::sin(3.14159265 * t / 2);
+        const double v = swell * (0.5 * std::sin(2 * 3.14159265 * 220 * t) + 0.25 * std::sin(2 * 3.14159265 * 440 * t + 1) +
+                                  0.15 * std::sin(2 * 3.14159265 * 660 * t + 2));
+        voice.samples.push_back(static_cast<float>(v));
+        voice.samples.push_back(static_cast<float>(0.8 * v));
+    }
+    const QByteArray wav = kit->Wav(voice, 16);
+    QFile file(files.filePath(QStringLiteral("голос.wav")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(wav);
+        file.close();
+    }
+    AnswerNextDialog(QStringLiteral("91a-form18-open-dialog"), files.path(), file.fileName());
+    Click(f->BitBtn1);
+    Shoot(f, QStringLiteral("91-form18-recording"));
+    f->Image1->SetStretch(0.5, 0.004);
+    Shoot(f, QStringLiteral("91b-form18-recording-zoomed"));
+    {
+        BoxShooter boxes(QStringLiteral("92-form18-play"));
+        Click(f->BitBtn6);
+        Settle(500);
+    }
+    Click(f->Label9);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Form18Help") && top->isVisible()) {
+            Shoot(top, QStringLiteral("93-form18-help"));
+            top->close();
+        }
+    f->close();
+    Settle(100);
+}
+
+// Form12 with the sound tasks alone: each answered wrong and its solution shown.
+void TourSoundTasks(ui::WindowRegistry& w) {
+    Click(w.Form2->Label5);
+    TForm12* f = w.Form12;
+    if (!f) return;
+    Type(f->Edit1, QStringLiteral("Петров Иван"));
+    Type(f->Edit2, QStringLiteral("10А"));
+    // The sound kinds are the last four of the list.
+    const std::size_t boxes = f->CheckBoxes.size();
+    for (std::size_t i = 0; i + 4 < boxes; ++i) f->CheckBoxes[i]->setChecked(false);
+    Click(f->BitBtn1);
+    for (std::size_t i = 0; i < 4 && i < f->Tasks().size(); ++i) {
+        f->Edit6->setFocus();
+        Type(f->Edit6, QStringLiteral("1"));
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        Click(f->BitBtn6);
+        Shoot(f, QStringLiteral("94-form12-sound-solution-%1").arg(i + 1));
+        Click(f->BitBtn7);
+    }
+    f->close();
+    Settle(100);
+}
+
+// Form15 and Form16: groups of bits from base 2 and from base 8, a product
+// in base 16 and a binary quotient, and their help.
+void TourForm15AndForm16(ui::WindowRegistry& w) {
+    Click(w.Form2->Label6);
+    TForm15* f15 = w.Form15;
+    Shoot(f15, QStringLiteral("80-form15"));
+    QTest::keyClicks(f15->Edit1, QStringLiteral("1011011,101"));
+    QTest::keyClick(f15->Edit1, Qt::Key_Return);
+    Shoot(f15, QStringLiteral("81-form15-binary"));
+    f15->RadioGroup1->SetItemIndex(1);
+    f15->Edit1->clear();
+    QTest::keyClicks(f15->Edit1, QStringLiteral("17,49"));
+    Shoot(f15, QStringLiteral("82-form15-refused"));
+    QTest::keyClick(f15->Edit1, Qt::Key_Return);
+    Shoot(f15, QStringLiteral("83-form15-octal"));
+    WhenShown([] { return QApplication::activeModalWidget(); },
+              [](QWidget* window) {
+                  Shoot(window, QStringLiteral("84-form15-help"));
+                  window->close();
+              });
+    Click(f15->BitBtn3);
+    Click(f15->BitBtn4);
+
+    Click(w.Form2->Label7);
+    TForm16* f16 = w.Form16;
+    Shoot(f16, QStringLiteral("85-form16"));
+    for (int i = 0; i < 14; ++i) QTest::keyClick(f16->Edit3, Qt::Key_Up);
+    QTest::keyClicks(f16->Edit1, QStringLiteral("3a7f"));
+    Type(f16->Edit2, QString::fromUtf8("1с9в"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("86-form16-sum16"));
+    f16->RadioGroup1->SetItemIndex(2);
+    f16->Edit1->setText(QStringLiteral("FEDCBA9876543210"));
+    f16->Edit2->setText(QStringLiteral("123456789ABCDEF"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("87-form16-product16"));
+    f16->RadioGroup1->SetItemIndex(3);
+    f16->Edit3->setText(QStringLiteral("2"));
+    f16->Edit1->setText(QStringLiteral("1100101"));
+    f16->Edit2->setText(QStringLiteral("101"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("88-form16-quotient2"));
+    f16->RadioGroup1->SetItemIndex(1);
+    f16->Edit1->setText(QStringLiteral("1000"));
+    f16->Edit2->setText(QStringLiteral("1"));
+    Click(f16->BitBtn1);
+    Shoot(f16, QStringLiteral("89-form16-difference2"));
+    WhenShown([] { return QApplication::activeModalWidget(); },
+              [](QWidget* window) {
+                  Shoot(window, QStringLiteral("90-form16-help-0"));
+                  Click(Child<app::LinkLabel>(window, "Label2"));
+                  Shoot(window, QStringLiteral("90-form16-help-1"));
+                  window->close();
+              });
+    Click(f16->BitBtn3);
+    Click(f16->BitBtn4);
+}
+
 // Form12: the start, a task, a wrong answer with its solution, a right one,
 // the result, and the worksheet written as a PDF beside the screenshots.
 void TourForm12(ui::WindowRegistry& w) {
@@ -668,6 +814,13 @@ int main(int argc, char** argv) {
 
     Click(w.Start->BitBtn1);
     Shoot(w.Form2, QStringLiteral("02-topics"));
+    // A second argument names one window's part of the tour alone.
+    if (QCoreApplication::arguments().value(2) == QStringLiteral("sound")) {
+        TourForm18(w);
+        TourSoundTasks(w);
+        app::DestroyAllWindows();
+        return 0;
+    }
     Hover(w.Form2->Label2);
     Shoot(w.Form2, QStringLiteral("03-topics-hover"));
     // From the keyboard: the focus on the third link.
@@ -699,8 +852,10 @@ int main(int argc, char** argv) {
     TourForm7(w);
     TourHelp(w);
     TourForm12(w);
+    TourForm15AndForm16(w);
     TourForm17(w);
     TourMeasuring(w);
+    TourForm18(w);
 
     app::DestroyAllWindows();
     return 0;

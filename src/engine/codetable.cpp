@@ -268,13 +268,12 @@ inline bool IsSeparator(CharT c) {
 // separators: the length of the text it stands for, found before making it.
 template <class CharT, class Separator>
 std::size_t PieceCount(std::basic_string_view<CharT> codeText, Separator&& separator) {
-    std::size_t count = 0;
-    bool inPiece = false;
-    for (const CharT c : codeText) {
-        const bool space = separator(c);
-        count += static_cast<std::size_t>(!space && !inPiece);
-        inPiece = !space;
-    }
+    if (codeText.empty()) return 0;
+    // A piece starts at each character that is no separator after one that
+    // is: no step depends on the one before, so the loop runs on vectors.
+    std::size_t count = separator(codeText[0]) ? 0 : 1;
+    for (std::size_t i = 1; i < codeText.size(); ++i)
+        count += static_cast<std::size_t>(!separator(codeText[i])) & static_cast<std::size_t>(separator(codeText[i - 1]));
     return count;
 }
 template <class CharT>
@@ -489,9 +488,22 @@ Utf8CodeError BrokenCodes(std::basic_string_view<CharT> codeText, std::size_t fi
     return Utf8CodeError(Piece(codeText.data() + from, codeText.data() + to), PlaceOf(codeText, from));
 }
 
+// The UTF-16 units UTF-8 `bytes` decode to: one for each byte that starts a
+// character, one more for a character beyond U+FFFF. A broken text decodes
+// to fewer before its break.
+std::size_t Utf16Length(std::string_view bytes) {
+    std::size_t units = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += static_cast<std::size_t>((byte & 0xC0u) != 0x80u) + static_cast<std::size_t>(byte >= 0xF0u);
+    }
+    return units;
+}
+
 // The codes are read into their bytes first, which are then read as UTF-8:
-// two simple passes are quicker than one that does both. A character needs
-// one code at least, so the codes are room enough for the text.
+// two simple passes are quicker than one that does both. The text is made
+// in its exact length, counted from the bytes: made for a unit a byte, a
+// Russian text would take twice its room and a copy to give it back.
 template <class CharT>
 std::u16string ReadUtf8(std::basic_string_view<CharT> codeText, const CodeTable& table) {
     std::string bytes(PieceCount(codeText), '\0');
@@ -505,7 +517,7 @@ std::u16string ReadUtf8(std::basic_string_view<CharT> codeText, const CodeTable&
         badCode = e;
         bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     }
-    std::u16string text(bytes.size(), u'\0');
+    std::u16string text(Utf16Length(bytes), u'\0');
     utf8::Break broken;
     const std::size_t length = utf8::DecodeToUtf16(bytes, text.data(), &broken);
     // A character the bad code cuts short is the bad code's error.

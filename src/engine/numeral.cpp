@@ -78,4 +78,41 @@ std::string WriteInBase(std::uint64_t value, int base) {
     return digits;
 }
 
+std::string NormaliseTyped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        switch (static_cast<unsigned char>(ch)) {
+        case 0xC0: case 0xE0: out += 'A'; break; // А а
+        case 0xC2: case 0xE2: out += 'B'; break; // В в
+        case 0xD1: case 0xF1: out += 'C'; break; // С с
+        case 0xC5: case 0xE5: out += 'E'; break; // Е е
+        case ' ': case 0xA0: break;
+        case '.': out += ','; break;
+        default: out += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+        }
+    }
+    return out;
+}
+
+TypingProblem CheckTyped(std::string_view text, int base, bool allowFraction, std::size_t maxDigits) {
+    using Kind = TypingProblem::Kind;
+    bool comma = false;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == ',') {
+            if (!allowFraction) return {Kind::NoFraction, ch, i};
+            if (comma) return {Kind::SecondComma, ch, i};
+            comma = true;
+            digits = 0;
+            continue;
+        }
+        const int value = NumeralDigitValue(ch);
+        if (value < 0 || value >= base) return {Kind::NotADigit, ch, i};
+        if (++digits > maxDigits) return {Kind::TooManyDigits, ch, i};
+    }
+    return {};
+}
+
 } // namespace engine

@@ -67,4 +67,35 @@ std::optional<std::uint64_t> WholeValue(const Numeral& n);
 // A value written in `base` (2 to 16), without leading zeros.
 std::string WriteInBase(std::uint64_t value, int base);
 
+// --- Typing a number --------------------------------------------------------
+
+// A typed or pasted text as the number fields take it, in the program's
+// single-byte text (Windows-1251): the Cyrillic letters А, В, С and Е, which
+// a Russian keyboard layout types on the keys of A, B, C and E's look-alikes,
+// become those Latin letters; Latin letters become capitals; a point becomes
+// a comma; spaces (ordinary and no-break), which people write between groups
+// of digits, are dropped.
+std::string NormaliseTyped(std::string_view text);
+
+// What keeps a text, normalised, from being the start of a number in a field
+// that takes `maxDigits` digits each side of the comma.
+struct TypingProblem {
+    enum class Kind {
+        None,
+        NotADigit,     // `character` at `position` is no digit of the base
+        SecondComma,
+        NoFraction,    // a comma in a field of whole numbers
+        TooManyDigits, // more than maxDigits on one side
+    };
+    Kind kind = Kind::None;
+    char character = 0;
+    std::size_t position = 0;
+
+    bool operator==(const TypingProblem&) const = default;
+};
+
+// A text that is only begun ("", "10,") has no problem: ReadNumeral tells
+// what it still lacks.
+TypingProblem CheckTyped(std::string_view normalised, int base, bool allowFraction, std::size_t maxDigits);
+
 } // namespace engine

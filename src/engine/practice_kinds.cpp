@@ -10,7 +10,10 @@ namespace engine::practice {
 // One line a file of kinds.
 std::span<const TaskKind> NumberKinds(); // practice_numbers.cpp
 std::span<const TaskKind> TextKinds();   // practice_text.cpp
+std::span<const TaskKind> BaseKinds();   // practice_bases.cpp
+std::span<const TaskKind> MeasureKinds(); // practice_measure.cpp
 std::span<const TaskKind> ImageKinds();  // practice_images.cpp
+std::span<const TaskKind> SoundKinds();  // practice_sound.cpp
 
 std::span<const TaskKind> Kinds() {
     static const std::vector<TaskKind> all = [] {
@@ -18,7 +21,10 @@ std::span<const TaskKind> Kinds() {
         for (const std::span<const TaskKind> rows : {
                  NumberKinds(),
                  TextKinds(),
+                 BaseKinds(),
+                 MeasureKinds(),
                  ImageKinds(),
+                 SoundKinds(),
              })
             kinds.insert(kinds.end(), rows.begin(), rows.end());
         return kinds;

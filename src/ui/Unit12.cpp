@@ -284,8 +284,27 @@ int TForm12::MakeTopicsChoice() {
     constexpr int kTop = 136;
     constexpr int kLine = 20;
     constexpr int kMostBottom = 496 - 80; // the start and print rows below
-    const int columns = 22 + (lines + 1) / 2 * kLine + 8 <= kMostBottom - kTop ? 2 : 3;
-    const int perColumn = (lines + columns - 1) / columns;
+    // The fewest lines a column must hold for the topics, none split, to
+    // fill at most `count` columns in their order.
+    const auto linesPerColumn = [&](int count) {
+        int least = (lines + count - 1) / count;
+        for (const Topic& topic : topics) least = std::max(least, topic.lines());
+        for (int capacity = least;; ++capacity) {
+            int used = 1, filled = 0;
+            for (const Topic& topic : topics) {
+                if (filled > 0 && filled + topic.lines() > capacity) {
+                    ++used;
+                    filled = 0;
+                }
+                filled += topic.lines();
+            }
+            if (used <= count) return capacity;
+        }
+    };
+    // As few columns as hold every line, two at least.
+    int columns = 2;
+    while (columns < 4 && 22 + linesPerColumn(columns) * kLine + 8 > kMostBottom - kTop) ++columns;
+    const int perColumn = linesPerColumn(columns);
     const int columnWidth = (608 - 12) / columns;
     const QFont font = app::Font(columns == 2 ? 11 : 10);
     int column = 0;

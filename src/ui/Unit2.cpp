@@ -16,9 +16,12 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit12.h"
+#include "ui/Unit15.h"
+#include "ui/Unit16.h"
 #include "ui/Unit17.h"
 #include "ui/Unit19.h"
 #include "ui/Unit20.h"
+#include "ui/Unit18.h"
 
 #include <QLineEdit>
 
@@ -71,27 +74,36 @@ TForm2::TForm2()
     const Row r3 = MakeRow(this, 2, "Panel3", "Image2", "Label3",
                            QStringLiteral("Операции сложения и вычитания с двоичными числами"));
     const Row r4 = MakeRow(this, 3, "Panel4", "Image4", "Label4", QStringLiteral("Кодирование текстовой информации"));
+    const Row r6 = MakeRow(this, 4, "Panel6", "Image6", "Label6", QStringLiteral("Перевод между системами 2, 8, 16"));
+    const Row r7 = MakeRow(this, 5, "Panel7", "Image7", "Label7", QStringLiteral("Арифметика в системах счисления"));
     const Row r8 = MakeRow(this, 6, "Panel8", "Image8", "Label8", QStringLiteral("Измерение информации"));
     const Row r9 = MakeRow(this, 7, "Panel9", "Image9", "Label9", QStringLiteral("Неравномерные коды"));
     const Row r10 = MakeRow(this, 8, "Panel10", "Image10", "Label10", QStringLiteral("Кодирование изображений"));
+    const Row r11 = MakeRow(this, 9, "Panel11", "Image11", "Label11", QStringLiteral("Кодирование звука"));
     const Row r5 = MakeRow(this, 10, "Panel5", "Image5", "Label5", QStringLiteral("Проверь себя"));
     std::tie(Panel1, Image1, Label1) = std::tie(r1.panel, r1.arrow, r1.link);
     std::tie(Panel2, Image3, Label2) = std::tie(r2.panel, r2.arrow, r2.link);
     std::tie(Panel3, Image2, Label3) = std::tie(r3.panel, r3.arrow, r3.link);
     std::tie(Panel4, Image4, Label4) = std::tie(r4.panel, r4.arrow, r4.link);
-    std::tie(Panel10, Image10, Label10) = std::tie(r10.panel, r10.arrow, r10.link);
-    std::tie(Panel5, Image5, Label5) = std::tie(r5.panel, r5.arrow, r5.link);
+    std::tie(Panel6, Image6, Label6) = std::tie(r6.panel, r6.arrow, r6.link);
+    std::tie(Panel7, Image7, Label7) = std::tie(r7.panel, r7.arrow, r7.link);
     std::tie(Panel8, Image8, Label8) = std::tie(r8.panel, r8.arrow, r8.link);
     std::tie(Panel9, Image9, Label9) = std::tie(r9.panel, r9.arrow, r9.link);
+    std::tie(Panel10, Image10, Label10) = std::tie(r10.panel, r10.arrow, r10.link);
+    std::tie(Panel11, Image11, Label11) = std::tie(r11.panel, r11.arrow, r11.link);
+    std::tie(Panel5, Image5, Label5) = std::tie(r5.panel, r5.arrow, r5.link);
 
     connect(Label1, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label1Click));
     connect(Label2, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label2Click));
     connect(Label3, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label3Click));
     connect(Label4, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label4Click));
-    connect(Label10, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label10Click));
-    connect(Label5, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label5Click));
+    connect(Label6, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label6Click));
+    connect(Label7, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label7Click));
     connect(Label8, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label8Click));
     connect(Label9, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label9Click));
+    connect(Label10, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label10Click));
+    connect(Label11, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label11Click));
+    connect(Label5, &app::LinkLabel::clicked, this, app::Handler(this, &TForm2::Label5Click));
 }
 
 void TForm2::FormActivate() { app::ResetLinkLabels(this); }
@@ -107,7 +119,10 @@ void TForm2::Label3Click() {
     topic->Edit1->setFocus();
 }
 void TForm2::Label4Click() { OpenTopic(ui::Windows().Form7, this); }
-void TForm2::Label10Click() { OpenTopic(ui::Windows().Form17, this); }
-void TForm2::Label5Click() { OpenTopic(ui::Windows().Form12, this); }
+void TForm2::Label6Click() { OpenTopic(ui::Windows().Form15, this); }
+void TForm2::Label7Click() { OpenTopic(ui::Windows().Form16, this); }
 void TForm2::Label8Click() { OpenTopic(ui::Windows().Form19, this); }
 void TForm2::Label9Click() { OpenTopic(ui::Windows().Form20, this); }
+void TForm2::Label10Click() { OpenTopic(ui::Windows().Form17, this); }
+void TForm2::Label11Click() { OpenTopic(ui::Windows().Form18, this); }
+void TForm2::Label5Click() { OpenTopic(ui::Windows().Form12, this); }

@@ -66,6 +66,16 @@ QString CutText(const engine::PrefixCode& code, const engine::Reading& reading, 
     return pieces.join(QLatin1Char(' '));
 }
 
+// A node of the drawn tree as a screen reader meets it: a label whose text
+// is what the node is, drawn by the tree under it and not by itself.
+class NodeMark : public QLabel {
+public:
+    NodeMark(const QString& name, QWidget* parent) : QLabel(name, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QLabel* MakeResult(QWidget* parent, const char* name, QRect geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -106,13 +116,12 @@ void CodeTreeView::Show(const engine::PrefixCode& code, const app::artwork::Tree
             if (inner == (pass == 1)) order.push_back(k);
         }
     for (std::size_t k : order) {
-        auto* node = new QLabel(this);
+        auto* node = new NodeMark(app::artwork::NodeName(tree_.nodes[k], code_), this);
         node->setObjectName(QStringLiteral("Node_") + QString::fromLatin1(tree_.nodes[k].path));
         const int r = static_cast<int>(layout.radius);
         node->setGeometry(static_cast<int>(layout.centres[k].x()) - r, static_cast<int>(layout.centres[k].y()) - r,
                           2 * r, 2 * r);
         node->setAttribute(Qt::WA_TransparentForMouseEvents);
-        app::SetAccessibleName(node, app::artwork::NodeName(tree_.nodes[k], code_));
         node->show();
         nodes_.push_back(node);
     }
@@ -198,6 +207,8 @@ TForm20::TForm20()
     ListBox1->setGeometry(272, 498, 250, 70);
     ListBox1->setFont(app::Font(12));
     app::SetAccessibleName(ListBox1, QStringLiteral("Прочтения строки"));
+    // Shown only for a string that reads in more than one way.
+    ListBox1->hide();
     Label15 = app::MakeLabel(this, "Label15", {530, 500}, QStringLiteral("Новые символы"), app::Font(12, true));
     Edit5 = MakeField(this, "Edit5", {530, 520, 120, 26}, Label15, 16);
     BitBtn6 = app::MakeButton(this, "BitBtn6", {656, 520, 134, 26}, QStringLiteral("Дополнить код"));
@@ -289,6 +300,7 @@ void TForm20::ShowCode() {
     Tree1->Show(code_, marks);
     decoded_ = false;
     ListBox1->clear();
+    ListBox1->hide();
     Cuts1->Show(code_, {}, {}, 0);
     Label3->clear();
     Label4->clear();
@@ -368,7 +380,17 @@ void TForm20::BitBtn3Click() {
         return;
     }
     try {
-        const std::u32string symbols(word.begin(), word.end());
+        // A letter typed in the other case stands for the table's letter
+        // when the table has only that one.
+        std::u32string symbols(word.begin(), word.end());
+        const auto coded = [&](char32_t ch) {
+            return std::any_of(code_.begin(), code_.end(), [&](const engine::CodeEntry& e) { return e.symbol == ch; });
+        };
+        for (char32_t& ch : symbols) {
+            if (coded(ch)) continue;
+            const auto other = static_cast<char32_t>(QChar::isUpper(ch) ? QChar::toLower(ch) : QChar::toUpper(ch));
+            if (coded(other)) ch = other;
+        }
         const std::string bits = engine::Encode(code_, symbols);
         QStringList pieces;
         for (char32_t ch : symbols)
@@ -419,6 +441,7 @@ bool TForm20::ReadString() {
         for (const engine::Reading& r : decoding_.readings)
             ListBox1->addItem(Symbols(code_, r) + QStringLiteral(": ") + CutText(code_, r, r.size()));
     }
+    ListBox1->setVisible(decoding_.total > 1);
     return true;
 }
 

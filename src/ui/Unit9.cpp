@@ -10,11 +10,18 @@
 #include "ui/windows.h"
 #include "app/text.h"
 #include "app/widgets/updown.h"
+#include "app/widgets/pictures.h"
+#include "app/pages/numberworking.h"
+#include "engine/conversion.h"
 #include "engine/base_n.h"
 #include "engine/errors.h"
 #include "engine/keys.h"
 #include "ui/Unit3.h"
 
+#include <QLabel>
+#include <QScrollArea>
+
+#include <memory>
 #include <string>
 
 TForm9::TForm9() : app::Form({.caption = QStringLiteral("Работа с числами"), .client = {406, 135}}) {
@@ -48,6 +55,17 @@ TForm9::TForm9() : app::Form({.caption = QStringLiteral("Работа с чис�
     BitBtn1 = app::MakeButton(Panel3, "BitBtn1", {175, 6, 90, 24}, QStringLiteral("Выполнить"));
     BitBtn4 = app::MakeButton(Panel3, "BitBtn4", {280, 6, 97, 24}, QStringLiteral("Очистить"));
 
+    Panel4 = app::MakePanel(this, "Panel4", {0, 135, 406, kWorkingHeight});
+    ScrollBox1 = new QScrollArea(Panel4);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setGeometry(Panel4->contentsRect().adjusted(2, 2, -2, -2));
+    ScrollBox1->setWidgetResizable(false);
+    app::SetAccessibleName(ScrollBox1, QStringLiteral("Решение"));
+    Image1 = new app::Image(nullptr, 0, 0, 1, 1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ScrollBox1->setWidget(Image1);
+    Panel4->hide();
+
     app::OnKeyPressWithEnter(Edit1, BitBtn1, [this](char& key) { Edit1KeyPress(key); });
     // The base field takes every key.
     app::OnKeyPressWithEnter(Edit2, BitBtn1, [](char&) {});
@@ -80,6 +98,7 @@ void TForm9::BitBtn1Click() {
     try {
         const std::string result = engine::DecimalToBase(app::ToBytes(Edit2->text()), app::ToBytes(Edit1->text()));
         Label1->setText(app::FromBytes(result));
+        ShowWorking(app::ToBytes(Edit2->text()), app::ToBytes(Edit1->text()));
         app::AnnounceResult(Label1, Label1->text());
     } catch (const engine::SignedNumberError&) {
         // Only pasted text can hold a sign.
@@ -94,7 +113,28 @@ void TForm9::BitBtn4Click() {
     Edit1->clear();
     Edit2->setText(QStringLiteral("2"));
     Label1->setText(QStringLiteral("Результат"));
+    HideWorking();
     Edit1->setFocus();
+}
+
+// The working of the result just shown, under the designed controls; the
+// window grows to hold it.
+void TForm9::ShowWorking(const std::string& baseText, const std::string& numberText) {
+    constexpr std::size_t kMostSteps = 24;
+    const auto working = std::make_shared<app::artwork::Working>(
+        app::artwork::BaseNWorkingOf(engine::WorkOfDecimalToBase(baseText, numberText, kMostSteps)));
+    Image1->resize(working->size().toSize() + QSize(1, 1));
+    Image1->Draw([working](qreal scale) { return app::artwork::WorkingPicture(*working, scale); });
+    app::SetAccessibleName(Image1, QStringLiteral("Решение: ") + working->text);
+    ScrollBox1->ensureVisible(0, 0);
+    Panel4->show();
+    setFixedHeight(135 + kWorkingHeight);
+}
+
+void TForm9::HideWorking() {
+    Panel4->hide();
+    app::SetAccessibleName(Image1, QString());
+    setFixedHeight(135);
 }
 
 // "Выход": the modal showing ends with the window; the opener is shown.

@@ -6,11 +6,15 @@
 
 #include "app/widgets/form.h"
 
+#include <string>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 namespace app {
+class Image;
 class UpDown;
 }
 
@@ -32,6 +36,13 @@ public:
     QPushButton* BitBtn2;
     QPushButton* BitBtn1;
     QPushButton* BitBtn4;
+    // The working under the designed controls, shown with a result.
+    QFrame* Panel4;
+    QScrollArea* ScrollBox1;
+    app::Image* Image1;
+
+    // The client height with the working shown.
+    static constexpr int kWorkingHeight = 330;
 
 protected:
     void FormActivate() override;
@@ -41,4 +52,6 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn4Click();
+    void ShowWorking(const std::string& baseText, const std::string& numberText);
+    void HideWorking();
 };

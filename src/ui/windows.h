@@ -23,7 +23,10 @@ class TForm11;
 class TForm12;
 class TForm13;
 class TForm14;
+class TForm15;
+class TForm16;
 class TForm17;
+class TForm18;
 class TForm19;
 class TForm20;
 
@@ -44,7 +47,12 @@ struct WindowRegistry {
     QPointer<TForm12> Form12;
     QPointer<TForm13> Form13; // the help of the text coding window
     QPointer<TForm14> Form14; // the class results, over the self-check
+    QPointer<TForm15> Form15; // numbers between bases 2, 8 and 16 by groups of bits
+    QPointer<TForm16> Form16; // column arithmetic in any base
     QPointer<TForm17> Form17; // the coding of images
+    QPointer<TForm18> Form18; // the coding of sound
+    QPointer<TForm19> Form19; // measuring information
+    QPointer<TForm20> Form20; // codes of unequal length
 
     // What the self-check window keeps for the rest of the program's run,
     // whichever of its windows is open: who, and the kinds ticked (a box a
@@ -54,8 +62,6 @@ struct WindowRegistry {
         QString form;
         std::vector<bool> kinds;
     } selfCheck;
-    QPointer<TForm19> Form19; // measuring information
-    QPointer<TForm20> Form20; // codes of unequal length
 };
 
 WindowRegistry& Windows();

@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QList>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QStringList>
 #include <QTest>
 #include <QtEndian>
@@ -19,6 +22,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -167,6 +171,33 @@ inline void TypeKeys(QWidget* widget, const QString& keys) {
         else if (key.isHighSurrogate() && i + 1 < keys.size()) TypeText(widget, keys.mid(i++, 2));
         else TypeText(widget, QString(key));
     }
+}
+
+// What a memo's view shows: the characters of the document whose place
+// lies inside the viewport, read from where the widget draws them; nothing
+// when the view, as painted, holds no more ink than a caret.
+inline QString ShownInView(QPlainTextEdit& memo) {
+    const QImage painted = memo.viewport()->grab().toImage();
+    const int background = qGray(memo.palette().color(QPalette::Base).rgb());
+    int ink = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) ink += std::abs(qGray(painted.pixel(x, y)) - background) > 96 ? 1 : 0;
+    if (ink <= painted.height()) return {};
+    const QRect view = memo.viewport()->rect();
+    QString shown;
+    for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
+        QTextCursor at(b);
+        for (int i = 0; i < b.length() - 1; ++i) {
+            at.setPosition(b.position() + i);
+            const QRect left = memo.cursorRect(at);
+            at.setPosition(b.position() + i + 1);
+            const QRect right = memo.cursorRect(at);
+            const bool inside = left.top() >= view.top() && left.bottom() <= view.bottom() && left.left() >= view.left() &&
+                                right.left() <= view.right() + 1 && right.left() > left.left();
+            if (inside) shown += b.text().at(i);
+        }
+    }
+    return shown;
 }
 
 } // namespace testsupport

@@ -4,12 +4,13 @@ cmake_policy(SET CMP0054 NEW)
 # (CHECK=windows).
 # And its rooms stand in one order, each including only the rooms below it
 # (and itself): the crossings of text at the root of the layer, then the
-# widgets, then the text area and the files side by side, the photos and the
-# pages side by side, and the practice on top (CHECK=rooms).
+# widgets, then the text area, the files and the sound side by side, the
+# photos and the pages side by side, and the practice on top (CHECK=rooms).
 set(room_level_text 0)
 set(room_level_widgets 1)
 set(room_level_textarea 2)
 set(room_level_files 2)
+set(room_level_sound 2)
 set(room_level_images 3)
 set(room_level_pages 3)
 set(room_level_practice 4)

@@ -154,3 +154,34 @@ TEST(Groups, EveryBaseAgainstArithmetic) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Numeral, TypedTextAsTheFieldsTakeIt) {
+    // Russian-layout look-alikes, small letters, a point and group spaces.
+    EXPECT_EQ(engine::NormaliseTyped("\xC0\xE2\xD1\xE5 1f.8"), "ABCE1F,8");
+    EXPECT_EQ(engine::NormaliseTyped("1011\xA0" "0110"), "10110110");
+    EXPECT_EQ(engine::NormaliseTyped("\xC4"), "\xC4") << "Д has no look-alike among the digits";
+
+    using Kind = engine::TypingProblem::Kind;
+    struct Case {
+        const char* text;
+        int base;
+        bool fraction;
+        engine::TypingProblem problem;
+    };
+    const Case cases[] = {
+        {"", 2, true, {}},
+        {"101,", 2, true, {}},
+        {"1012", 2, true, {Kind::NotADigit, '2', 3}},
+        {"FG", 16, true, {Kind::NotADigit, 'G', 1}},
+        {"1,1,", 8, true, {Kind::SecondComma, ',', 3}},
+        {"1,1", 8, false, {Kind::NoFraction, ',', 1}},
+        {"12345678,12345678", 16, true, {}},
+        {"123456789", 16, true, {Kind::TooManyDigits, '9', 8}},
+        {"1,123456789", 16, true, {Kind::TooManyDigits, '9', 10}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::CheckTyped(c.text, c.base, c.fraction, 8), c.problem) << c.text;
+}
+
+} // namespace

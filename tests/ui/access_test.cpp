@@ -14,7 +14,9 @@
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
 #include "ui/Unit13.h"
+#include "ui/Unit19.h"
 #include "ui/Unit2.h"
+#include "ui/Unit20.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -111,6 +113,8 @@ QList<QWidget*> EveryWindow() {
     app::CreateInto(w.Form9);
     app::CreateInto(w.Form10);
     app::CreateInto(w.Form13);
+    app::CreateInto(w.Form19);
+    app::CreateInto(w.Form20);
     QList<QWidget*> windows;
     for (app::Form* form : app::AllForms()) windows << form;
     return windows;
@@ -144,7 +148,7 @@ private slots:
 
     void everyWindowIsReadable() {
         const QList<QWidget*> windows = EveryWindow();
-        QCOMPARE(windows.size(), 12);
+        QCOMPARE(windows.size(), 14);
         QStringList faults;
         for (QWidget* window : windows) faults << Faults(window);
         if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));

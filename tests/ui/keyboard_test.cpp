@@ -16,7 +16,9 @@
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
 #include "ui/Unit13.h"
+#include "ui/Unit19.h"
 #include "ui/Unit2.h"
+#include "ui/Unit20.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
@@ -140,7 +142,15 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("start") << Opener([] { return W().Start.data(); }) << QStringList{"BitBtn1"};
         QTest::newRow("topics") << Opener([] { return app::CreateInto(W().Form2); })
-                                << QStringList{"Label1", "Label2", "Label3", "Label4", "Label8", "Label9", "Label10", "Label5"};
+                                << QStringList{"Label1", "Label2", "Label3", "Label4", "Label6", "Label7", "Label8", "Label9",
+                                               "Label10", "Label11", "Label5"};
+        QTest::newRow("measuring information")
+            << Opener([] { return app::CreateInto(W().Form19); })
+            << QStringList{"Edit1", "Edit2", "StringGrid1", "Edit3", "Edit4", "ComboBox1", "Edit5", "BitBtn1", "BitBtn2", "BitBtn3"};
+        QTest::newRow("codes of unequal length")
+            << Opener([] { return app::CreateInto(W().Form20); })
+            << QStringList{"ComboBox1", "StringGrid1", "Edit1", "Edit2", "BitBtn1", "BitBtn2", "Edit3", "BitBtn3", "Edit4",
+                           "BitBtn4", "BitBtn5", "Edit5", "BitBtn6", "BitBtn7", "BitBtn8"};
         QTest::newRow("conversion to decimal")
             << Opener([] { return app::CreateInto(W().Form3); }) //
             << QStringList{"Edit1", "ComboBox1", "BitBtn1", "BitBtn4", "BitBtn2", "BitBtn5", "BitBtn6", "BitBtn3"};

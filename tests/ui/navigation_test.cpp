@@ -12,6 +12,10 @@
 #include "ui/Unit7.h"
 #include "ui/Unit11.h"
 #include "ui/Unit12.h"
+#include "ui/Unit15.h"
+#include "ui/Unit16.h"
+#include "ui/Unit17.h"
+#include "ui/Unit18.h"
 #include "ui/Unit19.h"
 #include "ui/Unit20.h"
 
@@ -22,9 +26,40 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 ui::WindowRegistry& W() { return ui::Windows(); }
 
 void ClickLink(app::LinkLabel* link) { QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center()); }
+
+// A row of the topics window: its link and arrow, its place from the top,
+// its caption and the window it opens.
+struct TopicRow {
+    app::LinkLabel* link;
+    app::Image* arrow;
+    int row;
+    QString caption;
+    std::function<app::Form*()> window;
+};
+
+QList<TopicRow> TopicRows(TForm2* t) {
+    return {
+        {t->Label1, t->Image1, 0, u"Перевод из заданной системы счисления в десятичную систему счисления"_s,
+         [] { return W().Form3.data(); }},
+        {t->Label2, t->Image3, 1, u"Перевод из десятичной системы счисления в двоичную систему счисления"_s,
+         [] { return W().Form5.data(); }},
+        {t->Label3, t->Image2, 2, u"Операции сложения и вычитания с двоичными числами"_s,
+         [] { return W().Form6.data(); }},
+        {t->Label4, t->Image4, 3, u"Кодирование текстовой информации"_s, [] { return W().Form7.data(); }},
+        {t->Label6, t->Image6, 4, u"Перевод между системами 2, 8, 16"_s, [] { return W().Form15.data(); }},
+        {t->Label7, t->Image7, 5, u"Арифметика в системах счисления"_s, [] { return W().Form16.data(); }},
+        {t->Label8, t->Image8, 6, u"Измерение информации"_s, [] { return W().Form19.data(); }},
+        {t->Label9, t->Image9, 7, u"Неравномерные коды"_s, [] { return W().Form20.data(); }},
+        {t->Label10, t->Image10, 8, u"Кодирование изображений"_s, [] { return W().Form17.data(); }},
+        {t->Label11, t->Image11, 9, u"Кодирование звука"_s, [] { return W().Form18.data(); }},
+        {t->Label5, t->Image5, 10, u"Проверь себя"_s, [] { return W().Form12.data(); }},
+    };
+}
 
 // Runs the event loop until the program quits, or fails after a while.
 bool ProgramEndsAfter(const std::function<void()>& action) {
@@ -69,18 +104,16 @@ private slots:
         QCOMPARE(topics->windowTitle(), QStringLiteral("Темы"));
         // The topics and self-check last, each a row of 33 px.
         QCOMPARE(topics->size(), QSize(523, 33 * 11));
-        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3,  topics->Label4,
-                                           topics->Label8, topics->Label9, topics->Label10, topics->Label5};
-        const QList<app::Image*> arrows{topics->Image1, topics->Image3, topics->Image2,  topics->Image4,
-                                        topics->Image8, topics->Image9, topics->Image10, topics->Image5};
-        const QList<int> rows{0, 1, 2, 3, 6, 7, 8, 10};
-        for (int i = 0; i < links.size(); ++i) {
-            QCOMPARE(links[i]->parentWidget()->geometry(), QRect(0, 33 * rows[i], 523, 33));
-            QCOMPARE(links[i]->pos(), QPoint(40, 12));
-            QVERIFY(links[i]->geometry().right() < 523); // the caption fits its row
-            QCOMPARE(app::FontColor(links[i]), app::HeadingColor);
-            QCOMPARE(arrows[i]->parentWidget(), links[i]->parentWidget());
-            QCOMPARE(arrows[i]->geometry(), QRect(19, 8, 17, 17));
+        const QList<TopicRow> rows = TopicRows(topics);
+        for (const TopicRow& row : rows) {
+            app::LinkLabel* const link = row.link;
+            QCOMPARE(link->text(), row.caption);
+            QCOMPARE(link->parentWidget()->geometry(), QRect(0, 33 * row.row, 523, 33));
+            QCOMPARE(link->pos(), QPoint(40, 12));
+            QVERIFY(link->geometry().right() < 523); // the caption fits its row
+            QCOMPARE(app::FontColor(link), app::HeadingColor);
+            QCOMPARE(row.arrow->parentWidget(), link->parentWidget());
+            QCOMPARE(row.arrow->geometry(), QRect(19, 8, 17, 17));
         }
         QCOMPARE(topics->Label5->text(), QStringLiteral("Проверь себя"));
         QCOMPARE(topics->Image1->pixmap().size(), QSize(16, 16));
@@ -89,36 +122,28 @@ private slots:
     // Each link opens a fresh topic window; its close box returns to the
     // menu, which shows every link at rest again.
     void topicLinks_data() {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("1") << 1 << "Перевод из заданной системы счисления в десятичную систему счисления";
-        QTest::newRow("2") << 2 << "Перевод из десятичной системы счисления в двоичную систему счисления";
-        QTest::newRow("3") << 3 << "Сложение и вычитание двоичных чисел";
-        QTest::newRow("4") << 4 << "Кодирование текстовой информации";
-        QTest::newRow("5") << 5 << "Проверь себя";
-        QTest::newRow("8") << 8 << "Измерение информации";
-        QTest::newRow("9") << 9 << "Неравномерные коды";
+        QTest::addColumn<int>("index");
+        QTest::newRow("to decimal") << 0;
+        QTest::newRow("to binary") << 1;
+        QTest::newRow("binary arithmetic") << 2;
+        QTest::newRow("text") << 3;
+        QTest::newRow("groups of bits") << 4;
+        QTest::newRow("arithmetic in any base") << 5;
+        QTest::newRow("measuring") << 6;
+        QTest::newRow("prefix codes") << 7;
+        QTest::newRow("images") << 8;
+        QTest::newRow("sound") << 9;
+        QTest::newRow("self-check") << 10;
     }
 
     void topicLinks() {
-        QFETCH(int, row);
-        QFETCH(QString, caption);
+        QFETCH(int, index);
         QTest::mouseClick(W().Start->BitBtn1, Qt::LeftButton);
         TForm2* topics = W().Form2;
-        const QList<app::LinkLabel*> links{topics->Label1, topics->Label2, topics->Label3, topics->Label4,
-                                           topics->Label5, nullptr, nullptr, topics->Label8, topics->Label9};
-        app::LinkLabel* link = links[row - 1];
-        const auto current = [row]() -> app::Form* {
-            switch (row) {
-            case 1: return W().Form3;
-            case 2: return W().Form5;
-            case 3: return W().Form6;
-            case 4: return W().Form7;
-            case 8: return W().Form19;
-            case 9: return W().Form20;
-            default: return W().Form12;
-            }
-        };
+        const TopicRow row = TopicRows(topics).at(index);
+        app::LinkLabel* link = row.link;
+        const QString caption = index == 2 ? QStringLiteral("Сложение и вычитание двоичных чисел") : row.caption;
+        const auto current = row.window;
 
         QTest::mouseMove(link, link->rect().center());
         QTRY_COMPARE(app::FontColor(link), app::HoverColor);
@@ -127,7 +152,7 @@ private slots:
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->windowTitle(), caption);
         QVERIFY(!topics->isVisible());
-        if (row == 3) QCOMPARE(W().Form6->focusWidget(), W().Form6->Edit1);
+        if (index == 2) QCOMPARE(W().Form6->focusWidget(), W().Form6->Edit1);
 
         first->close();
         QVERIFY(!first->isVisible());

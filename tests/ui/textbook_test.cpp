@@ -141,6 +141,7 @@ private slots:
             {HelpPage::Measuring, "8d0ee0acf7f8bec5cc2068cca2f7f07f51c8aecb3a0cffca04cf2f61348faf95"},
             {HelpPage::PrefixCodes, "97ca790975f5dea56e596a8f1db8a0e5de0f57bdcf3374901d4a522c190b067e"},
             {HelpPage::Images, "34224b4a0fb32431cc8da122b9ebfaebf295b155cae2edbd61a64ba509d27938"},
+            {HelpPage::Sound, "f832768d1b3198d74e356aa88e5f1bb1f9eb02b83109a98af709a5513d68ed64"},
         };
         for (const auto& [page, fingerprint] : pages)
             QTest::newRow(qPrintable(HelpPictureOf(page).file)) << page << QByteArray(fingerprint);
@@ -221,6 +222,10 @@ private slots:
                                                u"11111111 10000000 00000000"_s,
                                                u"I = 1024 · 768 · 8 = 2¹⁰ · 768 · 2³ = 6\u00A0291\u00A0456 бит"_s,
                                                u"786\u00A0432 байта : 1024 = 768 Кбайт"_s};
+        // The sine's eight codes at 3 bits: (sin + 1) / 2 · 7 rounded.
+        QTest::newRow("sound") << HelpPage::Sound
+                               << QStringList{u"2ᵇ уровней"_s, u"100, 110, 111, 110, 100, 001, 000, 001"_s,
+                                              u"I = f · b · k · t"_s, u"10\u00A0584\u00A0000\u00A0байт ≈ 10,09\u00A0Мбайт"_s};
     }
 
     void pageTexts() {

@@ -66,7 +66,8 @@ QString WrongAnswer(const Task& task) {
 
 // Text without any white space, to compare what pdftotext reads, whose
 // line breaks and spaces follow the layout.
-QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+// No-break spaces too: the paper's text has plain ones where a task has them.
+QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}]"))); }
 
 } // namespace
 
@@ -101,6 +102,7 @@ private slots:
         QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
         QCOMPARE(f->Edit5->text(), QStringLiteral("4"));
+        // A box for every kind of task.
         QCOMPARE(f->CheckBoxes.size(), engine::practice::Kinds().size());
         for (QCheckBox* box : f->CheckBoxes) QVERIFY(box->isChecked());
         // Screen readers hear the fields by their labels.
@@ -538,9 +540,8 @@ private slots:
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         const QStringList pages = text.split(QChar(0x0C));
         const QString all = Squeezed(text);
-        // The answer key after the last variant; a long key goes on over
-        // pages headed "Ответы (продолжение)".
-        const qsizetype key = all.indexOf(QStringLiteral("Ответы"), all.indexOf(QStringLiteral("Вариант4")));
+        // The key begins at its first heading; a long key goes on under "Ответы (продолжение)".
+        const qsizetype key = all.indexOf(QStringLiteral("Ответы"));
         QVERIFY(key > 0);
         // Every page of a variant has the lines for the name and the class.
         for (const QString& page : pages) {

@@ -42,7 +42,7 @@ void Retype(QLineEdit* field, const QString& text) {
 
 QStringList NodeNames(TForm20* f) {
     QStringList names;
-    for (QLabel* node : f->Tree1->Nodes()) names << node->accessibleName();
+    for (QLabel* node : f->Tree1->Nodes()) names << node->text();
     return names;
 }
 
@@ -133,6 +133,7 @@ private slots:
         QCOMPARE(f->Label3->text(), QStringLiteral("100 00 110 101 → ВАДГ: строка раскодируется однозначно."));
         QCOMPARE(f->Cuts1->accessibleName(), QStringLiteral("Разрезы строки: 100 00 110 101"));
 
+        QVERIFY2(!f->ListBox1->isVisible(), "one reading needs no list");
         // A string no word finishes: how far it cuts.
         Retype(f->Edit4, QStringLiteral("0011"));
         Enter(f->Edit4);
@@ -148,6 +149,7 @@ private slots:
         QTest::keyClick(f->ComboBox1, Qt::Key_Down); // А 0, Б 01, В 10, Г 11
         Retype(f->Edit4, QStringLiteral("0110"));
         Enter(f->Edit4);
+        QVERIFY(f->ListBox1->isVisible());
         QCOMPARE(f->ListBox1->count(), 2);
         QCOMPARE(f->ListBox1->item(0)->text(), QStringLiteral("АГА: 0 11 0"));
         QCOMPARE(f->ListBox1->item(1)->text(), QStringLiteral("БВ: 01 10"));
@@ -161,6 +163,9 @@ private slots:
         Enter(f->Edit3);
         QCOMPARE(f->Label2->text(), QStringLiteral("ДАБ → 110 00 01 = 1100001 (7 бит)"));
         QCOMPARE(f->Edit4->text(), QStringLiteral("1100001"));
+        Retype(f->Edit3, QStringLiteral("даб"));
+        Enter(f->Edit3);
+        QCOMPARE(f->Edit4->text(), QStringLiteral("1100001")); // small letters stand for the capitals
         Retype(f->Edit3, QStringLiteral("АЯ"));
         Enter(f->Edit3);
         QCOMPARE(boxes->messages.last(), QStringLiteral("В таблице нет символа «Я»."));

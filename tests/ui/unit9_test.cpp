@@ -12,6 +12,9 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit9.h"
+#include "app/widgets/pictures.h"
+
+#include <QFrame>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -90,12 +93,64 @@ private slots:
     void refusedInput_data();
     void refusedInput();
     void clearRestoresTheStart();
+    void workingUnderTheControls_data();
+    void workingUnderTheControls();
     void shownModallyFromTheFirstTopic_data();
     void shownModallyFromTheFirstTopic();
 
 private:
     std::unique_ptr<testsupport::RecordedBoxes> boxes;
 };
+
+// The working appears under the designed controls, which stay where they
+// were; a screen reader reads it, and its result is the window's.
+void Unit9Test::workingUnderTheControls_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("whole and fraction in base 16")
+        << "2026,375" << "16"
+        << QStringList{"2026 : 16 = 126, остаток 10.", "126 : 16 = 7, остаток 14.", "Остатки снизу вверх: 7(14)(10)₁₆.",
+                       "0,375 · 16 = 6,000: цифра 6.", "Дробь кончается: 0,375₁₀ = 0,6₁₆ точно.",
+                       "(10) — цифра A, (14) — цифра E.", "Результат: 7(14)(10),600₁₆."};
+    QTest::newRow("0,1 in base 2: the period marked")
+        << "0,1" << "2"
+        << QStringList{"0,1 · 2 = 0,2: цифра 0.", "Цифр после запятой — 1, как в дроби: 0,0.",
+                       "Дробь периодическая: 0,1₁₀ = 0,0(0011)₂.", "Результат: 0,0₂."};
+    QTest::newRow("a typed base above 16") << "399" << "200"
+                                           << QStringList{"399 : 200 = 1, остаток 199.", "Результат: 1(199)₂₀₀."};
+}
+
+void Unit9Test::workingUnderTheControls() {
+    QFETCH(QString, number);
+    QFETCH(QString, base);
+    QFETCH(QStringList, spoken);
+    TForm9* f = OpenForm9();
+    QVERIFY(f);
+    QCOMPARE(f->size(), QSize(406, 135));
+    QVERIFY(!f->Panel4->isVisible());
+    testsupport::TypeKeys(f->Edit1, number);
+    Replace(f->Edit2, base);
+    QTest::keyClick(f->Edit1, Qt::Key_Return);
+    QCOMPARE(f->size(), QSize(406, 135 + TForm9::kWorkingHeight));
+    for (const auto& [panel, place] : {std::pair{f->Panel1, QRect(0, 0, 406, 65)}, std::pair{f->Panel2, QRect(0, 65, 406, 32)},
+                                       std::pair{f->Panel3, QRect(0, 97, 406, 38)}})
+        QCOMPARE(panel->geometry(), place);
+    QCOMPARE(f->Panel4->geometry().top(), 135);
+    QVERIFY(f->Panel4->isVisible());
+    const QString read = f->Image1->accessibleName();
+    QVERIFY(read.startsWith(QStringLiteral("Решение: ")));
+    for (const QString& line : spoken) QVERIFY2(read.contains(line), qPrintable(read));
+
+    // A refused number leaves the result and its working; «Очистить» takes both away.
+    Replace(f->Edit1, QStringLiteral("1,2,3"), true);
+    Click(f->BitBtn1);
+    QCOMPARE(f->Image1->accessibleName(), read);
+    Click(f->BitBtn4);
+    QCOMPARE(f->size(), QSize(406, 135));
+    QVERIFY(!f->Panel4->isVisible());
+}
 
 void Unit9Test::activationWidensTheHeading() {
     TForm9* f = OpenForm9();

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What each help page draws under its heading: one function a page, in the
-// file of its topic; the table of helppages.cpp gives each its row. Only the
-// pages' table uses these; everything else draws a page by its HelpPage.
-// And what the help pages share in their drawing.
+// The help pages' drawings: what each page draws under its heading, one
+// function a page in the file of its topic, named by the page's row in the
+// table of helppages.cpp; and what the pages share. Only the pages include
+// this; everything else draws a page by its HelpPage.
+//
+// A page's heading and paragraphs reach a screen reader by themselves; what
+// else it draws (a board of numbers, a table) it says once in words with
+// Page::Describe, where it draws it.
 
 #include "app/pages/page.h"
 
@@ -44,5 +48,11 @@ void ImagesPage(Page& page, qreal top);
 // measurehelp.cpp
 void MeasuringPage(Page& page, qreal top);
 void PrefixCodesPage(Page& page, qreal top);
+// numbershelp.cpp
+void GroupsPage(Page& page, qreal top);
+void Base16SumPage(Page& page, qreal top);
+void BinaryProductPage(Page& page, qreal top);
+// soundhelp.cpp
+void SoundPage(Page& page, qreal top);
 
 } // namespace app::artwork

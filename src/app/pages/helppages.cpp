@@ -40,6 +40,13 @@ std::span<const HelpPicture> HelpPictures() {
          MeasuringPage},
         {HelpPage::PrefixCodes, QStringLiteral("NeravnKod.bmp"), QStringLiteral("Неравномерные коды"),
          kMeasuringHelpArea, PrefixCodesPage},
+        {HelpPage::Groups, QStringLiteral("Gruppy.bmp"), QStringLiteral("Триады и тетрады: системы 2, 8 и 16"),
+         kNumbersHelpArea, GroupsPage},
+        {HelpPage::Base16Sum, QStringLiteral("Slozh16.bmp"), QStringLiteral("Сложение в шестнадцатеричной системе"),
+         kNumbersHelpArea, Base16SumPage},
+        {HelpPage::BinaryProduct, QStringLiteral("UmnDel.bmp"), QStringLiteral("Умножение и деление двоичных чисел"),
+         kNumbersHelpArea, BinaryProductPage},
+        {HelpPage::Sound, QStringLiteral("Zvuk.bmp"), QStringLiteral("Кодирование звука"), kSoundHelpArea, SoundPage},
     };
     return pages;
 }

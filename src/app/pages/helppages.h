@@ -10,11 +10,14 @@
 //   1. a value of HelpPage below;
 //   2. its drawing, one function `void NamePage(Page& page, qreal top)` that
 //      draws what stands under the page's heading, in the file of its topic
-//      (numberhelp.cpp, arithmetichelp.cpp, ...), declared in helpdrawings.h;
+//      (numberhelp.cpp, arithmetichelp.cpp, ...), declared in helpdrawings.h
+//      (which says how its text reaches a screen reader);
 //   3. one row in the table of helppages.cpp: the page, its picture file,
 //      its heading, its picture area and that function.
-// The picture generator, the help windows (app/pages/helpwindow.h) and the
-// test of the pages then take it as they take every other page.
+// The picture generator writes it into the img folder and a help window
+// (app/pages/helpwindow.h) shows it by its HelpPage. Its tests are rows of
+// tests/ui/textbook_test.cpp: its window's picture area, its fingerprint and
+// what a screen reader hears of it.
 
 #include <QImage>
 #include <QSize>
@@ -33,6 +36,8 @@ inline constexpr QSize kArithmeticHelpArea{527, 355}; // binary arithmetic
 inline constexpr QSize kCodeTablesHelpArea{527, 420}; // the code tables of the text topic
 inline constexpr QSize kImagesHelpArea{600, 440};     // the coding of images
 inline constexpr QSize kMeasuringHelpArea{560, 400};  // measuring information and codes of unequal length
+inline constexpr QSize kNumbersHelpArea{620, 445};    // groups of bits and column arithmetic
+inline constexpr QSize kSoundHelpArea{560, 470};      // coding of sound
 
 enum class HelpPage {
     PositionalSystems, // positional systems, the digits of bases 2, 8, 16, the expansion
@@ -47,6 +52,10 @@ enum class HelpPage {
     Images,      // pixels, depth and palette, RGB and #RRGGBB, the volume of a picture
     Measuring,   // the weight of a symbol, a message's volume, the units
     PrefixCodes, // the Fano condition, a code's tree, a string decoded on it
+    Groups,        // triads and tetrads with their table
+    Base16Sum,     // a column sum in base 16 with its carries
+    BinaryProduct, // a binary product and a quotient
+    Sound,       // sampling and quantization drawn, the volume of a recording
 };
 
 // A help page as the program knows it.

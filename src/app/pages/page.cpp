@@ -121,7 +121,12 @@ QString PlainText(const Line& line) {
         const QString& forms = f.script == Script::Sub ? kSubscript : kSuperscript;
         for (const QChar ch : f.text) {
             const qsizetype at = kNormal.indexOf(ch);
-            plain += at < 0 ? ch : forms[at];
+            // The powers of two of the volume formulas (2ᵇ levels, 2ⁱ
+            // colours): letters that have a superscript form only.
+            if (at < 0 && f.script == Script::Super && (ch == u'b' || ch == u'i'))
+                plain += ch == u'b' ? QChar(0x1D47) : QChar(0x2071);
+            else
+                plain += at < 0 ? ch : forms[at];
         }
     }
     return plain;

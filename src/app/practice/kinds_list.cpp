@@ -10,7 +10,10 @@ namespace app::practice {
 // One line a file of kinds.
 std::span<const KindText> NumberTexts(); // kinds_numbers.cpp
 std::span<const KindText> TextTexts();   // kinds_text.cpp
+std::span<const KindText> BaseTexts();   // kinds_bases.cpp
+std::span<const KindText> MeasureTexts(); // kinds_measure.cpp
 std::span<const KindText> ImageTexts();  // kinds_images.cpp
+std::span<const KindText> SoundTexts();  // kinds_sound.cpp
 
 std::span<const KindText> KindTexts() {
     static const std::vector<KindText> all = [] {
@@ -18,7 +21,10 @@ std::span<const KindText> KindTexts() {
         for (const std::span<const KindText> file : {
                  NumberTexts(),
                  TextTexts(),
+                 BaseTexts(),
+                 MeasureTexts(),
                  ImageTexts(),
+                 SoundTexts(),
              })
             rows.insert(rows.end(), file.begin(), file.end());
         return rows;
@@ -33,7 +39,12 @@ const TaskGroup kGroups[] = {
     {"from-decimal", "Перевод из десятичной системы"},
     {"binary-arithmetic", "Сложение и вычитание двоичных чисел"},
     {"text", "Кодирование текста"},
+    {"bases-2-8-16", "Перевод между системами 2, 8, 16"},
+    {"base-arithmetic", "Арифметика в системах счисления"},
+    {"measure", "Измерение информации"},
+    {"codes", "Неравномерные коды"},
     {"images", "Кодирование изображений"},
+    {"sound", "Кодирование звука"},
 };
 
 std::span<const TaskGroup> TaskGroups() { return kGroups; }

@@ -9,7 +9,7 @@
 namespace app {
 
 QString RenderBlocks(std::u16string_view chars, std::size_t base, bool hardAfterLast,
-                     std::vector<DisplayBlock>& blocks) {
+                     std::vector<DisplayBlock>& blocks, bool breakLines) {
     const std::size_t room = chars.size() + chars.size() / (kFoldWidth - kFoldLookBack) + 1;
     QString shown(static_cast<qsizetype>(room), Qt::Uninitialized);
     auto* const begin = reinterpret_cast<char16_t*>(shown.data());
@@ -21,7 +21,7 @@ QString RenderBlocks(std::u16string_view chars, std::size_t base, bool hardAfter
     blocks.push_back({base, false});
     std::size_t line = 0;
     for (;;) {
-        std::size_t end = memotext::FindLineBreak(chars, line);
+        std::size_t end = breakLines ? memotext::FindLineBreak(chars, line) : std::u16string_view::npos;
         if (end == std::u16string_view::npos) end = chars.size();
         std::size_t at = line;
         while (end - at > kFoldWidth) {

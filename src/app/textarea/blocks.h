@@ -33,9 +33,11 @@ struct DisplayBlock {
 
 // The widget's characters for `chars`, whose first one is at text offset
 // `base`, folded; appends its display blocks to `blocks`. `hardAfterLast`
-// tells whether a line break follows the last of them.
+// tells whether a line break follows the last of them. Without
+// `breakLines` a line break is no break of the blocks but two characters
+// shown by their pictures (␍␊), as in a one-line field.
 QString RenderBlocks(std::u16string_view chars, std::size_t base, bool hardAfterLast,
-                     std::vector<DisplayBlock>& blocks);
+                     std::vector<DisplayBlock>& blocks, bool breakLines = true);
 
 // The blocks of a whole text, in order, and the length of the text.
 class DisplayBlocks {

@@ -102,6 +102,14 @@ Memo::Memo(QWidget* parent, const char* name, QRect geometry, const MemoStyle& s
         setAutoFillBackground(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The widget counts no line of a view one line high as shown whole,
+        // so its own scroll range reaches one line past the last: scrolled
+        // there, the view would show nothing, and stay blank through every
+        // shorter text after it.
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+            const int last = std::max(document()->blockCount() - 1, 0);
+            if (most > last) verticalScrollBar()->setMaximum(last);
+        });
         if (style.horizontalScrollBar) {
             lineBar_ = new QScrollBar(Qt::Horizontal, this);
             lineBar_->setObjectName(QStringLiteral("LineBar"));
@@ -159,7 +167,7 @@ void Memo::SetText(std::u16string&& chars) {
     if (scan.end != std::u16string::npos && nulEndsText_) chars.resize(scan.end);
     CheckMemoCapacity(chars.size());
     std::vector<DisplayBlock> blocks;
-    const QString shown = RenderBlocks(chars, 0, false, blocks);
+    const QString shown = RenderBlocks(chars, 0, false, blocks, !OneLine());
     std::u16string text(std::move(chars));
     const QString was = HeadOf(0, text_.size());
     {
@@ -290,7 +298,7 @@ int Memo::ReplaceBlocks(std::size_t first, std::size_t last, std::size_t from, s
     const std::size_t newEnd = regionEnd + chars.size() - (to - from);
     std::vector<DisplayBlock> fresh;
     const QString shown =
-        RenderBlocks(text_.View(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh);
+        RenderBlocks(text_.View(regionStart, newEnd - regionStart), regionStart, hardAfter, fresh, !OneLine());
     {
         const Rendering own(rendering_);
         QTextCursor cursor(document());
@@ -636,7 +644,15 @@ void Memo::keyPressEvent(QKeyEvent* event) {
                    blocks_.FoldAfter(static_cast<std::size_t>(moved.blockNumber())))
                 moved.setPosition(moved.position() + 1, mode);
             if (moved.position() != cursor.position()) setTextCursor(moved);
-            return QPlainTextEdit::keyPressEvent(event);
+            QPlainTextEdit::keyPressEvent(event);
+            // A one-line memo shows a line break as two pictures, ␍␊: the
+            // caret steps over both, as over a line break anywhere else.
+            const std::size_t caret = CaretOffset();
+            if (OneLine() && JoinsLineBreak(text_, caret)) {
+                const std::size_t next = left || selectLeft ? caret - 1 : caret + 1;
+                PlaceCursor(selectLeft || selectRight ? AnchorOffset() : next, next);
+            }
+            return;
         }
         const QString typed = event->text();
         const bool shortcut = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);

@@ -14,10 +14,12 @@
 // Delete cross a fold as any other boundary between two characters.
 //
 // A memo without line breaks typed and without word wrap is a one-line
-// memo: it shows one line of its text and nothing of another, wherever the
-// caret is, though the line is folded on the screen; its horizontal scroll
-// bar spans the whole line, folds and all, and shows the piece of it that
-// holds the place chosen.
+// memo: it shows its whole text as one line, a line break in it (pasted, or
+// set) as the pictures of its two characters, ␍␊, though the line is folded
+// on the screen; the view shows the piece of the line that holds the caret
+// and nothing of another, and its horizontal scroll bar spans the whole
+// line, folds and all, and shows the piece of it that holds the place
+// chosen.
 //
 // A screen reader reads the same text: the memo's accessible text counts
 // characters (a surrogate pair is one), folds unseen, every character as it

@@ -3,6 +3,8 @@
 // Every picture the program draws itself: button glyphs, the window icon,
 // the small designed pictures of the windows, and the pictures of the img
 // folder (which the picture generator writes out as Windows bitmaps).
+// The glyphs are drawn in glyphs.cpp, the icon in windowicon.cpp, the
+// pictures of the windows in artwork.cpp, all of the pieces of pixelart.h.
 //
 // Sizes are in the pixels the windows were designed in. A `scale` above 1
 // draws the same picture for a screen of that device pixel ratio (a

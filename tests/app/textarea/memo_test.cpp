@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -593,24 +594,74 @@ private slots:
         VerifyScreenShowsText(*memo);
     }
 
-    // In a one-line memo, Home, End, Up, Down and the pages move along the
-    // lines of the text, folds unseen; Shift selects as it goes.
+    // A one-line memo shows its text however it was pasted: after a pasted
+    // line end, after a line of thousands of characters, after several
+    // lines; and once emptied, what is typed next.
+    void oneLineMemoAlwaysShowsItsText_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown"); // the end of the line the view shows
+        QTest::addColumn<QString>("held");
+        QTest::newRow("a line with its line end") << QStringLiteral("Привет\r\n") << QStringLiteral("Привет␍␊")
+                                                  << QStringLiteral("Привет\r\n");
+        QTest::newRow("a line with the desktop's line end") << QStringLiteral("Привет\n") << QStringLiteral("Привет␍␊")
+                                                            << QStringLiteral("Привет\r\n");
+        QTest::newRow("9,000 characters, then a word") << QString(9000, QLatin1Char('x')) + QStringLiteral("Привет")
+                                                        << QStringLiteral("xxxПривет")
+                                                        << QString(9000, QLatin1Char('x')) + QStringLiteral("Привет");
+        QTest::newRow("codes on several lines") << QStringLiteral("207 240\n232 226\n229 242\n")
+                                                << QStringLiteral("226␍␊229 242␍␊")
+                                                << QStringLiteral("207 240\r\n232 226\r\n229 242\r\n");
+    }
+    void oneLineMemoAlwaysShowsItsText() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, held);
+        app::Memo one(window.get(), "Memo1", {16, 32, 185, 41},
+                      {.lineBreaks = false, .wordWrap = false, .horizontalScrollBar = true});
+        one.SetCharacterSet(nullptr);
+        one.show();
+        one.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Paste(one, pasted);
+        QApplication::processEvents();
+        QCOMPARE(one.Text(), Chars(held));
+        QVERIFY2(testsupport::ShownInView(one).endsWith(shown), qPrintable(testsupport::ShownInView(one)));
+        // The caret steps over a line break as one character.
+        if (held.endsWith(QLatin1Char('\n'))) {
+            QTest::keyClick(&one, Qt::Key_Left);
+            QCOMPARE(one.CaretOffset(), one.Length() - 2);
+            QTest::keyClick(&one, Qt::Key_Right);
+            QCOMPARE(one.CaretOffset(), one.Length());
+        }
+        // Emptied and typed into, it shows what is typed.
+        one.Clear();
+        testsupport::TypeText(&one, QStringLiteral("abc"));
+        QApplication::processEvents();
+        QCOMPARE(testsupport::ShownInView(one), QStringLiteral("abc"));
+        Paste(one, QStringLiteral("Привет"));
+        QApplication::processEvents();
+        QCOMPARE(testsupport::ShownInView(one), QStringLiteral("abcПривет"));
+    }
+
+    // In a one-line memo, Home and End go to the ends of its one line, folds
+    // and line breaks unseen, and Shift selects as they go; Up, Down and the
+    // pages find no other line and leave the caret where it is.
     void oneLineMemoKeys_data() {
         QTest::addColumn<int>("caret");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("shift");
         QTest::addColumn<int>("anchorAfter");
         QTest::addColumn<int>("caretAfter");
-        // A folded line of 10,000 characters, a line break, "short".
-        QTest::newRow("End crosses the folds") << 100 << int(Qt::Key_End) << false << 10000 << 10000;
+        // A folded line of 10,000 characters, a line break, "short": one
+        // line of 10,007 characters on the screen.
+        QTest::newRow("End crosses the folds and the line break") << 100 << int(Qt::Key_End) << false << 10007 << 10007;
         QTest::newRow("Home crosses the folds") << 9000 << int(Qt::Key_Home) << false << 0 << 0;
-        QTest::newRow("Shift+End selects to the end") << 100 << int(Qt::Key_End) << true << 100 << 10000;
-        QTest::newRow("Down to the next line") << 3 << int(Qt::Key_Down) << false << 10005 << 10005;
-        QTest::newRow("Down to the end of a shorter line") << 5000 << int(Qt::Key_Down) << false << 10007 << 10007;
-        QTest::newRow("Up to the line before") << 10004 << int(Qt::Key_Up) << false << 2 << 2;
-        QTest::newRow("Page Up as Up") << 10004 << int(Qt::Key_PageUp) << false << 2 << 2;
-        QTest::newRow("Up from the first line stays") << 4500 << int(Qt::Key_Up) << false << 4500 << 4500;
-        QTest::newRow("Down from the last line stays") << 10004 << int(Qt::Key_Down) << false << 10004 << 10004;
+        QTest::newRow("Home from after the line break") << 10004 << int(Qt::Key_Home) << false << 0 << 0;
+        QTest::newRow("Shift+End selects to the end") << 100 << int(Qt::Key_End) << true << 100 << 10007;
+        QTest::newRow("Down stays") << 3 << int(Qt::Key_Down) << false << 3 << 3;
+        QTest::newRow("Down from the end stays") << 10004 << int(Qt::Key_Down) << false << 10004 << 10004;
+        QTest::newRow("Up stays") << 10004 << int(Qt::Key_Up) << false << 10004 << 10004;
+        QTest::newRow("Page Up stays") << 4500 << int(Qt::Key_PageUp) << false << 4500 << 4500;
     }
 
     void oneLineMemoKeys() {

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/sound/volume.h"
+
+#include "app/text.h"
+#include "app/units.h"
+#include "engine/information.h"
+#include "engine/sound.h"
+
+#include <cmath>
+
+namespace app::sound {
+
+QString Grouped(unsigned long long number) { return FormatCount(number); }
+
+QString Decimal(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    const double rounded = std::round(std::abs(value) * scale);
+    const auto whole = static_cast<unsigned long long>(std::floor(rounded / scale));
+    auto fraction = static_cast<unsigned long long>(rounded - static_cast<double>(whole) * scale);
+    QString text = (value < 0 && rounded > 0 ? QStringLiteral("-") : QString()) + Grouped(whole);
+    if (fraction == 0 || places <= 0) return text;
+    QString digits = QString::number(fraction).rightJustified(places, QLatin1Char('0'));
+    while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+    return text + QLatin1Char(',') + digits;
+}
+
+namespace {
+
+const QChar kSpace(0x00A0); // between a number and its unit, as the units' own texts have it
+
+bool Whole(double value) { return std::abs(value - std::round(value)) < 1e-9 * std::max(1.0, std::abs(value)); }
+
+} // namespace
+
+QString VolumeChain(double bits) {
+    if (!Whole(bits)) {
+        const auto about = static_cast<std::uint64_t>(std::round(bits));
+        return QStringLiteral("≈ ") + FormatAmountIn(engine::AmountOf(about), engine::InfoUnit::Bit);
+    }
+    const auto whole = static_cast<std::uint64_t>(std::round(bits));
+    const engine::ExactAmount amount = engine::AmountOf(whole);
+    QString chain = QStringLiteral("= ") + FormatAmountIn(amount, engine::InfoUnit::Bit);
+    if (whole < 8) return chain;
+    // Bytes always exactly (a bit is 0,125 байта); the largest unit that
+    // holds the volume once, exactly where two decimals say it, rounded
+    // where they cannot.
+    chain += QStringLiteral(" = ") +
+             FormatAmountIn(engine::ConvertAmount(amount, engine::InfoUnit::Bit, engine::InfoUnit::Byte),
+                            engine::InfoUnit::Byte);
+    const engine::InfoUnit largest = engine::LargestUnitFor(whole);
+    if (largest == engine::InfoUnit::Bit || largest == engine::InfoUnit::Byte) return chain;
+    const engine::ExactAmount inLargest = engine::ConvertAmount(amount, engine::InfoUnit::Bit, largest);
+    if (inLargest.fraction.size() <= 2) return chain + QStringLiteral(" = ") + FormatAmountIn(inLargest, largest);
+    const double value = static_cast<double>(whole) / static_cast<double>(engine::BitsInUnit(largest));
+    return chain + QStringLiteral(" ≈ ") + Decimal(value, 2) + kSpace + UnitName(largest);
+}
+
+QString VolumeLine(int rate, int bits, int channels, double seconds) {
+    const auto channelCount = static_cast<unsigned long long>(channels);
+    const QString factors =
+        Grouped(static_cast<unsigned long long>(rate)) + kSpace + QStringLiteral("Гц × ") +
+        FormatAmountIn(engine::AmountOf(static_cast<std::uint64_t>(bits)), engine::InfoUnit::Bit) +
+        QStringLiteral(" × ") + QString::number(channels) + kSpace +
+        Plural(channelCount, QStringLiteral("канал"), QStringLiteral("канала"), QStringLiteral("каналов")) +
+        QStringLiteral(" × ") + Decimal(seconds, 3) + kSpace + QStringLiteral("с ");
+    return factors + VolumeChain(engine::sound::VolumeBits(rate, bits, channels, seconds));
+}
+
+} // namespace app::sound
