@@ -610,7 +610,15 @@ Working DifferenceWorkingOf(const engine::ColumnDifference& d) {
         const int b = k < static_cast<int>(d.bottom.size()) ? ValueOf(QLatin1Char(d.bottom[d.bottom.size() - 1 - K])) : 0;
         const int a = ValueOf(QLatin1Char(d.top[d.top.size() - 1 - K]));
         QString line = QStringLiteral("Разряд %1: ").arg(k);
-        if (d.lent[K]) {
+        if (d.lent[K] && d.taken[K] > a) {
+            // A zero borrowed through: it takes the base from the place above
+            // and gives one of it on to the place below.
+            line += QStringLiteral("занимаем единицу старшего разряда, %1 становится %2%3 (%4 в десятичной), "
+                                   "одну единицу отдаём младшему разряду, остаётся %5; ")
+                        .arg(Digit(a), InBase(a + d.base, d.base), Sub(d.base))
+                        .arg(a + d.base)
+                        .arg(d.minuend[K]);
+        } else if (d.lent[K]) {
             line += QStringLiteral("занимаем единицу старшего разряда, %1 становится %2%3 (%4 в десятичной); ")
                         .arg(Digit(a - d.taken[K]), InBase(d.minuend[K], d.base), Sub(d.base))
                         .arg(d.minuend[K]);
