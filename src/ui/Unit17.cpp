@@ -302,7 +302,7 @@ TForm17::TForm17()
         if (!palette_.empty()) spoken += QStringLiteral(", код ") + Binary(v, picture_.bitsPerPixel);
         return spoken;
     });
-    PixelGrid2->SetDescriber([this](int x, int y) {
+    PixelGrid2->SetDescriber([](int x, int y) {
         const auto v = static_cast<std::uint32_t>(y * 16 + x);
         return QStringLiteral("цвет %1, ").arg(Binary(v, 8)) + app::SpokenColour(img::StandardPalette(256)[v]);
     });
