@@ -7,6 +7,7 @@
 #include "app/sound/picture.h"
 #include "app/sound/soundkit.h"
 #include "app/sound/volume.h"
+#include "app/units.h"
 #include "app/text.h"
 #include "app/widgets/access.h"
 #include "app/widgets/controls.h"
@@ -54,7 +55,7 @@ bool ReadNumber(const QLineEdit* field, double& value) {
 }
 
 QString SecondsText(double seconds) {
-    if (seconds < 60) return app::sound::Decimal(seconds, 2) + QStringLiteral(" с");
+    if (seconds < 60) return app::FormatDecimal(seconds, 2) + QStringLiteral(" с");
     const auto whole = static_cast<unsigned long long>(std::lround(seconds));
     return QStringLiteral("%1 мин %2 с").arg(whole / 60).arg(whole % 60);
 }
@@ -305,8 +306,8 @@ void TForm18::StretchChanged() {
     const long long shown = Image1->SamplesShown();
     app::SetAccessibleName(
         Image1, QStringLiteral("Рисунок: сигнал и его отсчёты на %1 уровнях, от %2 до %3 с, %4 %5")
-                    .arg(app::sound::Grouped(1ULL << bits_), app::sound::Decimal(Image1->Start(), 4),
-                         app::sound::Decimal(Image1->Start() + Image1->Span(), 4), app::sound::Grouped(static_cast<unsigned long long>(shown)),
+                    .arg(app::FormatCount(1ULL << bits_), app::FormatDecimal(Image1->Start(), 4),
+                         app::FormatDecimal(Image1->Start() + Image1->Span(), 4), app::FormatCount(static_cast<unsigned long long>(shown)),
                          app::Plural(static_cast<unsigned long long>(shown), QStringLiteral("отсчёт"),
                                      QStringLiteral("отсчёта"), QStringLiteral("отсчётов"))));
 }
@@ -323,16 +324,16 @@ void TForm18::FillTable() {
     for (int row = 0; row < rows; ++row) {
         const long long k = first + row;
         const int level = Image1->LevelOf(k);
-        StringGrid1->SetCell(0, row + 1, app::sound::Decimal(static_cast<double>(k) / rate_, places));
+        StringGrid1->SetCell(0, row + 1, app::FormatDecimal(static_cast<double>(k) / rate_, places));
         StringGrid1->SetCell(1, row + 1, QString::number(level));
         StringGrid1->SetCell(2, row + 1, QString::fromStdString(quantizer.Code(level)));
     }
     StringGrid1->setUpdatesEnabled(true);
     const auto total = static_cast<unsigned long long>(shown);
     if (shown > kTableRows)
-        Label8->setText(QStringLiteral("Первые %1 из %2 отсчётов на рисунке").arg(kTableRows).arg(app::sound::Grouped(total)));
+        Label8->setText(QStringLiteral("Первые %1 из %2 отсчётов на рисунке").arg(kTableRows).arg(app::FormatCount(total)));
     else
-        Label8->setText(QStringLiteral("%1 %2 на рисунке").arg(app::sound::Grouped(total),
+        Label8->setText(QStringLiteral("%1 %2 на рисунке").arg(app::FormatCount(total),
                                                              app::Plural(total, QStringLiteral("отсчёт"),
                                                                          QStringLiteral("отсчёта"),
                                                                          QStringLiteral("отсчётов"))));
@@ -372,7 +373,7 @@ void TForm18::OpenSound() {
     recording_ = std::make_shared<const engine::sound::Signal>(std::move(opened.signal));
     recordingName_ = QFileInfo(openDialog_->FileName()).fileName();
     Label3->setText(QStringLiteral("Запись «%1»: %2 Гц, %3, %4")
-                        .arg(recordingName_, app::sound::Grouped(static_cast<unsigned long long>(recording_->rate)),
+                        .arg(recordingName_, app::FormatCount(static_cast<unsigned long long>(recording_->rate)),
                              recording_->channels == 2 ? QStringLiteral("стерео") : QStringLiteral("моно"),
                              SecondsText(recording_->Seconds())));
     RadioGroup1->Button(1)->setEnabled(true);
