@@ -45,9 +45,13 @@ constexpr int kTableRows = 400;
 
 bool IsDigit(char key) { return key >= '0' && key <= '9'; }
 
-// The number in a field, or nothing for a text that is none.
+// The number in a field, or nothing for a text that is none. Spaces are
+// dropped wherever they are: a value pasted from a task is grouped
+// ("44 100", with no-break spaces too) and may bring its line end.
 bool ReadNumber(const QLineEdit* field, double& value) {
-    QString text = field->text().trimmed();
+    QString text;
+    for (const QChar c : field->text())
+        if (!c.isSpace()) text += c;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     value = text.toDouble(&ok);
