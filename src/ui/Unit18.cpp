@@ -110,10 +110,13 @@ TForm18::TForm18()
     Edit3 = app::MakeEdit(Panel1, "Edit3", {506, 71, 30, 22}, 2);
     UpDown1 = new app::UpDown(Panel1, "UpDown1", {536, 71, 16, 22}, Edit3, engine::sound::kMinDepth,
                               engine::sound::kMaxDepth, 3);
-    RadioGroup2 = new app::RadioGroup(Panel1, "RadioGroup2", {572, 62, 190, 38}, QStringLiteral("Каналы"),
+    RadioGroup2 = new app::RadioGroup(Panel1, "RadioGroup2", {572, 60, 190, 44}, QStringLiteral("Каналы"),
                                       {QStringLiteral("моно"), QStringLiteral("стерео")}, 0);
-    // Side by side, each within its half.
-    for (int i = 0; i < 2; ++i) RadioGroup2->Button(i)->setGeometry(10 + 90 * i, 15, 80, 17);
+    // Side by side, each within its half and inside the frame, under its
+    // caption (the frame's room starts below the caption's line).
+    const QRect room = RadioGroup2->contentsRect();
+    for (int i = 0; i < 2; ++i)
+        RadioGroup2->Button(i)->setGeometry(room.left() + 6 + 90 * i, room.top() + (room.height() - 17) / 2, 80, 17);
     Label6 = app::MakeLabel(Panel1, "Label6", {8, 106}, QString(), app::Font(13, true));
     Label6->setFixedWidth(kWidth - 16);
     app::SetFontColor(Label6, app::clBlue);

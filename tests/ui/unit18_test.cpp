@@ -183,6 +183,19 @@ private slots:
         QCOMPARE(f->Label7->text().isEmpty(), rateRead != 16000);
     }
 
+    // Every choice stands inside its group's frame, under the caption, with
+    // nothing of it on the frame's line.
+    void radioButtonsInsideTheirFrames() {
+        TForm18* f = OpenFromTopics();
+        QVERIFY(f);
+        for (app::RadioGroup* group : {f->RadioGroup1, f->RadioGroup2}) {
+            const QRect room = group->contentsRect();
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(room.contains(group->Button(i)->geometry()),
+                         qPrintable(group->objectName() + QString::number(i)));
+        }
+    }
+
     // Escape with the rates' list open closes the list only; the next one
     // the window, back to the topics.
     void escapeClosesTheListFirst() {
