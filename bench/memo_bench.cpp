@@ -6,7 +6,11 @@
 //     into a 4 MB code line, read back, and a keystroke in either line after;
 //   - a text area of the text work window's kind (several lines, word wrap):
 //     an 8 MB text of short lines and its 32 MB code text set into it, and a
-//     keystroke in each.
+//     keystroke in each; the 8 MB text again with a character КОИ-8Р lacks
+//     in every line, marked as missing, beside the same text unmarked: set,
+//     a keystroke, a page down;
+//   - the comparison of the code tables for a source line of 1,000
+//     characters: made, filled and shown.
 // Peak memory of the whole run is printed at the end.
 //
 //   build/bench/memo_bench
@@ -15,6 +19,8 @@
 #include "app/textarea/memo.h"
 #include "app/widgets/radiogroup.h"
 #include "ui/Unit7.h"
+#include "ui/Unit21.h"
+#include "app/files/codetables.h"
 #include "engine/codetable.h"
 
 #include <QApplication>
@@ -189,6 +195,94 @@ const std::u16string& ItsCode() {
     return code;
 }
 
+// The 8 MB text with "€" in place of a letter in every line: a character
+// КОИ-8Р lacks, marked wherever a line shows.
+const std::u16string& EightMegabytesWithEuros() {
+    static const std::u16string text = [] {
+        std::u16string chars = EightMegabytes();
+        for (std::size_t at = 40; at < chars.size(); at += 70) {
+            if (chars[at] != u'\r' && chars[at] != u'\n') chars[at] = u'€';
+        }
+        return chars;
+    }();
+    return text;
+}
+
+// The item whose table lacks "€", and its marks on the text area or none.
+void Mark(app::Memo& memo, bool marked) {
+    const app::TextRules rules = app::TextRulesOf(app::CodeTableItemAt(3)); // КОИ-8Р (дес.)
+    memo.SetMarked(marked ? rules.lacked : nullptr, rules.lackedName);
+}
+
+void SetMarkedOrNot(benchmark::State& state, bool marked) {
+    TextArea area;
+    Mark(area.memo, marked);
+    for (auto _ : state) {
+        area.memo.SetText(EightMegabytesWithEuros());
+        area.memo.viewport()->repaint();
+        Settle();
+    }
+    state.counters["characters"] = static_cast<double>(EightMegabytesWithEuros().size());
+}
+
+void KeystrokesMarkedOrNot(benchmark::State& state, bool marked) {
+    TextArea area;
+    Mark(area.memo, marked);
+    area.memo.SetText(EightMegabytesWithEuros());
+    area.memo.setFocus();
+    area.memo.SetCaretOffset(EightMegabytesWithEuros().size() / 2);
+    Settle();
+    for (auto _ : state) {
+        Key(&area.memo, QStringLiteral("ж"));
+        area.memo.viewport()->repaint();
+        Key(&area.memo, QString(QChar(8)), Qt::Key_Backspace);
+        area.memo.viewport()->repaint();
+    }
+    state.counters["keys per iteration"] = 2;
+}
+
+void PageDownMarkedOrNot(benchmark::State& state, bool marked) {
+    TextArea area;
+    Mark(area.memo, marked);
+    area.memo.SetText(EightMegabytesWithEuros());
+    area.memo.setFocus();
+    area.memo.SetCaretOffset(EightMegabytesWithEuros().size() / 2);
+    Settle();
+    for (auto _ : state) {
+        QTest::keyClick(&area.memo, Qt::Key_PageDown);
+        area.memo.viewport()->repaint();
+    }
+}
+
+void BM_TextArea_Set8MBTextUnmarked(benchmark::State& state) { SetMarkedOrNot(state, false); }
+void BM_TextArea_Set8MBTextMarked(benchmark::State& state) { SetMarkedOrNot(state, true); }
+void BM_TextArea_KeystrokeIn8MBTextUnmarked(benchmark::State& state) { KeystrokesMarkedOrNot(state, false); }
+void BM_TextArea_KeystrokeIn8MBTextMarked(benchmark::State& state) { KeystrokesMarkedOrNot(state, true); }
+void BM_TextArea_PageDownIn8MBTextUnmarked(benchmark::State& state) { PageDownMarkedOrNot(state, false); }
+void BM_TextArea_PageDownIn8MBTextMarked(benchmark::State& state) { PageDownMarkedOrNot(state, true); }
+
+// "Сравнить таблицы" for a line of 1,000 characters, Cyrillic and Latin,
+// a few the single-byte tables lack: the window made, filled and shown,
+// its first paint done. A frame is 16 ms.
+void BM_Form21_Compare1000Characters(benchmark::State& state) {
+    std::u16string line;
+    const std::u16string_view sample = u"Привет, мир! Hello — 2026 № 5 € 😀 ";
+    while (line.size() < 1000) line += sample;
+    line.resize(1000);
+    for (auto _ : state) {
+        auto compare = std::make_unique<TForm21>();
+        compare->Compare(line, engine::Notation::Hexadecimal);
+        compare->show();
+        compare->repaint();
+        Settle();
+        state.PauseTiming();
+        compare.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.counters["characters"] = static_cast<double>(line.size());
+}
+
 void BM_TextArea_Set8MBText(benchmark::State& state) { SetAndType(state, EightMegabytes(), "characters"); }
 void BM_TextArea_Set32MBCode(benchmark::State& state) { SetAndType(state, ItsCode(), "characters"); }
 void BM_TextArea_KeystrokeIn8MBText(benchmark::State& state) { Keystrokes(state, EightMegabytes()); }
@@ -205,6 +299,13 @@ BENCHMARK(BM_TextArea_Set8MBText)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextArea_Set32MBCode)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextArea_KeystrokeIn8MBText)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextArea_KeystrokeIn32MBCode)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_Set8MBTextUnmarked)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_Set8MBTextMarked)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_KeystrokeIn8MBTextUnmarked)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_KeystrokeIn8MBTextMarked)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_PageDownIn8MBTextUnmarked)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextArea_PageDownIn8MBTextMarked)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form21_Compare1000Characters)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,7 +5,9 @@
 // UTF-8 decoder written from the table of well-formed byte sequences); the
 // same bytes as a text coded and read back to itself, or refused at the
 // same character and place; and the bytes as a file of the table, whole and
-// in two reads, with the hint that a single-byte file looks like UTF-8.
+// in two reads, with the hint that a single-byte file looks like UTF-8 or
+// like another single-byte table. Outside the first table tabs and line
+// breaks separate codes, and a refused code is placed where it starts.
 //
 // The first byte chooses the table and where the file is split.
 
@@ -45,6 +47,15 @@ const CodeTable kTables[] = {
     {.unit = CodeUnit::Utf8Byte, .notation = Notation::Hexadecimal},
     {.unit = CodeUnit::CodePoint, .notation = Notation::Binary},
     {.unit = CodeUnit::Utf8Byte, .notation = Notation::Decimal},
+    {.unit = CodeUnit::Byte, .notation = Notation::Binary, .page = &engine::kKoi8R},
+    {.unit = CodeUnit::Byte, .notation = Notation::Hexadecimal, .page = &engine::kCp866},
+    {.unit = CodeUnit::Byte, .notation = Notation::Binary, .page = &engine::kCp866},
+    {.unit = CodeUnit::Byte, .notation = Notation::Hexadecimal, .page = &engine::kIso8859_5},
+    {.unit = CodeUnit::Byte, .notation = Notation::Binary, .page = &engine::kIso8859_5},
+    {.unit = CodeUnit::Utf8Byte, .notation = Notation::Binary},
+    {.unit = CodeUnit::Utf16Unit, .notation = Notation::Hexadecimal},
+    {.unit = CodeUnit::Utf16Unit, .notation = Notation::Decimal},
+    {.unit = CodeUnit::Utf16Unit, .notation = Notation::Binary},
 };
 
 // --- UTF-8 from the table of well-formed byte sequences -----------------------
@@ -123,9 +134,13 @@ std::u16string ToUtf16(const std::u32string& characters) {
 struct Outcome {
     std::optional<std::u16string> text;
     std::string refused;  // the code text's part that was refused
-    bool utf8 = false;    // refused as codes that form no UTF-8 character
+    bool utf8 = false;    // refused as codes that form no UTF-8 or UTF-16 character
+    std::size_t at = 0;   // where the refused part starts, outside the first table
     bool operator==(const Outcome&) const = default;
 };
+
+// Outside the first table, tabs and line breaks separate codes as spaces do.
+bool Separator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 struct Piece {
     std::size_t start, end;
@@ -134,12 +149,12 @@ struct Piece {
 std::vector<Piece> Pieces(std::string_view code) {
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < code.size();) {
-        if (code[i] == ' ') {
+        if (Separator(code[i])) {
             ++i;
             continue;
         }
         const std::size_t start = i;
-        while (i < code.size() && code[i] != ' ') ++i;
+        while (i < code.size() && !Separator(code[i])) ++i;
         pieces.push_back({start, i});
     }
     return pieces;
@@ -163,7 +178,9 @@ std::optional<std::uint64_t> Value(std::string_view digits, unsigned radix, std:
 
 Outcome PlainReading(std::string_view code, const CodeTable& table) {
     const unsigned radix = table.notation == Notation::Decimal ? 10 : table.notation == Notation::Hexadecimal ? 16 : 2;
-    const std::uint64_t limit = table.unit == CodeUnit::CodePoint ? 0x10FFFF : 0xFF;
+    const std::uint64_t limit = table.unit == CodeUnit::CodePoint   ? 0x10FFFF
+                                : table.unit == CodeUnit::Utf16Unit ? 0xFFFF
+                                                                    : 0xFF;
     const std::vector<Piece> pieces = Pieces(code);
     const auto part = [&](std::size_t first, std::size_t last) {
         return std::string(code.substr(pieces[first].start, pieces[last].end - pieces[first].start));
@@ -180,16 +197,35 @@ Outcome PlainReading(std::string_view code, const CodeTable& table) {
             break;
         }
         if (table.unit == CodeUnit::Byte) characters += table.page->Character(static_cast<unsigned char>(*value));
-        else if (table.unit == CodeUnit::CodePoint) characters += static_cast<char32_t>(*value);
+        else if (table.unit == CodeUnit::CodePoint || table.unit == CodeUnit::Utf16Unit)
+            characters += static_cast<char32_t>(*value);
         else bytes.push_back(static_cast<unsigned char>(*value));
     }
     if (table.unit == CodeUnit::Utf8Byte) {
         const Decoded d = DecodeUtf8(bytes);
         // A character the bad code cut short is the bad code's error.
-        if (d.broken && !(bad < pieces.size() && d.atEnd)) return {std::nullopt, part(d.first, d.last), true};
+        if (d.broken && !(bad < pieces.size() && d.atEnd))
+            return {std::nullopt, part(d.first, d.last), true, pieces[d.first].start};
         characters = d.characters;
     }
-    if (bad < pieces.size()) return {std::nullopt, part(bad, bad)};
+    if (bad < pieces.size()) return {std::nullopt, part(bad, bad), false, pieces[bad].start};
+    if (table.unit == CodeUnit::Utf16Unit) {
+        // A high half before a low one is a pair; any other half is broken,
+        // a high one together with the code after it.
+        std::u16string units;
+        for (const char32_t u : characters) units += static_cast<char16_t>(u);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const bool high = units[i] >= 0xD800 && units[i] <= 0xDBFF;
+            const bool low = units[i] >= 0xDC00 && units[i] <= 0xDFFF;
+            if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+                ++i;
+            } else if (high || low) {
+                const std::size_t last = high && i + 1 < units.size() ? i + 1 : i;
+                return {std::nullopt, part(i, last), true, pieces[i].start};
+            }
+        }
+        return {units};
+    }
     return {ToUtf16(characters)};
 }
 
@@ -197,10 +233,12 @@ template <class CharT>
 Outcome Reading(std::basic_string_view<CharT> code, const CodeTable& table) {
     try {
         return {engine::CodeToText(code, table)};
+    } catch (const engine::CodeError& e) {
+        return {std::nullopt, e.text, false, e.place.position};
     } catch (const engine::ConversionError& e) {
         return {std::nullopt, e.text};
     } catch (const engine::Utf8CodeError& e) {
-        return {std::nullopt, e.text, true};
+        return {std::nullopt, e.text, true, e.place.position};
     }
 }
 
@@ -352,6 +390,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = bytes.empty() ? 0 : (data[0] / std::size(kTables)) % (bytes.size() + 1);
     const FileOutcome file = FileReading(bytes, split, table);
     Check(file == PlainFileReading(bytes, table));
+    // Read in a single-byte table, the hint of another table names one of
+    // the other three.
+    if (file.text && table.unit == CodeUnit::Byte) {
+        const engine::CodePage* other = engine::RussianReadingElsewhere(*file.text, *table.page);
+        Check(other != table.page);
+    }
     if (file.text && !(table.unit != CodeUnit::Byte && !file.text->empty() && file.text->front() == 0xFEFF)) {
         // Written again and read back, it is the same text (but for a mark
         // at the start, which a second reading skips).

@@ -11,6 +11,7 @@
 #include "engine/practice_numbers.h"
 #include "engine/practice_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -74,7 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Verdict verdict = Check(task, typed);
     Require((verdict == Verdict::Empty) == blank);
-    if (task.form == AnswerForm::Digits && typed.find(u'(') == std::u16string::npos)
+    // Plain ASCII digits and letters (no base written after them, no
+    // Russian-layout letters, which the check also takes) against a reading
+    // of its own, for a kind checked by its form alone.
+    const bool plain = std::all_of(typed.begin(), typed.end(), [](char16_t ch) {
+        return ch < 0x80 && ch != u'(' && ch != u'[' && ch != u'_';
+    }) || typed.find_first_not_of(u" \t\u00A0") == std::u16string::npos;
+    if (task.form == AnswerForm::Digits && plain && !FindKind(task.kind)->check)
         Require((verdict == Verdict::Right) == (!PlainDigits(typed).empty() && PlainDigits(typed) == task.answer));
     if (task.form == AnswerForm::Character && verdict == Verdict::Right)
         Require(typed.find(task.answer) != std::u16string::npos);

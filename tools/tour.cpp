@@ -24,8 +24,12 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
+#include "ui/Unit21.h"
 #include "ui/Unit9.h"
 #include "ui/Unit12.h"
+#include "ui/Unit14.h"
+#include "engine/practice_text.h"
+#include "engine/results.h"
 #include "ui/Unit15.h"
 #include "ui/Unit16.h"
 #include "ui/Unit17.h"
@@ -382,6 +386,36 @@ void TourCodeTables(TForm7* f) {
     }
     ChooseTable(f->ComboBox1, 5);
     Shoot(f, QStringLiteral("47f-form7-cp866"));
+
+    // A character the table lacks, pasted: kept, marked, named.
+    Click(f->BitBtn3);
+    ChooseTable(f->ComboBox1, 3);
+    f->Memo1->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Цена 5 €"));
+    QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+    Shoot(f, QStringLiteral("47g-form7-missing-euro-marked"));
+    {
+        BoxShooter boxes(QStringLiteral("47h-form7-missing-euro-refused"));
+        Click(f->BitBtn1);
+    }
+
+    // The grid in hexadecimal, its headings high and low digits.
+    Click(f->BitBtn3);
+    ChooseTable(f->ComboBox1, 4);
+    ClickCell(f->StringGrid1, 6, 13);
+    Shoot(f, QStringLiteral("47i-form7-grid-hex-headings"));
+
+    // The source line compared across the tables.
+    f->Memo1->setFocus();
+    Type(f->Memo1, QStringLiteral("Ёж №5 €"));
+    WhenShown([] { return ui::Windows().Form21.data(); }, [](QWidget* window) {
+        Shoot(window, QStringLiteral("47j-form21-comparison"));
+        static_cast<TForm21*>(window)->ComboBox1->setCurrentIndex(0);
+        Settle(200);
+        Shoot(window, QStringLiteral("47k-form21-comparison-decimal"));
+        window->close();
+    });
+    Click(f->BitBtn6);
 }
 
 // Form7: a cell's code, a line coded, the code line read back, a bad code,
@@ -784,6 +818,55 @@ void TourForm12(ui::WindowRegistry& w) {
     Click(f->BitBtn4);
 }
 
+// Form12 again: a look-alike letter typed for a character; then the class
+// results over a folder of result files, one edited by hand and one cut off.
+void TourForm12AndForm14(ui::WindowRegistry& w) {
+    Click(w.Form2->Label5);
+    TForm12* f = w.Form12;
+    for (QCheckBox* box : f->CheckBoxes) box->setChecked(false);
+    f->CheckBoxes[4]->setChecked(true); // codes only
+    int variant = 1;
+    const std::vector<std::string> codes{std::string(engine::practice::kCharacterCodes)};
+    while (engine::practice::MakeVariant(variant, codes, 1, engine::practice::Windows1251()).front().answer != u"Н")
+        ++variant;
+    f->ComboBox1->setCurrentIndex(variant);
+    Click(f->BitBtn1);
+    Type(f->Edit6, QStringLiteral("H"));
+    QTest::keyClick(f->Edit6, Qt::Key_Return);
+    Shoot(f, QStringLiteral("65-form12-lookalike"));
+
+    const QString folder = QDir(g_out).filePath(QStringLiteral("класс"));
+    QDir().mkpath(folder);
+    const char* const names[] = {"Иванова Мария", "Петров Пётр", "Сидоров Алексей", "Кузнецова Анна",
+                                 "Смирнов Илья", "Попова Дарья", "Васильев Кирилл", "Новикова Софья"};
+    for (int k = 0; k < 8; ++k) {
+        engine::results::ResultRecord r{.name = names[k], .form = "8Б", .variant = k + 1,
+                                        .finishedAt = "25.12.2026 09:15", .seconds = 300 + 37 * k};
+        r.kinds = engine::practice::KindsOfVariant(engine::practice::AllKinds(), 10);
+        const auto tasks = engine::practice::MakeTasks(r.variant, r.kinds, engine::practice::Windows1251());
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            const bool right = (static_cast<int>(i) * 7 + k * 3) % 10 < 10 - k;
+            const QString answer = QString::fromStdU16String(tasks[i].answer);
+            r.tasks.push_back({"…", (right ? answer : QStringLiteral("0")).toStdString(), answer.toStdString(), right});
+            r.writtenRight += right ? 1 : 0;
+        }
+        r.writtenTotal = 10;
+        if (k == 5) r.writtenRight += 2; // a total edited by hand
+        std::string bytes = engine::results::WriteResultFile(r);
+        if (k == 7) bytes.resize(bytes.size() / 2); // cut off
+        QFile file(QDir(folder).filePath(QStringLiteral("%1.txt").arg(k + 1)));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    WhenShown([&w] { return w.Form14.data(); }, [folder](QWidget* shown) {
+        auto* results = static_cast<TForm14*>(shown);
+        results->OpenFiles({folder});
+        Shoot(results, QStringLiteral("66-form14"));
+        results->close();
+    });
+    Click(f->BitBtn12);
+    ui::ReturnToTopics(f);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -852,6 +935,7 @@ int main(int argc, char** argv) {
     TourForm7(w);
     TourHelp(w);
     TourForm12(w);
+    TourForm12AndForm14(w);
     TourForm15AndForm16(w);
     TourForm17(w);
     TourMeasuring(w);

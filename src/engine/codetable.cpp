@@ -261,7 +261,9 @@ inline bool IsSpace(CharT c) {
 }
 template <class CharT>
 inline bool IsSeparator(CharT c) {
-    return c == CharT{' '} || c == CharT{'\t'} || c == CharT{'\r'} || c == CharT{'\n'};
+    // Without a branch between the four, so that a loop over a code text
+    // runs on vectors.
+    return (c == CharT{' '}) | (c == CharT{'\t'}) | (c == CharT{'\r'}) | (c == CharT{'\n'});
 }
 
 // The number of codes in a code text, its pieces between runs of
@@ -270,7 +272,7 @@ template <class CharT, class Separator>
 std::size_t PieceCount(std::basic_string_view<CharT> codeText, Separator&& separator) {
     if (codeText.empty()) return 0;
     // A piece starts at each character that is no separator after one that
-    // is: no step depends on the one before, so the loop runs on vectors.
+    // is: no step waits for the one before.
     std::size_t count = separator(codeText[0]) ? 0 : 1;
     for (std::size_t i = 1; i < codeText.size(); ++i)
         count += static_cast<std::size_t>(!separator(codeText[i])) & static_cast<std::size_t>(separator(codeText[i - 1]));
@@ -278,7 +280,10 @@ std::size_t PieceCount(std::basic_string_view<CharT> codeText, Separator&& separ
 }
 template <class CharT>
 std::size_t PieceCount(std::basic_string_view<CharT> codeText) {
-    return PieceCount(codeText, IsSeparator<CharT>);
+    // A lambda, not the function itself: a function passed by reference is
+    // called through it for every character, and the loop runs no faster
+    // than those calls.
+    return PieceCount(codeText, [](CharT c) { return IsSeparator(c); });
 }
 
 // The value of a decimal digit, or 10 and more for any other character.
@@ -296,7 +301,7 @@ std::int32_t IntegerOf(std::u16string_view piece) { return StrToInt(cp1251::Enco
 // break, more digits) takes the full reading of integers.
 template <class CharT>
 std::string poisk(std::basic_string_view<CharT> codeText) {
-    std::string text(PieceCount(codeText, IsSpace<CharT>), '\0');
+    std::string text(PieceCount(codeText, [](CharT c) { return IsSpace(c); }), '\0');
     char* out = text.data();
     const CharT* at = codeText.data();
     const CharT* const end = at + codeText.size();
@@ -661,6 +666,24 @@ CharacterGrid FillCharacterGrid(const CodeTable& table) {
     add(U'ё');
     for (char32_t ch = 0x0400; ch <= 0x045F; ++ch) {
         if (ch != U'Ё' && ch != U'ё' && (ch < U'А' || ch > U'я')) add(ch);
+    }
+    return grid;
+}
+
+CodeOrderGrid LayOutCodeOrderGrid(const CodeTable& table) {
+    CodeOrderGrid grid;
+    const auto rows = [&grid](std::uint32_t from, std::uint32_t to, auto&& character) {
+        for (std::uint32_t row = from; row < to; row += kCodeOrderColumns) {
+            grid.rowCodes.push_back(row);
+            for (std::uint32_t code = row; code < row + kCodeOrderColumns; ++code) grid.cells.push_back(character(code));
+        }
+    };
+    if (table.unit == CodeUnit::Byte) {
+        rows(32, 256, [&table](std::uint32_t code) { return table.page->Character(static_cast<unsigned char>(code)); });
+    } else {
+        const auto itself = [](std::uint32_t code) { return static_cast<char32_t>(code); };
+        rows(0x20, 0x80, itself);
+        rows(0x400, 0x460, itself);
     }
     return grid;
 }

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -98,6 +100,21 @@ bool IsPrintable(char32_t ch);
 // U+045F in code order.
 using CharacterGrid = std::array<std::array<char32_t, kTableColumns>, kTableRows>;
 CharacterGrid FillCharacterGrid(const CodeTable& table);
+
+// The character grid as a table other than the first shows it: 16 columns
+// in code order, a row for each 16 codes, so that a row's heading and a
+// column's make the code of a cell. A single-byte table gives its codes 32
+// to 255 (14 rows), the Unicode tables the printable Basic Latin and the
+// Cyrillic block, U+0020 to U+007F and U+0400 to U+045F (12 rows). A cell
+// holds its code's character, a control code (DEL, C1) too: shown as
+// nothing, it has its code all the same. The first table keeps its 17
+// columns without headings (FillCharacterGrid).
+inline constexpr int kCodeOrderColumns = 16;
+struct CodeOrderGrid {
+    std::vector<std::uint32_t> rowCodes; // the code of each row's first cell
+    std::vector<char32_t> cells;         // row by row, 16 a row
+};
+CodeOrderGrid LayOutCodeOrderGrid(const CodeTable& table);
 
 // The information volume of a text in a table: its characters (a line break
 // is two) and the bytes that hold them, one a character in a single-byte

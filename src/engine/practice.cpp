@@ -175,6 +175,13 @@ std::optional<std::string> ReadTruncation(std::u16string_view text, int base) {
     return ReadFraction(text, base);
 }
 
+// Groups of characters that look alike in the program's fonts.
+constexpr std::u16string_view kLookAlikes[] = {
+    u"АA", u"аa", u"ВB", u"ЕE", u"еe", u"КK", u"кk", u"МM", u"НH", u"ОO0", u"оo", u"РP", u"рp", u"СC", u"сc",
+    u"ТT", u"ХX", u"хx", u"уy", u"З3", u"lI1"};
+
+} // namespace
+
 Verdict CheckByForm(const Task& task, std::u16string_view answer) {
     bool right = false;
     switch (task.form) {
@@ -202,13 +209,6 @@ Verdict CheckByForm(const Task& task, std::u16string_view answer) {
     }
     return right ? Verdict::Right : Verdict::Wrong;
 }
-
-// Groups of characters that look alike in the program's fonts.
-constexpr std::u16string_view kLookAlikes[] = {
-    u"АA", u"аa", u"ВB", u"ЕE", u"еe", u"КK", u"кk", u"МM", u"НH", u"ОO0", u"оo", u"РP", u"рp", u"СC", u"сc",
-    u"ТT", u"ХX", u"хx", u"уy", u"З3", u"lI1"};
-
-} // namespace
 
 Alphabet AlphabetOf(char16_t ch) {
     if (ch >= u'0' && ch <= u'9') return Alphabet::Digit;

@@ -173,6 +173,10 @@ bool MayType(const Task& task, char16_t ch);
 // a fraction without digits on either side of its comma.
 Verdict Check(const Task& task, std::u16string_view typed);
 
+// The check of Check by the task's form alone, for a row's own check that
+// reads something more first; `typed` already trimmed and not empty.
+Verdict CheckByForm(const Task& task, std::u16string_view typed);
+
 // --- Look-alike characters ------------------------------------------------
 
 // What a character is for telling it from its look-alikes.

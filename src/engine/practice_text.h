@@ -25,5 +25,8 @@ enum class Unit { Bits, Bytes };
 inline int CharactersOf(const Task& task) { return task.values.at(0); }
 inline int BitsPerCharacter(const Task& task) { return task.values.at(1); }
 inline Unit UnitOf(const Task& task) { return task.values.at(2) == 0 ? Unit::Bits : Unit::Bytes; }
+// The text's bits, and the answer's number in its unit.
+inline int BitsOf(const Task& task) { return task.values.at(3); }
+inline int AnswerOf(const Task& task) { return task.values.at(4); }
 
 } // namespace engine::practice

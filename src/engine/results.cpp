@@ -118,6 +118,9 @@ std::string WriteResultFile(const ResultRecord& r) {
 
 ResultRecord ReadResultFile(std::string_view bytes) {
     if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
+    // The older program wrote its results in Windows-1251, without the kinds.
+    if (bytes.starts_with("\xCF\xF0\xEE\xE2\xE5\xF0\xFC \xF1\xE5\xE1\xFF\r\n"))
+        throw ResultFileError(Fault::NoKinds, 0);
     if (!IsUtf8(bytes)) throw ResultFileError(Fault::NotAResultFile, 0);
     const std::vector<std::string_view> lines = Lines(bytes);
     if (lines.empty() || lines[0] != kTitle) throw ResultFileError(Fault::NotAResultFile, 1);

@@ -65,7 +65,7 @@ enum class Fault {
     NotAResultFile, // not text of the format at all (or not UTF-8)
     MissingField,   // a line of the heading missing or out of its place
     BadNumber,      // the variant, the time or a total not a number
-    NoKinds,        // written by a program that recorded no kinds of tasks
+    NoKinds,        // written by a program that recorded no kinds of tasks (the older one, in Windows-1251)
     UnknownKind,    // a kind this program does not know
     BadTask,        // a task's four lines broken
     CountMismatch,  // fewer or more tasks than kinds

@@ -4,7 +4,9 @@
 #include "engine/errors.h"
 #include "engine/utf16.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace engine {
 
@@ -156,6 +158,66 @@ std::string FileBytesOfText(std::u16string_view text, const CodeTable& table) {
     char* out = bytes.data();
     for (std::size_t i = 0; i < text.size(); i += units) out += utf8::Encode(utf16::CharacterAt(text, i, units), out);
     return bytes;
+}
+
+namespace {
+
+// How often each letter а to я comes in Russian text, in letters a
+// thousand (ё counted with е): a text read in its own table scores high,
+// and read in another its letters turn into capitals or rare ones.
+constexpr int kLetterFrequency[32] = {80, 16, 45, 17, 30, 85, 9, 16, 74, 12, 35, 44, 32, 67, 110, 28,
+                                      47, 55, 63, 26, 3, 10, 5, 14, 7, 4, 1, 19, 17, 3, 6, 20};
+
+// The score of bytes read in a table: the frequency of each small letter,
+// a little for a capital, a loss for any other character above ASCII.
+long RussianScore(const std::string& bytes, const CodePage& page) {
+    long score = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) continue;
+        const char16_t ch = page.Character(byte);
+        if (ch >= u'а' && ch <= u'я') {
+            score += 10 * kLetterFrequency[ch - u'а'];
+        } else if (ch == u'ё') {
+            score += 10 * kLetterFrequency[5];
+        } else if ((ch >= u'А' && ch <= u'Я') || ch == u'Ё') {
+            score += 20;
+        } else {
+            score -= 200;
+        }
+    }
+    return score;
+}
+
+} // namespace
+
+const CodePage* RussianReadingElsewhere(std::u16string_view text, const CodePage& readIn) {
+    constexpr std::size_t kLooked = std::size_t{64} * 1024;
+    constexpr std::size_t kFewest = 8;
+    std::string bytes;
+    bytes.reserve(std::min(text.size(), kLooked));
+    for (std::size_t i = 0; i < text.size() && i < kLooked; ++i) {
+        const int byte = readIn.Byte(text[i]);
+        if (byte < 0) return nullptr; // not a text read in that table
+        bytes += static_cast<char>(byte);
+    }
+    const auto above = static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+    if (above < kFewest) return nullptr;
+    const long here = RussianScore(bytes, readIn);
+    const CodePage* best = nullptr;
+    long bestScore = here;
+    for (const CodePage* page : {&kWindows1251, &kKoi8R, &kCp866, &kIso8859_5}) {
+        if (page == &readIn) continue;
+        const long score = RussianScore(bytes, *page);
+        if (score > bestScore) {
+            best = page;
+            bestScore = score;
+        }
+    }
+    // Clearly better: half as much again, or positive against a negative one.
+    if (!best || bestScore <= 0 || (here > 0 && 2 * bestScore < 3 * here)) return nullptr;
+    return best;
 }
 
 } // namespace engine

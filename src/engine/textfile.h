@@ -82,6 +82,14 @@ private:
     bool wide_ = false;
 };
 
+// Read in the single-byte table `readIn`, the other single-byte table
+// (Windows-1251, КОИ-8Р, CP866 or ISO 8859-5) in which the same bytes read
+// clearly more like Russian text: most likely the file was written in it.
+// None when the text reads as Russian where it was read, holds too few
+// letters to tell, or reads no better elsewhere. Only the first 64 Ki
+// characters are looked at.
+const CodePage* RussianReadingElsewhere(std::u16string_view text, const CodePage& readIn);
+
 // The text of a whole file's bytes in a table.
 std::u16string TextOfFileBytes(std::string_view bytes, const CodeTable& table);
 

@@ -37,17 +37,17 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
 namespace practice = app::practice;
 using engine::practice::Task;
-using engine::practice::Verdict;
 
 constexpr int kVariants = 999; // every number «случайный» can give
 constexpr int kMostTasks = 30;
-const QColor kRight(0, 128, 0);
 
 QLabel* MakeFieldLabel(QWidget* parent, const char* name, QPoint at, const QString& text) {
     return app::MakeLabel(parent, name, at, text, app::Font(13, true));
@@ -73,24 +73,8 @@ std::optional<int> NumberIn(const QLineEdit* field, int low, int high) {
     return value;
 }
 
-QString Duration(qint64 seconds) { return QString::fromStdString(engine::results::Duration(seconds)); }
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
 using Remembered = ui::WindowRegistry::SelfCheckChoice;
 Remembered& Kept() { return ui::Windows().selfCheck; }
-
-// The first word of the name, for a file name: "Иванов".
-QString Surname(const QString& name) {
-    const QString first = name.trimmed().section(QLatin1Char(' '), 0, 0);
-    return first.isEmpty() ? QStringLiteral("Без_имени") : first;
-}
-
-// A name without the characters a file name may not hold.
-QString FileNamePart(QString text) {
-    static const QRegularExpression kForbidden(QStringLiteral("[\\\\/:*?\"<>|\\s]+"));
-    return text.replace(kForbidden, QStringLiteral("_"));
-}
 
 // A topic's box: it ticks every kind of its topic, or clears them all when
 // all are ticked; it shows a dash while some are.
@@ -101,12 +85,6 @@ public:
 protected:
     void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 };
-
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
 
 } // namespace
 
@@ -148,9 +126,11 @@ TForm12::TForm12()
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFont(app::Font(11, true));
     const int below = MakeTopicsChoice();
-    BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {16, below + 14, 90, 25}, QStringLiteral("Начать"));
+    // "Начать" beside the fields it starts from, so the topics have the
+    // page's height down to the print row.
+    BitBtn1 = app::MakeButton(Panel1, "BitBtn1", {534, 102, 90, 25}, QStringLiteral("Начать"));
 
-    const int print = below + 66;
+    const int print = below + 16;
     Label5 = MakeFieldLabel(Panel1, "Label5", {16, print + 4}, QStringLiteral("Варианты с"));
     Edit4 = MakeNumberField(Panel1, "Edit4", {110, print + 2, 36, 21}, 3, QStringLiteral("1"));
     Label12 = MakeFieldLabel(Panel1, "Label12", {154, print + 4}, QStringLiteral("по"));
@@ -181,7 +161,7 @@ TForm12::TForm12()
     Label9 = new QLabel(Panel2);
     Label9->setObjectName(QStringLiteral("Label9"));
     // Between "Решение" and "Дальше", which show once the answer is checked.
-    Label9->setGeometry(130, 140, 384, 28);
+    Label9->setGeometry(130, 140, 386, 44); // two lines for a look-alike's verdict
     Label9->setFont(app::Font(16, true));
     Label9->setTextFormat(Qt::RichText);
     Label9->setWordWrap(true);
@@ -191,7 +171,7 @@ TForm12::TForm12()
     Label13->setGeometry(130, 140, 384, 28);
     Label13->setFont(app::Font(12));
     Label13->setWordWrap(true);
-    Image1 = new app::Image(Panel2, 16, 174, app::practice::kSolutionSize.width(),
+    Image1 = new app::Image(Panel2, 16, 188, app::practice::kSolutionSize.width(),
                             app::practice::kSolutionSize.height());
     Image1->setObjectName(QStringLiteral("Image1"));
     BitBtn6 = app::MakeButton(Panel2, "BitBtn6", {16, 140, 100, 25}, QStringLiteral("Решение"));
@@ -281,62 +261,73 @@ int TForm12::MakeTopicsChoice() {
     int lines = 0;
     for (const Topic& topic : topics) lines += topic.lines();
 
-    constexpr int kTop = 136;
-    constexpr int kLine = 20;
-    constexpr int kMostBottom = 496 - 80; // the start and print rows below
-    // The fewest lines a column must hold for the topics, none split, to
-    // fill at most `count` columns in their order.
-    const auto linesPerColumn = [&](int count) {
-        int least = (lines + count - 1) / count;
-        for (const Topic& topic : topics) least = std::max(least, topic.lines());
-        for (int capacity = least;; ++capacity) {
-            int used = 1, filled = 0;
+    // Where each topic starts, for a number of columns: topics in order down
+    // a column and on to the next, a topic never split; and the tallest column.
+    struct Plan {
+        std::vector<std::pair<int, int>> starts; // column, line
+        int tallest = 0;
+    };
+    // The columns as even as whole topics allow: the least height of a
+    // column that takes every topic in `columns` columns.
+    const auto plan = [&topics, lines](int columns) {
+        for (int height = (lines + columns - 1) / columns;; ++height) {
+            Plan p;
+            int column = 0;
+            int line = 0;
             for (const Topic& topic : topics) {
-                if (filled > 0 && filled + topic.lines() > capacity) {
-                    ++used;
-                    filled = 0;
+                if (line > 0 && line + topic.lines() > height) {
+                    ++column;
+                    line = 0;
                 }
-                filled += topic.lines();
+                p.starts.emplace_back(column, line);
+                line += topic.lines();
+                p.tallest = std::max(p.tallest, line);
             }
-            if (used <= count) return capacity;
+            if (column < columns) return p;
         }
     };
-    // As few columns as hold every line, two at least.
+    constexpr int kTop = 136;
+    constexpr int kRoom = 496 - 44 - kTop - 30; // for the lines: the print row below
     int columns = 2;
-    while (columns < 4 && 22 + linesPerColumn(columns) * kLine + 8 > kMostBottom - kTop) ++columns;
-    const int perColumn = linesPerColumn(columns);
+    Plan layout = plan(columns);
+    // Two columns, their lines closed up to 16 px, before three narrow ones.
+    if (layout.tallest * 16 > kRoom) layout = plan(++columns);
+    // Lines close up rather than push the buttons off the page.
+    const int kLine = std::clamp(kRoom / std::max(1, layout.tallest), 16, 20);
     const int columnWidth = (608 - 12) / columns;
-    const QFont font = app::Font(columns == 2 ? 11 : 10);
+    const QFont font = app::Font(columns == 2 && kLine >= 18 ? 11 : 10);
     int column = 0;
     int line = 0;
     int tallest = 0;
-    for (const Topic& topic : topics) {
-        // A topic is never split between columns.
-        if (line > 0 && line + topic.lines() > perColumn && column + 1 < columns) {
-            ++column;
-            line = 0;
-        }
-        const auto place = [&](QCheckBox* box, int indent) {
-            box->setFont(font);
+    for (std::size_t t = 0; t < topics.size(); ++t) {
+        const Topic& topic = topics[t];
+        std::tie(column, line) = layout.starts[t];
+        const auto place = [&](QCheckBox* box, int indent, bool bold) {
+            QFont shown = font;
+            shown.setBold(bold);
+            box->setFont(shown);
             box->setGeometry(12 + column * columnWidth + indent, 22 + line * kLine, columnWidth - 8 - indent, kLine);
-            box->setToolTip(box->text());
+            // A name too long for its column ends in an ellipsis; the tool
+            // tip and a screen reader have it whole.
+            const QString whole = box->text();
+            box->setToolTip(whole);
+            app::SetAccessibleName(box, whole);
+            const int room = box->width() - 24;
+            box->setText(QFontMetrics(box->font()).elidedText(whole, Qt::ElideRight, room));
             ++line;
         };
         QCheckBox* heading = nullptr;
         if (topic.kinds.size() > 1) {
             heading = new GroupBox(QString::fromUtf8(topic.group->name), GroupBox1);
             heading->setObjectName(QStringLiteral("GroupCheckBox%1").arg(GroupBoxes.size() + 1));
-            place(heading, 0);
-            QFont bold = font;
-            bold.setBold(true);
-            heading->setFont(bold);
+            place(heading, 0, true);
             heading->setCheckState(Qt::Checked);
         }
         std::vector<QCheckBox*> boxes;
         for (const engine::practice::TaskKind* kind : topic.kinds) {
             auto* box = new QCheckBox(practice::KindName(kind->id), GroupBox1);
             box->setObjectName(QStringLiteral("CheckBox%1").arg(CheckBoxes.size() + 1));
-            place(box, heading ? 18 : 0);
+            place(box, heading ? 18 : 0, false);
             box->setChecked(true);
             CheckBoxes.push_back(box);
             kindOfBox_.emplace_back(kind->id);
@@ -437,232 +428,6 @@ void TForm12::BitBtn1Click() {
     clock_.start();
     ShowPage(Panel2);
     ShowTask();
-}
-
-void TForm12::ShowTask() {
-    const Task& task = tasks_[current_];
-    checked_ = false;
-    Label6->setText(QStringLiteral("Вариант %1. Задание %2 из %3").arg(variant_).arg(current_ + 1).arg(tasks_.size()));
-    app::FitToText(Label6);
-    const QString markup = practice::TaskMarkup(task);
-    Label7->setText(app::artwork::MarkupToHtml(markup));
-    Label7->setAccessibleName(app::artwork::MarkupToPlain(markup));
-    Edit6->clear();
-    Edit6->setReadOnly(false);
-    Edit6->setAccessibleDescription(app::artwork::MarkupToPlain(markup));
-    Label9->clear();
-    // The verdict a screen reader finds is the new task's: none yet.
-    Label9->setAccessibleName(QString());
-    Label13->clear();
-    Label13->show();
-    Image1->hide();
-    BitBtn5->setEnabled(true);
-    BitBtn6->hide();
-    BitBtn7->hide();
-    Edit6->setFocus();
-    app::Announce(Label7, Label6->text() + QStringLiteral(". ") + app::artwork::MarkupToPlain(markup));
-}
-
-// The answer field takes what the answer is made of: the digits of its base,
-// a comma in a fraction, a character of the code table. Control keys (Enter,
-// Backspace, Ctrl+V) pass.
-// A refused key is said under the field: what the answer takes.
-void TForm12::Edit6KeyPress(char& key) {
-    if (static_cast<unsigned char>(key) < ' ' || current_ >= tasks_.size()) return;
-    const Task& task = tasks_[current_];
-    const char16_t typed = engine::cp1251::ToUnicode(static_cast<unsigned char>(key));
-    if (!engine::practice::MayType(task, typed)) {
-        key = 0;
-        Label13->setText(practice::AnswerTakes(task));
-        app::SetFontColor(Label13, app::clRed);
-        app::Announce(Label13, Label13->text());
-        return;
-    }
-    // The Russian layout's А, В, С, Е in a number stand for the Latin letters.
-    const char16_t digit = engine::practice::AsDigitCharacter(typed, task.target);
-    if (task.form != engine::practice::AnswerForm::Character && digit != typed) key = static_cast<char>(digit);
-}
-
-// "Проверить", and Enter in the answer field.
-void TForm12::BitBtn5Click() {
-    if (checked_ || current_ >= tasks_.size()) return;
-    const Task& task = tasks_[current_];
-    const QString typed = Edit6->text();
-    const Verdict verdict = engine::practice::Check(task, typed.toStdU16String());
-    if (verdict == Verdict::Empty) {
-        app::ShowMessage(QStringLiteral("Введите ответ!!!"));
-        return;
-    }
-    checked_ = true;
-    Label13->hide();
-    given_[current_] = {typed.trimmed(), verdict == Verdict::Right};
-    const QString answer = practice::AnswerMarkup(task);
-    // A look-alike is told apart: which character was typed, which meant.
-    const QString verdictMarkup =
-        verdict == Verdict::Right       ? QStringLiteral("Верно")
-        : verdict == Verdict::LookAlike ? QStringLiteral("Неверно. ") + practice::LookAlikeNote(task, typed.trimmed())
-                                        : QStringLiteral("Неверно. Правильный ответ: ") + answer;
-    Label9->setText(app::artwork::MarkupToHtml(verdictMarkup));
-    app::SetFontColor(Label9, verdict == Verdict::Right ? kRight : app::clRed);
-    const QString spoken = app::artwork::MarkupToPlain(verdictMarkup);
-    Label9->setAccessibleName(spoken);
-    Edit6->setReadOnly(true);
-    BitBtn5->setEnabled(false);
-    BitBtn6->show();
-    BitBtn7->show();
-    BitBtn7->setFocus();
-    app::Announce(Label9, spoken);
-}
-
-// "Решение": the worked solution of this task, drawn from its numbers.
-void TForm12::BitBtn6Click() {
-    if (current_ >= tasks_.size()) return;
-    const Task task = tasks_[current_];
-    Image1->Draw([task](qreal scale) { return practice::SolutionPicture(task, scale); });
-    const QString text = practice::SolutionText(task);
-    app::SetAccessibleName(Image1, QStringLiteral("Решение: ") + text);
-    Image1->show();
-    app::Announce(Image1, QStringLiteral("Решение: ") + text);
-}
-
-// "Дальше": the next task, or the result after the last.
-void TForm12::BitBtn7Click() {
-    if (!checked_) return;
-    if (++current_ < tasks_.size()) ShowTask();
-    else ShowResult();
-}
-
-void TForm12::ShowResult() {
-    seconds_ = clock_.elapsed() / 1000;
-    finishedAt_ = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    int right = 0;
-    for (const Given& g : given_) right += g.right ? 1 : 0;
-    Label10->setText(QStringLiteral("Верно %1 из %2").arg(right).arg(tasks_.size()));
-    app::FitToText(Label10);
-    const QString who = Edit1->text().trimmed().isEmpty() ? QStringLiteral("Без имени") : Edit1->text().trimmed();
-    const QString form = Edit2->text().trimmed();
-    const QString tail = QStringLiteral("%1, вариант %2. Время: %3")
-                             .arg(form.isEmpty() ? QString() : QStringLiteral(", ") + form)
-                             .arg(variant_)
-                             .arg(Duration(seconds_));
-    const QFontMetrics metrics(Label11->font());
-    Label11->setText(metrics.elidedText(who, Qt::ElideRight, Label11->width() - metrics.horizontalAdvance(tail) - 4) +
-                     tail);
-    Label11->setToolTip(who + tail);
-    Label11->setAccessibleName(who + tail);
-    StringGrid1->setRowCount(static_cast<int>(tasks_.size()));
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        const int row = static_cast<int>(i);
-        const QString task = app::artwork::MarkupToPlain(practice::TaskMarkup(tasks_[i]));
-        StringGrid1->setItem(row, 0, Cell(QString::number(i + 1)));
-        QTableWidgetItem* text = Cell(task);
-        text->setToolTip(task);
-        StringGrid1->setItem(row, 1, text);
-        for (const auto& [column, shown] :
-             {std::pair{2, given_[i].answer}, {3, app::artwork::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))}}) {
-            QTableWidgetItem* cell = Cell(shown);
-            cell->setToolTip(shown); // a long answer read whole
-            StringGrid1->setItem(row, column, cell);
-        }
-        QTableWidgetItem* verdict = Cell(given_[i].right ? QStringLiteral("верно") : QStringLiteral("неверно"));
-        verdict->setForeground(given_[i].right ? kRight : app::clRed);
-        StringGrid1->setItem(row, 4, verdict);
-    }
-    StringGrid1->resizeRowsToContents();
-    ShowPage(Panel3);
-    BitBtn10->setFocus();
-    app::Announce(Label10, Label10->text() + QStringLiteral(". ") + Label11->text());
-}
-
-engine::results::ResultRecord TForm12::ResultRecord() const {
-    engine::results::ResultRecord r{.name = Utf8(Edit1->text().trimmed()),
-                                    .form = Utf8(Edit2->text().trimmed()),
-                                    .variant = variant_,
-                                    .finishedAt = Utf8(finishedAt_),
-                                    .seconds = seconds_,
-                                    .kinds = kinds_};
-    for (std::size_t i = 0; i < tasks_.size() && i < given_.size(); ++i) {
-        r.tasks.push_back({Utf8(app::artwork::MarkupToPlain(practice::TaskMarkup(tasks_[i]))), Utf8(given_[i].answer),
-                           Utf8(app::artwork::MarkupToPlain(practice::AnswerMarkup(tasks_[i]))), given_[i].right});
-        r.writtenRight += given_[i].right ? 1 : 0;
-    }
-    r.writtenTotal = static_cast<int>(tasks_.size());
-    return r;
-}
-
-QString TForm12::ResultText() const {
-    const std::string bytes = engine::results::WriteResultFile(ResultRecord());
-    return QString::fromUtf8(bytes.data() + 3, static_cast<qsizetype>(bytes.size() - 3));
-}
-
-// Where a save goes: the name the dialog gave, with the extension when none
-// was typed, and only over a file the user agrees to replace. No value when
-// the user cancels.
-std::optional<QString> TForm12::SaveName(app::FileDialog* dialog, const QString& proposed, const QString& extension) {
-    dialog->Propose(proposed);
-    if (!dialog->Execute()) return std::nullopt;
-    QString name = dialog->FileName();
-    if (QFileInfo(name).suffix().isEmpty()) name += extension;
-    if (QFileInfo::exists(name) &&
-        !app::AskQuestion(QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(name).fileName()), false))
-        return std::nullopt;
-    return name;
-}
-
-// Saves through the safe save; a failure is told in Russian.
-bool TForm12::SaveBytes(const QString& name, const std::function<void()>& save) {
-    try {
-        const app::WaitCursor wait(this);
-        save();
-        return true;
-    } catch (const app::Error&) {
-        app::ShowMessage(QStringLiteral("Не удалось сохранить файл «%1». Проверьте, что папка доступна для записи и "
-                                        "на диске есть место.")
-                             .arg(QDir::toNativeSeparators(name)));
-        return false;
-    }
-}
-
-// "Сохранить результат": a text file in UTF-8, named for the student.
-void TForm12::BitBtn10Click() {
-    const QString proposed = FileNamePart(QStringLiteral("%1_%2_вариант%3.txt")
-                                              .arg(Surname(Edit1->text()), Edit2->text().trimmed())
-                                              .arg(variant_))
-                                 .replace(QStringLiteral("__"), QStringLiteral("_"));
-    const std::optional<QString> name = SaveName(SaveDialog1, proposed, QStringLiteral(".txt"));
-    if (!name) return;
-    const std::string bytes = engine::results::WriteResultFile(ResultRecord());
-    if (SaveBytes(*name, [&] { app::SaveFileSafely(*name, bytes); })) saved_ = true;
-}
-
-// "Назад" on the result: the start again, with the same choice.
-void TForm12::BitBtn11Click() {
-    ShowPage(Panel1);
-    BitBtn1->setFocus();
-}
-
-// "Варианты для печати": the worksheet of the variants as a PDF file.
-void TForm12::BitBtn2Click() {
-    app::Worksheet sheet;
-    if (!ReadChoice(sheet.topics, sheet.count) || !ReadVariants(sheet.firstVariant, sheet.lastVariant)) return;
-    const std::optional<QString> name =
-        SaveName(SaveDialog2, QStringLiteral("Варианты_%1-%2.pdf").arg(sheet.firstVariant).arg(sheet.lastVariant),
-                 QStringLiteral(".pdf"));
-    if (!name) return;
-    SaveBytes(*name, [&] { app::WriteWorksheetPdf(*name, sheet); });
-}
-
-// "Печать": the same worksheet to a printer chosen in the print dialog.
-void TForm12::BitBtn3Click() {
-    app::Worksheet sheet;
-    if (!ReadChoice(sheet.topics, sheet.count) || !ReadVariants(sheet.firstVariant, sheet.lastVariant)) return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const app::WaitCursor wait(this);
-    app::PrintWorksheet(printer, sheet);
 }
 
 // "Выход": back to the topics, once a run or an unsaved result is let go.

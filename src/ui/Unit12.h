@@ -2,9 +2,13 @@
 #pragma once
 // Self-check: a variant of tasks on the chosen topics, one task at a time,
 // each answer checked and its worked solution shown on request, the result
-// at the end with the time taken, saved as a text file. The same variant is
-// the same list of tasks on every machine, and the teacher prints variants
-// with their answers from here.
+// at the end with the time taken, saved as a UTF-8 text file that the class
+// results window (Unit14, opened from here) checks again. The same variant
+// is the same list of tasks on every machine, and the teacher prints
+// variants with their answers from here. A run, or a result not saved, is
+// never lost without a question. The window is written in pieces: the
+// start (Unit12.cpp), the run (Unit12run.cpp), the result and its saving
+// (Unit12result.cpp), the worksheets (Unit12print.cpp).
 
 #include "app/widgets/form.h"
 #include "engine/practice.h"

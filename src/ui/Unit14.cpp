@@ -72,18 +72,25 @@ QString Percent(int right, int total) { return total == 0 ? QStringLiteral("—"
 
 QString Duration(std::int64_t seconds) { return QString::fromStdString(engine::results::Duration(seconds)); }
 
-// The topics of a file: its kinds' names, each once.
+// The topic of a kind, as the topics window names it.
+QString TopicOf(const std::string& kind) {
+    const engine::practice::TaskKind* row = engine::practice::FindKind(kind);
+    return row ? app::practice::GroupName(row->group) : QString();
+}
+
+// The topics of a file, each once.
 QString Topics(const engine::results::ResultRecord& record) {
     QStringList names;
     for (const std::string& kind : record.kinds) {
-        const QString name = app::practice::KindName(kind);
+        const QString name = TopicOf(kind);
         if (!names.contains(name)) names << name;
     }
     return names.join(QStringLiteral("; "));
 }
 
-QSpinBox* MakeThreshold(QWidget* parent, const char* name, QRect geometry, int value) {
+QSpinBox* MakeThreshold(QWidget* parent, const char* name, QRect geometry, int value, const QString& mark) {
     auto* box = new QSpinBox(parent);
+    box->setPrefix(mark);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->setRange(1, 100);
@@ -104,38 +111,45 @@ TForm14::TForm14()
                                    app::Font(16, true));
     BitBtn1 = app::MakeButton(this, "BitBtn1", {16, 34, 150, 25}, QStringLiteral("Открыть файлы…"));
     BitBtn1->setAccessibleDescription(QStringLiteral("Выберите файл результата: прочитаются все файлы его папки"));
-    Label1 = app::MakeLabel(this, "Label1", {190, 38}, QStringLiteral("Оценка «5» — от, «4» — от, «3» — от:"),
+    // The thresholds beside the table they mark, each box saying its mark.
+    Label1 = app::MakeLabel(this, "Label1", {200, 38}, QStringLiteral("Оценки по доле верных ответов:"),
                             app::Font(12, true));
-    SpinEdit1 = MakeThreshold(this, "SpinEdit1", {480, 34, 70, 24}, 90);
-    SpinEdit2 = MakeThreshold(this, "SpinEdit2", {556, 34, 70, 24}, 75);
-    SpinEdit3 = MakeThreshold(this, "SpinEdit3", {632, 34, 70, 24}, 50);
+    SpinEdit1 = MakeThreshold(this, "SpinEdit1", {444, 34, 110, 24}, 90, QStringLiteral("«5» от "));
+    SpinEdit2 = MakeThreshold(this, "SpinEdit2", {559, 34, 110, 24}, 75, QStringLiteral("«4» от "));
+    SpinEdit3 = MakeThreshold(this, "SpinEdit3", {674, 34, 110, 24}, 50, QStringLiteral("«3» от "));
     app::SetAccessibleName(SpinEdit1, QStringLiteral("Оценка 5 — от, процентов"));
     app::SetAccessibleName(SpinEdit2, QStringLiteral("Оценка 4 — от, процентов"));
     app::SetAccessibleName(SpinEdit3, QStringLiteral("Оценка 3 — от, процентов"));
 
     StringGrid1 = new QTableWidget(0, kFixedColumns, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(16, 68, 768, 330);
+    StringGrid1->setGeometry(16, 68, 768, 272);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setTabKeyNavigation(false);
+    // A row a line; a long cell ends in an ellipsis and is read whole in its tool tip.
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setTextElideMode(Qt::ElideRight);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setSortingEnabled(true);
     app::SetAccessibleName(StringGrid1, QStringLiteral("Ученики и их результаты"));
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(16, 404, 768, 40);
+    Label2->setGeometry(16, 346, 768, 46);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
     Label2->setFont(app::Font(12));
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(16, 446, 768, 40);
+    Label3->setGeometry(16, 394, 768, 46);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
     Label3->setFont(app::Font(12));
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(16, 490, 768, 66);
+    ListBox1->setGeometry(16, 462, 768, 94);
+    Label4 = app::MakeLabel(this, "Label4", {16, 443}, QStringLiteral("Файлы, которые не прочитаны:"), app::Font(12, true));
     app::SetAccessibleName(ListBox1, QStringLiteral("Файлы, которые не прочитаны"));
 
     BitBtn2 = app::MakeButton(this, "BitBtn2", {16, 564, 160, 25}, QStringLiteral("Сохранить таблицу"));
@@ -148,6 +162,12 @@ TForm14::TForm14()
     connect(BitBtn2, &QPushButton::clicked, this, app::Handler(this, &TForm14::BitBtn2Click));
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm14::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
+    // The order the teacher chose stays while the marks are worked out again.
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                sortColumn_ = column;
+                sortOrder_ = order;
+            });
     for (QSpinBox* box : {SpinEdit1, SpinEdit2, SpinEdit3})
         connect(box, &QSpinBox::valueChanged, this, [this] { Fill(); });
     Fill();
@@ -245,21 +265,28 @@ void TForm14::Fill() {
             StringGrid1->setItem(row, kFixedColumns + static_cast<int>(k), Sorted(ok ? QStringLiteral("+") : QStringLiteral("−"), ok));
             rightAt[k] += ok;
             ++askedAt[k];
-            auto& topic = byTopic[app::practice::KindName(s.record.kinds[k])];
+            auto& topic = byTopic[TopicOf(s.record.kinds[k])];
             topic.first += ok;
             ++topic.second;
         }
     }
     StringGrid1->resizeColumnsToContents();
+    // A long list of topics is read whole in its tool tip.
+    StringGrid1->setColumnWidth(3, std::min(StringGrid1->columnWidth(3), 200));
     StringGrid1->setSortingEnabled(true);
+    StringGrid1->sortByColumn(sortColumn_, sortOrder_);
 
     QStringList perTask;
     for (std::size_t k = 0; k < tasks; ++k)
         perTask << QStringLiteral("%1\u00A0—\u00A0%2").arg(k + 1).arg(Percent(rightAt[k], askedAt[k]).replace(u' ', QChar(0x00A0)));
     Label2->setText(students_.empty() ? QStringLiteral("Откройте файлы результатов учеников.")
                                       : QStringLiteral("Верных ответов по заданиям: ") + perTask.join(QStringLiteral(", ")));
-    QStringList perTopic;
-    for (const auto& [name, counts] : byTopic) perTopic << QStringLiteral("%1 — %2").arg(name, Percent(counts.first, counts.second));
+    QStringList perTopic; // in the order of the topics window
+    for (const app::practice::TaskGroup& group : app::practice::TaskGroups()) {
+        const auto found = byTopic.find(app::practice::GroupName(group.id));
+        if (found == byTopic.end()) continue;
+        perTopic << QStringLiteral("%1 — %2").arg(found->first, Percent(found->second.first, found->second.second));
+    }
     Label3->setText(perTopic.isEmpty() ? QString() : QStringLiteral("По темам: ") + perTopic.join(QStringLiteral("; ")));
     if (!valid)
         Label3->setText(QStringLiteral("Пороги оценок должны убывать: «5» выше «4», «4» выше «3»."));

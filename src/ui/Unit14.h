@@ -37,6 +37,7 @@ public:
     QTableWidget* StringGrid1;
     QLabel* Label2; // shares per task
     QLabel* Label3; // shares per topic
+    QLabel* Label4;
     QListWidget* ListBox1; // files not read, with the reason
     QPushButton* BitBtn2;  // "Сохранить таблицу"
     QPushButton* BitBtn3;  // "Печать"
@@ -61,4 +62,6 @@ private:
         engine::results::Rechecked checked;
     };
     std::vector<Student> students_;
+    int sortColumn_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

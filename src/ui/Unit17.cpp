@@ -82,12 +82,14 @@ QString CodeErrorText(const img::Picture& shape, img::Notation notation) {
             .arg(ch, notation == img::Notation::Binary ? QStringLiteral("двоичная") : QStringLiteral("шестнадцатеричная"));
     } catch (const img::CodeLengthError& e) {
         const QString digits = app::Plural(e.digits, QStringLiteral("цифра"), QStringLiteral("цифры"), QStringLiteral("цифр"));
-        return QStringLiteral("В коде %1 %2, а рисунку %3 × %4 пикселей по %5 нужно %6")
+        const auto bits = static_cast<std::uint64_t>(shape.bitsPerPixel);
+        return QStringLiteral("В коде %1 %2, а рисунку %3 × %4 по %5\u00A0%6 нужно %7")
             .arg(e.digits)
             .arg(digits)
             .arg(shape.width)
-            .arg(shape.height)
-            .arg(app::Bits(static_cast<std::uint64_t>(shape.bitsPerPixel)))
+            .arg(app::Pixels(static_cast<std::uint64_t>(shape.height)))
+            .arg(bits)
+            .arg(app::Plural(bits, QStringLiteral("биту"), QStringLiteral("бита"), QStringLiteral("бит")))
             .arg(e.expected);
     } catch (const img::IndexOutsidePaletteError& e) {
         return QStringLiteral("Строка %1, пиксель %2: цвета с кодом %3 нет в палитре").arg(e.y + 1).arg(e.x + 1).arg(e.index);

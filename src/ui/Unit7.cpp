@@ -22,13 +22,18 @@
 #include "engine/utf16.h"
 #include "ui/Unit13.h"
 #include "ui/Unit2.h"
+#include "ui/Unit21.h"
 #include "ui/Unit8.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,11 +131,23 @@ TForm7::TForm7()
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label6->setAccessibleDescription(QStringLiteral("Информационный объём исходной строки"));
+    // Right of "Перевод", over "Работа с текстом" and as wide, in free
+    // space of the lower half.
+    BitBtn6 = app::MakeButton(Panel2, "BitBtn6", {336, 104, 129, 25}, QStringLiteral("Сравнить таблицы"));
     // In the free row above the grid, its right end under the grid's.
     Label5 = app::MakeLinkLabel(Panel1, "Label5", {0, 28}, QStringLiteral("Справка"));
     Label5->move(StringGrid1->geometry().right() + 1 - Label5->width(), 28);
 
     StringGrid1->OnSelectCell([this](int column, int row, bool& canSelect) { StringGrid1SelectCell(column, row, canSelect); });
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int column) { app::Guard([&] { StringGrid1DblClick(column, row); }); });
+    // The headings of the other items' grids: small, so that 16 columns and
+    // a row's heading fit in the designed width.
+    for (QHeaderView* heading : {StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()}) {
+        heading->setFont(app::Font(9, true));
+        heading->setSectionsClickable(false);
+    }
+    StringGrid1->verticalHeader()->setMinimumWidth(22);
     FollowTable();
     // The list's own name, for a reader, by a label it is labelled by: the
     // list itself is read by its item. The label takes no room on the
@@ -155,6 +172,10 @@ TForm7::TForm7()
     connect(BitBtn3, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn5Click));
+    connect(BitBtn6, &QPushButton::clicked, this, app::Handler(this, &TForm7::BitBtn6Click));
+    // In the order the window reads: after "Перевод", before the row of buttons.
+    setTabOrder(RadioGroup1->Button(1), BitBtn6);
+    setTabOrder(BitBtn6, BitBtn2);
     connect(Label5, &app::LinkLabel::clicked, this, app::Handler(this, &TForm7::Label5Click));
 }
 
@@ -169,12 +190,73 @@ void TForm7::FormClose() { ui::ReturnToTopics(this); }
 
 const app::CodeTableItem& TForm7::Table() const { return app::CodeTableItemAt(ComboBox1->currentIndex()); }
 
+// The first item's grid as designed: 17 columns of codes 32 to 255, no
+// headings. Every other item's in code order, 16 columns, its row and
+// column headings in the item's notation, so that the two make a cell's
+// code: in hexadecimal a row is a high digit.
 void TForm7::FillGrid() {
-    characters_ = engine::FillCharacterGrid(Table().table);
-    for (int row = 0; row < engine::kTableRows; ++row) {
-        for (int column = 0; column < engine::kTableColumns; ++column)
-            StringGrid1->SetCell(column, row, CellText(characters_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+    const engine::CodeTable& table = Table().table;
+    characters_.clear();
+    std::vector<std::uint32_t> rowCodes;
+    if (table.integerCodes) {
+        columns_ = engine::kTableColumns;
+        for (const auto& row : engine::FillCharacterGrid(table)) characters_.insert(characters_.end(), row.begin(), row.end());
+    } else {
+        columns_ = engine::kCodeOrderColumns;
+        engine::CodeOrderGrid grid = engine::LayOutCodeOrderGrid(table);
+        characters_ = std::move(grid.cells);
+        rowCodes = std::move(grid.rowCodes);
     }
+    const int rows = static_cast<int>(characters_.size()) / columns_;
+    StringGrid1->SetColumnCount(columns_);
+    StringGrid1->SetRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns_; ++column) StringGrid1->SetCell(column, row, CellText(CharacterAt(column, row)));
+    }
+    QHeaderView* across = StringGrid1->horizontalHeader();
+    QHeaderView* down = StringGrid1->verticalHeader();
+    across->setVisible(!table.integerCodes);
+    down->setVisible(!table.integerCodes);
+    if (table.integerCodes) return;
+    const bool wide = table.unit != engine::CodeUnit::Byte;
+    QStringList columnHeadings;
+    QStringList rowHeadings;
+    for (int column = 0; column < columns_; ++column) {
+        const auto c = static_cast<uint>(column);
+        columnHeadings << (table.notation == engine::Notation::Decimal       ? QStringLiteral("+%1").arg(c)
+                           : table.notation == engine::Notation::Hexadecimal ? QString::number(c, 16).toUpper()
+                                                                             : QString::number(c, 2).rightJustified(4, u'0'));
+    }
+    for (const std::uint32_t code : rowCodes) {
+        rowHeadings << (table.notation == engine::Notation::Decimal ? QString::number(code)
+                        : table.notation == engine::Notation::Hexadecimal
+                            ? QString::number(code >> 4, 16).toUpper().rightJustified(wide ? 3 : 1, u'0')
+                            : QString::number(code >> 4, 2).rightJustified(4, u'0'));
+    }
+    StringGrid1->setHorizontalHeaderLabels(columnHeadings);
+    StringGrid1->setVerticalHeaderLabels(rowHeadings);
+}
+
+char32_t TForm7::CharacterAt(int column, int row) const {
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    return column >= 0 && row >= 0 && column < columns_ && at < characters_.size() ? characters_[at] : 0;
+}
+
+// A double click adds the cell's character to the source line at its caret
+// while text is turned into code, its code to the end of the code line
+// while code is turned into text.
+void TForm7::StringGrid1DblClick(int column, int row) {
+    const char32_t ch = CharacterAt(column, row);
+    if (ch == 0) return;
+    if (RadioGroup1->ItemIndex() == kTextToCode) {
+        Memo1->TypeText(QString::fromUcs4(&ch, 1));
+        return;
+    }
+    const std::string code = engine::CodeOfCharacter(ch, Table().table);
+    if (code.empty()) return;
+    const std::u16string& line = Memo2->Chars();
+    Memo2->SetCaretOffset(line.size());
+    Memo2->TypeText((line.empty() || line.back() == u' ' ? QString() : QStringLiteral(" ")) + app::FromBytes(code));
 }
 
 // The code of the cell's character in the chosen table and notation; a cell
@@ -182,7 +264,7 @@ void TForm7::FillGrid() {
 // character, but its code all the same. A binary code, wider than the field,
 // is shown condensed.
 void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
-    const char32_t ch = characters_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const char32_t ch = CharacterAt(column, row);
     Edit1->setText(ch == 0 ? QString() : app::FromBytes(engine::CodeOfCharacter(ch, Table().table)));
     app::CondenseToFit(Edit1);
     if (!Edit1->text().isEmpty()) app::Announce(StringGrid1, QStringLiteral("Код символа: %1").arg(Edit1->text()));
@@ -196,9 +278,17 @@ void TForm7::StringGrid1SelectCell(int column, int row, bool&) {
 // characters of the new table. A reader in the list hears the new item
 // from the list itself; anywhere else it is told once here.
 void TForm7::ComboBox1Change() {
+    const QModelIndex before = StringGrid1->currentIndex();
+    const char32_t chosen = CharacterAt(before.column(), before.row());
     FillGrid();
     FollowTable();
     if (!Edit1->text().isEmpty()) {
+        // The chosen character stays chosen where the new grid has it.
+        const auto found = std::find(characters_.begin(), characters_.end(), chosen);
+        if (chosen != 0 && found != characters_.end()) {
+            const auto at = static_cast<int>(found - characters_.begin());
+            StringGrid1->setCurrentCell(at / columns_, at % columns_);
+        }
         const QModelIndex current = StringGrid1->currentIndex();
         bool canSelect = true;
         StringGrid1SelectCell(current.column(), current.row(), canSelect);
@@ -313,6 +403,14 @@ void TForm7::BitBtn5Click() {
     TForm8* work = app::CreateInto(ui::Windows().Form8);
     work->ChooseCodeTable(ComboBox1->currentIndex());
     work->ShowModal();
+}
+
+// "Сравнить таблицы": the source line in every table, its codes in the
+// chosen item's notation.
+void TForm7::BitBtn6Click() {
+    TForm21* compare = app::CreateInto(ui::Windows().Form21);
+    compare->Compare(Memo1->Chars(), Table().table.notation);
+    compare->ShowModal();
 }
 
 // "Справка": the code tables side by side.

@@ -7,6 +7,8 @@
 #include "app/widgets/form.h"
 #include "engine/codetable.h"
 
+#include <vector>
+
 namespace app {
 struct CodeTableItem;
 class LinkLabel;
@@ -44,6 +46,7 @@ public:
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
     QPushButton* BitBtn5;
+    QPushButton* BitBtn6;   // "Сравнить таблицы": the source line in every table
     app::LinkLabel* Label5; // "Справка": the help of the code tables
     QLabel* Label6;         // the information volume of the source line in the chosen table
     QLabel* Label7;         // "Кодовая таблица": the list's name for a screen reader, not shown
@@ -64,6 +67,7 @@ private:
     void BitBtn2Click();
     void BitBtn4Click();
     void BitBtn5Click();
+    void BitBtn6Click();
     void Label5Click();
 
     // The item chosen in the list.
@@ -75,7 +79,12 @@ private:
     // The volume line follows the source line and the table.
     void ShowVolume();
 
-    engine::CharacterGrid characters_{}; // what the grid's cells stand for
+    // The character of a cell; 0 for none.
+    char32_t CharacterAt(int column, int row) const;
+    void StringGrid1DblClick(int column, int row);
+
+    std::vector<char32_t> characters_; // what the grid's cells stand for, row by row
+    int columns_ = engine::kTableColumns;
     QTimer* volumeHeard_ = nullptr;      // the volume line is announced when the typing pauses
     bool converted_ = false;             // the output line holds what the arrow wrote
 };

@@ -217,8 +217,25 @@ void TForm8::OpenInto(app::Memo* memo) {
     std::optional<app::TableText> read = app::ReadTextFile(OpenDialog1->FileName(), app::kMemoCapacity, Table());
     if (!read) return;
     memo->SetText(std::move(read->text));
-    Label3->setVisible(read->looksLikeUtf8);
-    if (read->looksLikeUtf8) app::Announce(Label3, Label3->accessibleDescription());
+    if (read->looksLikeUtf8) {
+        ShowHint(QStringLiteral("Похоже на UTF-8: «%1»").arg(Utf8Item().caption), QStringLiteral("UTF-8"),
+                 Utf8Item());
+    } else if (read->looksLikeOther) {
+        ShowHint(QStringLiteral("Похоже на «%1»").arg(read->looksLikeOther->caption), read->looksLikeOther->tableName,
+                 *read->looksLikeOther);
+    } else {
+        Label3->hide();
+    }
+}
+
+// The hint of the item a file read looks written in, heard as it shows.
+void TForm8::ShowHint(const QString& shown, const QString& table, const app::CodeTableItem& item) {
+    Label3->setText(shown);
+    Label3->adjustSize();
+    Label3->setAccessibleDescription(
+        QStringLiteral("Файл, похоже, записан в %1: выберите «%2» и откройте его снова").arg(table, item.caption));
+    Label3->show();
+    app::Announce(Label3, Label3->accessibleDescription());
 }
 
 // The memo's text into the file confirmed in the save dialog, as the

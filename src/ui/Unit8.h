@@ -16,6 +16,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QString;
 
 class TForm8 : public app::Form {
     Q_OBJECT
@@ -68,5 +69,6 @@ private:
     // The source text follows the table: what it keeps, what it marks.
     void FollowTable();
     void OpenInto(app::Memo* memo);
+    void ShowHint(const QString& shown, const QString& table, const app::CodeTableItem& item);
     void SaveFrom(const app::Memo* memo);
 };

@@ -19,8 +19,10 @@
 #include "ui/Unit3.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -128,7 +130,15 @@ void TForm9::ShowWorking(const std::string& baseText, const std::string& numberT
     app::SetAccessibleName(Image1, QStringLiteral("Решение: ") + working->text);
     ScrollBox1->ensureVisible(0, 0);
     Panel4->show();
+    if (height() == 135 + kWorkingHeight) return;
     setFixedHeight(135 + kWorkingHeight);
+    // Grown near the bottom of the screen, the window moves up to stay on it.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        const int frameBelow = frameGeometry().bottom() - geometry().bottom();
+        const int over = geometry().bottom() + std::max(frameBelow, 0) - area.bottom();
+        if (over > 0) move(x(), std::max(area.top(), y() - over));
+    }
 }
 
 void TForm9::HideWorking() {

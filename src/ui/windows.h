@@ -29,6 +29,7 @@ class TForm17;
 class TForm18;
 class TForm19;
 class TForm20;
+class TForm21;
 
 namespace ui {
 
@@ -53,6 +54,7 @@ struct WindowRegistry {
     QPointer<TForm18> Form18; // the coding of sound
     QPointer<TForm19> Form19; // measuring information
     QPointer<TForm20> Form20; // codes of unequal length
+    QPointer<TForm21> Form21; // the code tables compared, from the text coding window
 
     // What the self-check window keeps for the rest of the program's run,
     // whichever of its windows is open: who, and the kinds ticked (a box a

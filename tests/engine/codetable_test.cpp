@@ -615,3 +615,32 @@ INSTANTIATE_TEST_SUITE_P(CodeTables, Volumes, ::testing::ValuesIn(kVolumes),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
+
+namespace {
+
+// The grid in code order: a row's heading and a column's make each cell's
+// code, for every table but the first.
+TEST(CodeTables, TheGridInCodeOrderMakesEachCodeFromItsHeadings) {
+    const CodeTable koi8r = Bytes(engine::kKoi8R, Notation::Hexadecimal);
+    const engine::CodeOrderGrid bytes = engine::LayOutCodeOrderGrid(koi8r);
+    ASSERT_EQ(bytes.rowCodes.size(), 14u);
+    ASSERT_EQ(bytes.cells.size(), 14u * 16);
+    EXPECT_EQ(bytes.rowCodes.front(), 0x20u);
+    EXPECT_EQ(bytes.rowCodes.back(), 0xF0u);
+    for (std::size_t row = 0; row < bytes.rowCodes.size(); ++row) {
+        for (std::size_t column = 0; column < 16; ++column) {
+            const auto code = static_cast<unsigned char>(bytes.rowCodes[row] + column);
+            const char32_t ch = engine::kKoi8R.Character(code);
+            EXPECT_EQ(bytes.cells[row * 16 + column], ch) << int(code);
+        }
+    }
+    EXPECT_EQ(bytes.cells[(0xF6 - 0x20)], U'Ж');
+    const engine::CodeOrderGrid unicode = engine::LayOutCodeOrderGrid(kUtf8Hex);
+    EXPECT_EQ(unicode.rowCodes,
+              (std::vector<std::uint32_t>{0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x400, 0x410, 0x420, 0x430, 0x440, 0x450}));
+    EXPECT_EQ(unicode.cells[5 * 16 + 15], U'\x7F');      // DEL, shown as nothing
+    EXPECT_EQ(unicode.cells[6 * 16 + 1], U'Ё');          // U+0401
+    EXPECT_EQ(unicode.cells[11 * 16 + 15], U'џ');        // U+045F
+}
+
+} // namespace

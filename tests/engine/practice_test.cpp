@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -214,6 +215,8 @@ TEST(Practice, VolumeAnswers) {
         seen.insert({BitsPerCharacter(t), UnitOf(t)});
         const int bits = CharactersOf(t) * BitsPerCharacter(t);
         EXPECT_EQ(A(t.answer), std::to_string(UnitOf(t) == Unit::Bits ? bits : bits / 8));
+        EXPECT_EQ(BitsOf(t), bits);
+        EXPECT_EQ(std::to_string(AnswerOf(t)), A(t.answer));
     }
     EXPECT_EQ(seen.size(), 4u);
 }
@@ -405,6 +408,27 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"other_letter_no_hint", Kind::CharacterOfCode, 10, u"Н", u"Г", Verdict::Wrong}),
     [](const ::testing::TestParamInfo<Typed>& param) { return std::string(param.param.name); });
 
+// A volume pasted as the program shows it, with its unit's word.
+TEST(Practice, VolumeWithItsUnit) {
+    Task bytes = Blank(Kind::Volume);
+    bytes.values = {65, 16, 1, 1040, 130};
+    bytes.answer = u"130";
+    Task bits = bytes;
+    bits.values = {65, 16, 0, 1040, 1040};
+    bits.answer = u"1040";
+    struct Case {
+        const Task* task;
+        const char16_t* typed;
+        Verdict verdict;
+    };
+    for (const Case& c : {Case{&bytes, u"130 байт", Verdict::Right}, {&bytes, u"130\u00A0байт", Verdict::Right},
+                          {&bytes, u"130байт", Verdict::Right}, {&bytes, u"130", Verdict::Right},
+                          {&bytes, u"130 бит", Verdict::Wrong}, {&bytes, u"байт", Verdict::Wrong},
+                          {&bits, u"1040 бит", Verdict::Right}, {&bits, u"1040 бита", Verdict::Right},
+                          {&bits, u"1040 байт", Verdict::Wrong}, {&bits, u"1040 бит бит", Verdict::Wrong}})
+        EXPECT_EQ(Check(*c.task, c.typed), c.verdict) << std::u16string(c.typed).size();
+}
+
 TEST(Practice, LookAlikes) {
     for (const char16_t ch : {u'А', u'A', u'Н', u'H', u'О', u'O', u'0', u'З', u'3', u'l', u'I', u'1'})
         EXPECT_TRUE(HasLookAlike(ch)) << int(ch);
@@ -418,11 +442,16 @@ TEST(Practice, LookAlikes) {
 }
 
 // No variant holds the same task twice: every variant from 1 to 999 of
-// thirty tasks, of each kind alone (where repeats are likeliest) and of
-// all kinds.
+// thirty tasks, of each kind alone (where repeats are likeliest), of each
+// topic, and of all kinds.
 TEST(Practice, NoTaskTwiceInAVariant) {
     std::vector<std::vector<std::string>> sets;
-    for (const TaskKind& kind : Kinds()) sets.push_back({std::string(kind.id)});
+    std::map<std::string_view, std::vector<std::string>> topics;
+    for (const TaskKind& kind : Kinds()) {
+        sets.push_back({std::string(kind.id)});
+        topics[kind.group].emplace_back(kind.id);
+    }
+    for (const auto& [topic, kinds] : topics) sets.push_back(kinds);
     sets.push_back(AllKinds());
     for (const std::vector<std::string>& set : sets) {
         for (int variant = 1; variant <= 999; ++variant) {
@@ -437,8 +466,18 @@ TEST(Practice, NoTaskTwiceInAVariant) {
             }
         }
     }
-    // Re-drawn tasks still check right and are made again the same.
+    // The fixture: tasks 7 and 8 of variant 9 on codes alone would both ask
+    // about «ж»; the variant draws task 8 again, and keeps task 7.
     const std::string codes[] = {std::string(kCharacterCodes)};
+    Task seventh = MakeTask(9, 7, kCharacterCodes, Windows1251());
+    Task eighth = MakeTask(9, 8, kCharacterCodes, Windows1251());
+    eighth.number = 7;
+    EXPECT_EQ(seventh, eighth);
+    EXPECT_EQ(CharacterOf(seventh), u'ж');
+    const std::vector<Task> nine = MakeVariant(9, codes, 30, Windows1251());
+    EXPECT_EQ(nine[6], seventh);
+    EXPECT_NE(CharacterOf(nine[7]), u'ж');
+    // Re-drawn tasks are made again the same.
     EXPECT_EQ(MakeVariant(9, codes, 30, Windows1251()), MakeVariant(9, codes, 30, Windows1251()));
 }
 

@@ -135,8 +135,13 @@ TEST(Results, DamagedFilesRefusedWithTheReason) {
     EXPECT_THROW(ReadResultFile(cut), ResultFileError);
     EXPECT_THROW(ReadResultFile("\xFF\xFE" "binary"), ResultFileError);
     EXPECT_THROW(ReadResultFile(""), ResultFileError);
-    // The old single-byte file (Windows-1251 bytes) is not UTF-8.
-    EXPECT_THROW(ReadResultFile("\xCF\xF0\xEE\xE2\xE5\xF0\xFC \xF1\xE5\xE1\xFF\r\n"), ResultFileError);
+    // The older program's single-byte file (Windows-1251) is told apart.
+    try {
+        ReadResultFile("\xCF\xF0\xEE\xE2\xE5\xF0\xFC \xF1\xE5\xE1\xFF\r\n\xD4\xE0\xEC\xE8\xEB\xE8\xFF: X\r\n");
+        ADD_FAILURE() << "read";
+    } catch (const ResultFileError& error) {
+        EXPECT_EQ(error.fault, Fault::NoKinds);
+    }
 }
 
 TEST(Results, Marks) {

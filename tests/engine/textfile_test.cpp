@@ -2,9 +2,11 @@
 // The bytes of a text file read as the text of a text area.
 #include "engine/textfile.h"
 
+#include "engine/codepage.h"
 #include "engine/errors.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <optional>
 #include <string>
@@ -207,5 +209,67 @@ TEST(TextFile, EveryCharacterOfATableComesBackFromItsFile) {
         EXPECT_EQ(engine::TextOfFileBytes(engine::FileBytesOfText(text, table), table), text);
     }
 }
+
+} // namespace
+
+namespace {
+
+// A file written in one single-byte table and read in another: the table
+// it reads as Russian in is named, whichever of the four pairs; read in its
+// own, or with too few letters to tell, none is.
+struct ElsewhereCase {
+    const char* name;
+    const char* iconvName;
+    const engine::CodePage* written;
+};
+
+const ElsewhereCase kWritten[] = {
+    {"windows1251", "CP1251", &engine::kWindows1251},
+    {"koi8r", "KOI8-R", &engine::kKoi8R},
+    {"cp866", "CP866", &engine::kCp866},
+    {"iso8859_5", "ISO-8859-5", &engine::kIso8859_5},
+};
+
+// The file's bytes as glibc's iconv writes the text in that table.
+std::string Written(const char* iconvName, const std::string& utf8) {
+    const iconv_t cd = iconv_open(iconvName, "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string in = utf8;
+    std::string out(in.size(), '\0');
+    char* from = in.data();
+    char* to = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    EXPECT_NE(iconv(cd, &from, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1));
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::u16string ReadIn(const std::string& bytes, const engine::CodePage& page) {
+    std::u16string text;
+    for (const char c : bytes) text += page.Character(static_cast<unsigned char>(c));
+    return text;
+}
+
+class RussianElsewhere : public ::testing::TestWithParam<ElsewhereCase> {};
+
+TEST_P(RussianElsewhere, NamesTheTableTheFileWasWrittenIn) {
+    const ElsewhereCase& c = GetParam();
+    const std::string sentence = "Съешь же ещё этих мягких французских булок, да выпей чаю.\r\nПривет, мир!";
+    const std::string bytes = Written(c.iconvName, sentence);
+    for (const ElsewhereCase& read : kWritten) {
+        const engine::CodePage* found = engine::RussianReadingElsewhere(ReadIn(bytes, *read.written), *read.written);
+        EXPECT_EQ(found, read.written == c.written ? nullptr : c.written) << "read in " << read.name;
+    }
+    // Two letters are too few to tell; plain ASCII has none.
+    EXPECT_EQ(engine::RussianReadingElsewhere(ReadIn(Written(c.iconvName, "Да"), engine::kWindows1251),
+                                              engine::kWindows1251),
+              nullptr);
+    EXPECT_EQ(engine::RussianReadingElsewhere(u"Hello, world", *c.written), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RussianElsewhere, ::testing::ValuesIn(kWritten),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(announced.texts, QStringList{QStringLiteral("Кодовая таблица: ISO 8859-5 (дес.)")});
         QAccessibleTableInterface* grid = QAccessible::queryAccessibleInterface(f->StringGrid1)->tableInterface();
         QVERIFY(grid);
-        QCOMPARE(grid->cellAt(8, 14)->text(QAccessible::Name), QStringLiteral("Ж"));
-        QCOMPARE(grid->cellAt(5, 11)->text(QAccessible::Name), QString()); // code 128, a control code
+        QCOMPARE(grid->cellAt(9, 6)->text(QAccessible::Name), QStringLiteral("Ж"));
+        QCOMPARE(grid->cellAt(6, 0)->text(QAccessible::Name), QString()); // code 128, a control code
         QCOMPARE(NameOf(f->StringGrid1), QStringLiteral("Таблица символов"));
         QCOMPARE(Heard(f->ComboBox1), QStringLiteral("Кодовая таблица"));
         QCOMPARE(NameOf(f->Label6), f->Label6->text());

@@ -166,8 +166,8 @@ private slots:
         QTest::newRow("text coding") << Opener([] { return app::CreateInto(W().Form7); })
                                      << QStringList{"StringGrid1", "Edit1",        "ComboBox1", "Memo1",
                                                     "BitBtn1",     "Memo2",        "RadioGroup1Item0",
-                                                    "BitBtn2",     "BitBtn3",      "BitBtn4",   "BitBtn5",
-                                                    "Label5"};
+                                                    "BitBtn6",     "BitBtn2",      "BitBtn3",   "BitBtn4",
+                                                    "BitBtn5",     "Label5"};
         // Each part's buttons, then its text; Tab leaves a text, it types no tab.
         QTest::newRow("text work") << Opener([] { return app::CreateInto(W().Form8); })
                                    << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "Memo1",

@@ -7,6 +7,7 @@
 #include "app/widgets/pictures.h"
 #include "app/pages/examples.h"
 #include "app/pages/helppages.h"
+#include "app/pages/page.h"
 #include "engine/halving.h"
 #include "engine/positional.h"
 #include "testsupport.h"
@@ -18,6 +19,9 @@
 
 #include <QCryptographicHash>
 #include <QImageReader>
+#include <QPainter>
+#include <QPicture>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -57,6 +61,17 @@ QString Subscript(const QString& digits) {
     QString sub;
     for (const QChar ch : digits) sub += QChar(u'₀' + (ch.unicode() - u'0'));
     return sub;
+}
+
+// Words and numbers, in any case and whatever stands between them; a base
+// or a power is a number of its own (101011₂: "101011", "₂").
+QStringList Tokens(const QString& text) {
+    static const QRegularExpression token(u"[\\p{L}\\p{Nd}]+|\\p{No}+"_s,
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    QStringList tokens;
+    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();)
+        tokens << it.next().captured().toLower();
+    return tokens;
 }
 
 int Digit(const QString& cell) { return cell == QLatin1String("1") ? 1 : 0; }
@@ -137,7 +152,7 @@ private slots:
             {HelpPage::Tables, "206611801afb26a07761aafd9db21116c476168790e33693db6a67192f7ab673"},
             {HelpPage::Addition, "ab0fee1a1dad739793497d11c79d91742d9147dff5ba59799fe1220509f624ad"},
             {HelpPage::Subtraction, "ab9cccd2f5e1823f16558c0a28fe92d19cc99f9f3ea322af155dd27244e571c1"},
-            {HelpPage::CodeTables, "bf9e8da8528bfca587ca40d01027aa1a281ae5f4db3cae30d614e547a698e2ad"},
+            {HelpPage::CodeTables, "f182fdb9168840a470ed8067985914b5c293f7eeed48ecafb65006dc2e06e8ec"},
             {HelpPage::Measuring, "8d0ee0acf7f8bec5cc2068cca2f7f07f51c8aecb3a0cffca04cf2f61348faf95"},
             {HelpPage::PrefixCodes, "97ca790975f5dea56e596a8f1db8a0e5de0f57bdcf3374901d4a522c190b067e"},
             {HelpPage::Images, "34224b4a0fb32431cc8da122b9ebfaebf295b155cae2edbd61a64ba509d27938"},
@@ -187,7 +202,7 @@ private slots:
         const CodeTablesExample codes = CodeTablesWordExample();
         QTest::newRow("positional systems")
             << HelpPage::PositionalSystems
-            << QStringList{u"0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F"_s,
+            << QStringList{u"шестнадцатеричная система, цифры: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F"_s,
                            u"aₙ·bⁿ + aₙ₋₁·bⁿ⁻¹ + … + a₁·b¹ + a₀·b⁰ = N"_s, u"aₖ — цифра k-го разряда"_s};
         QTest::newRow("from binary") << HelpPage::FromBinary
                                      << QStringList{u"1 · 2⁵ = 1 · 32 = 32"_s,
@@ -197,7 +212,7 @@ private slots:
             << QStringList{u"A = 10"_s, u"A · 16⁴ = 10 · 65536 = 655360"_s,
                            based(hexadecimal.number, 16) + u" = "_s + based(hexadecimal.sum, 10)};
         QTest::newRow("halving") << HelpPage::Halving
-                                 << QStringList{u"37 делим на 2: частное 18, остаток 1."_s,
+                                 << QStringList{u"37 делим на 2: частное 18; 18 · 2 = 36, остаток 37 − 36 = 1."_s,
                                                 based(halving.number, 10) + u" = "_s + based(halving.binary, 2)};
         QTest::newRow("tables") << HelpPage::Tables
                                 << QStringList{u"Сложение: 0 + 0 = 0; 0 + 1 = 1; 1 + 0 = 1; 1 + 1 = 10."_s,
@@ -214,8 +229,11 @@ private slots:
                                                         u" = "_s + subtraction.resultValue,
                                                     u"Точки над разрядами"_s};
         QTest::newRow("code tables") << HelpPage::CodeTables
-                                     << QStringList{u"КОИ-8Р: П 240, р 210"_s, u"UTF-8 (шестн.): П D0 9F"_s,
-                                                    u"«"_s + codes.readInKoi8R + u"»"_s};
+                                     << QStringList{u"в шести таблицах"_s, u"КОИ-8Р: П 240, р 210"_s,
+                                                    u"Unicode (шестн.): П 041F"_s, u"UTF-8 (шестн.): П D0 9F"_s,
+                                                    u"«"_s + codes.readInKoi8R + u"»"_s,
+                                                    u"Unicode: 16\u00A0бит на символ для русских букв, до "
+                                                    u"32\u00A0бит для других"_s};
         QTest::newRow("images") << HelpPage::Images
                                 << QStringList{u"2 — 1; 4 — 2; 8 — 3; 16 — 4; 256 — 8"_s, u"16\u00A0777\u00A0216 — 24"_s,
                                                u"#FF8000: FF = 15 · 16 + 15 = 255, 80 = 8 · 16 + 0 = 128"_s,
@@ -235,6 +253,35 @@ private slots:
         QVERIFY2(text.startsWith(HelpPictureOf(page).title + u'\n'), qPrintable(text));
         for (const QString& words : heard) QVERIFY2(text.contains(words), qPrintable(words + u"\nnot in\n"_s + text));
         for (const QString& markup : {u"*"_s, u"_{"_s, u"^{"_s}) QVERIFY2(!text.contains(markup), qPrintable(text));
+    }
+
+    void everythingWrittenIsHeard_data() {
+        QTest::addColumn<HelpPage>("page");
+        for (const HelpPicture& help : HelpPictures()) QTest::newRow(qPrintable(help.file)) << help.page;
+    }
+
+    // Whatever a page writes, a screen reader hears as well: every word and
+    // number drawn on it (a board's numbers, a table's lines, a formula) is
+    // in the page's text, so a page that draws something without saying it
+    // shows here.
+    void everythingWrittenIsHeard() {
+        QFETCH(HelpPage, page);
+        QPicture nowhere;
+        QPainter painter(&nowhere);
+        Page drawn(painter, HelpPictureOf(page).area);
+        DrawHelpPage(page, drawn);
+        QCOMPARE(drawn.Description(), HelpPageText(page));
+        const QStringList heard = Tokens(drawn.Description());
+        QStringList unheard;
+        for (const QString& written : drawn.Written()) {
+            const QStringList piece = Tokens(written);
+            if (piece.isEmpty()) continue;
+            bool found = false;
+            for (qsizetype at = 0; !found && at + piece.size() <= heard.size(); ++at)
+                found = heard.mid(at, piece.size()) == piece;
+            if (!found) unheard << written.trimmed();
+        }
+        QVERIFY2(unheard.isEmpty(), qPrintable(u"drawn but not heard: «"_s + unheard.join(u"», «"_s) + u'»'));
     }
 
     void digitsOfEachBase() {
@@ -376,7 +423,7 @@ private slots:
         }
         QCOMPARE(rows, QStringList({u"Windows-1251: 207 240 232 226 229 242"_s, u"КОИ-8Р: 240 210 201 215 197 212"_s,
                                     u"CP866: 143 224 168 162 165 226"_s, u"ISO 8859-5: 191 224 216 210 213 226"_s,
-                                    u"Unicode: 1055 1088 1080 1074 1077 1090"_s,
+                                    u"Unicode (шестн.): 041F 0440 0438 0432 0435 0442"_s,
                                     u"UTF-8 (шестн.): D0 9F D1 80 D0 B8 D0 B2 D0 B5 D1 82"_s}));
         QCOMPARE(example.firstTableCode, u"207 240 232 226 229 242 "_s);
         QCOMPARE(example.readInKoi8R, u"оПХБЕР"_s);

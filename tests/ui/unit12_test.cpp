@@ -390,9 +390,11 @@ private slots:
                  QStringLiteral("русская буква «Н»"));
         testsupport::TypeText(f->Edit6, QStringLiteral("H")); // the Latin letter
         QTest::keyClick(f->Edit6, Qt::Key_Return);
-        const QString verdict = QStringLiteral("Неверно. Это латинская буква «H», а нужна русская буква «Н».");
+        const QString verdict = QStringLiteral("Неверно. Это латинская H, а нужна русская Н.");
         QCOMPARE(f->Label9->accessibleName(), verdict);
-        QVERIFY(f->Label9->text().contains(QStringLiteral("латинская буква «H»")));
+        QVERIFY(f->Label9->text().contains(QStringLiteral("латинская H")));
+        // The verdict is seen whole: it fits its label.
+        QVERIFY(f->Label9->heightForWidth(f->Label9->width()) <= f->Label9->height());
         QTest::keyClick(f->BitBtn7, Qt::Key_Return);
         QCOMPARE(f->Label6->text(), QStringLiteral("Вариант %1. Задание 2 из 2").arg(variant));
         QCOMPARE(f->Label9->accessibleName(), QString());
@@ -476,6 +478,20 @@ private slots:
         QTest::keyClick(f->Edit6, Qt::Key_Return);
         QTest::keyClick(f->BitBtn7, Qt::Key_Return);
         return f;
+    }
+
+    // A long name gives way on the result line; the time stays whole.
+    void longNameKeepsTheTime() {
+        TForm12* f = OpenSelfCheck();
+        f->Edit1->setText(QString(60, QChar(u'Ш')));
+        f->Edit3->setText(QStringLiteral("1"));
+        Click(f->BitBtn1);
+        testsupport::TypeText(f->Edit6, QString::fromStdU16String(f->Tasks().front().answer));
+        QTest::keyClick(f->Edit6, Qt::Key_Return);
+        QTest::keyClick(f->BitBtn7, Qt::Key_Return);
+        QVERIFY(QRegularExpression(QStringLiteral("вариант 1\\. Время: \\d+ с$")).match(f->Label11->text()).hasMatch());
+        QVERIFY(QFontMetrics(f->Label11->font()).horizontalAdvance(f->Label11->text()) <= f->Label11->width());
+        QVERIFY(f->Label11->accessibleName().startsWith(QString(60, QChar(u'Ш'))));
     }
 
     // Tab leaves the result table, both ways.

@@ -176,6 +176,11 @@ private slots:
             QCOMPARE(rows, f->TableRows());
             QCOMPARE(rows.size(), 12u);
             QCOMPARE(QString::fromStdString(rows[1][0]), QStringLiteral("Ученик01 Имя"));
+            // A copy for a look in a spreadsheet, when asked for.
+            if (!qEnvironmentVariableIsEmpty("ZELA_KEEP_CSV")) {
+                QFile::remove(qEnvironmentVariable("ZELA_KEEP_CSV"));
+                QFile::copy(csv + QStringLiteral(".csv"), qEnvironmentVariable("ZELA_KEEP_CSV"));
+            }
             QFile::remove(csv + QStringLiteral(".csv"));
 
             // Tab leaves the table, and Escape closes the window.

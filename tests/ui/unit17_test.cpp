@@ -91,6 +91,7 @@ private slots:
     void fourColoursGiveA128BitCode();
     void typedCodeBecomesThePicture_data();
     void typedCodeBecomesThePicture();
+    void codeTypedByKeys();
     void fewerColoursRecodeToTheNearest();
     void sizeKeepsTheCellsBothHave();
     void trueColourByComponentsAndByCode();
@@ -192,7 +193,7 @@ void Unit17Test::typedCodeBecomesThePicture_data() {
     QTest::newRow("bad_digit") << 0 << 0 << QStringLiteral("1001\n01z0") << 8 << 8 << QString()
                                << QStringLiteral("Строка 2, позиция 3: «z» — не двоичная цифра") << 8;
     QTest::newRow("too_short") << 3 << 0 << QStringLiteral("0101") << 8 << 8 << QString()
-                               << QStringLiteral("В коде 4 цифры, а рисунку 8 × 8 пикселей по 4\u00A0бита нужно 256") << 8;
+                               << QStringLiteral("В коде 4 цифры, а рисунку 8 × 8\u00A0пикселей по 4\u00A0бита нужно 256") << 8;
     // Eight colours, 3 pixels a row: 9 bits in three hexadecimal digits,
     // the last three bits filler.
     QTest::newRow("filler_bits") << 2 << 1 << QStringLiteral("FFF") + QStringLiteral("000").repeated(7) << 3 << 8
@@ -235,6 +236,27 @@ void Unit17Test::typedCodeBecomesThePicture() {
     QVERIFY(f->Memo1->isReadOnly());
     QCOMPARE(CodeLines(f)[0], row0);
     QCOMPARE(CodeLines(f).size(), height);
+}
+
+// Typed key by key, the picture follows each complete code; Enter starts
+// the next row, Backspace takes a digit back.
+void Unit17Test::codeTypedByKeys() {
+    f->ComboBox1->setCurrentIndex(0);
+    QTest::mouseClick(f->RadioGroup2->Button(1), Qt::LeftButton);
+    QTest::keyClick(f->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->Memo1, Qt::Key_Delete);
+    testsupport::TypeKeys(f->Memo1, QStringLiteral("1001"));
+    QTest::keyClick(f->Memo1, Qt::Key_Return);
+    testsupport::TypeKeys(f->Memo1, QStringLiteral("0111\b"));
+    QCOMPARE(f->Label12->text(), QStringLiteral("В коде 7 цифр, а рисунку 4 × 2\u00A0пикселя по 1\u00A0биту нужно 8"));
+    testsupport::TypeKeys(f->Memo1, QStringLiteral("0"));
+    QCOMPARE(f->Picture().width, 4);
+    QCOMPARE(f->Picture().height, 2);
+    QCOMPARE(f->Picture().pixels, (std::vector<std::uint32_t>{1, 0, 0, 1, 0, 1, 1, 0}));
+    QCOMPARE(f->Label5->text(), QStringLiteral("4 × 2\u00A0пикселя × 1\u00A0бит = 8\u00A0бит = 1\u00A0байт"));
+    // The grid shows it: white where the code has 1.
+    QCOMPARE(f->PixelGrid1->ColourAt(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(f->PixelGrid1->ColourAt(1, 0), qRgb(0, 0, 0));
 }
 
 void Unit17Test::fewerColoursRecodeToTheNearest() {
@@ -319,18 +341,22 @@ void Unit17Test::photoOpenedAndReduced_data() {
     QTest::addColumn<int>("colours"); // the list's index
     QTest::addColumn<int>("most");
     QTest::addColumn<QString>("reducedLine");
-    QTest::newRow("2") << 0 << 2 << QStringLiteral("объём в 24\u00A0раза меньше исходного");
-    QTest::newRow("16") << 3 << 16 << QStringLiteral("объём в 6\u00A0раз меньше исходного");
-    QTest::newRow("256") << 4 << 256 << QStringLiteral("объём в 3\u00A0раза меньше исходного");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("2") << 0 << 2 << QStringLiteral("объём в 24\u00A0раза меньше исходного") << QStringLiteral("фото.png");
+    QTest::newRow("16") << 3 << 16 << QStringLiteral("объём в 6\u00A0раз меньше исходного") << QStringLiteral("фото.png");
+    QTest::newRow("256") << 4 << 256 << QStringLiteral("объём в 3\u00A0раза меньше исходного") << QStringLiteral("фото.png");
+    QTest::newRow("16_jpeg") << 3 << 16 << QStringLiteral("объём в 6\u00A0раз меньше исходного") << QStringLiteral("фото.JPG");
+    QTest::newRow("8_bmp") << 2 << 8 << QStringLiteral("объём в 8\u00A0раз меньше исходного") << QStringLiteral("фото.bmp");
 }
 
 void Unit17Test::photoOpenedAndReduced() {
     QFETCH(int, colours);
     QFETCH(int, most);
     QFETCH(QString, reducedLine);
+    QFETCH(QString, file);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("фото.png"));
-    QVERIFY(GradientPhoto(640, 480).save(path));
+    const QString path = folder.filePath(file);
+    QVERIFY(GradientPhoto(640, 480).save(path, file.endsWith(QLatin1String(".JPG")) ? "JPEG" : nullptr));
     QVERIFY(CountColours(QImage(path)) > 1000);
     f->ComboBox1->setCurrentIndex(colours);
     testsupport::AnsweredDialogs dialogs;

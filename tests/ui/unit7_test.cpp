@@ -19,10 +19,12 @@
 #include "ui/Unit2.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
+#include "ui/Unit21.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,10 +34,13 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTableView>
 #include <QToolTip>
 #include <QHelpEvent>
 
 #include <memory>
+
+#include <iconv.h>
 
 using namespace std::string_literals;
 using namespace Qt::Literals::StringLiterals;
@@ -121,6 +126,35 @@ void ChooseTable(TForm7* f, int item) {
 }
 
 QString Text(const app::Memo* memo) { return app::FromChars(memo->Chars()); }
+
+// A character's codes as glibc's iconv writes it in a table: its bytes in
+// units of `unit` bytes, each in the notation (0 decimal, 1 hexadecimal, 2
+// binary) with the program's fewest digits; "нет" where iconv cannot.
+QString IconvCodes(const char* table, uint ch, int unit, int notation, bool codePoint) {
+    const iconv_t cd = iconv_open(table, "UTF-32LE");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return u"no iconv"_s;
+    char in[4] = {static_cast<char>(ch & 0xFF), static_cast<char>((ch >> 8) & 0xFF), static_cast<char>((ch >> 16) & 0xFF),
+                  static_cast<char>(ch >> 24)};
+    char out[16];
+    char* from = in;
+    char* to = out;
+    std::size_t inLeft = 4;
+    std::size_t outLeft = sizeof out;
+    const bool ok = iconv(cd, &from, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!ok) return u"нет"_s;
+    const int bytes = static_cast<int>(to - out);
+    QStringList codes;
+    for (int at = 0; at < bytes; at += unit) {
+        uint value = 0;
+        for (int b = 0; b < unit; ++b) value = value << 8 | static_cast<unsigned char>(out[at + b]);
+        const int radix = notation == 0 ? 10 : notation == 1 ? 16 : 2;
+        const int wide = codePoint || unit == 2 ? 2 : 1;
+        const int digits = notation == 0 ? 1 : notation == 1 ? 2 * wide : 8 * wide;
+        codes << QString::number(value, radix).toUpper().rightJustified(digits, u'0');
+    }
+    return codes.join(u' ');
+}
 
 // Spaces as a test writes them, no-break spaces as the volume line does.
 QString NoBreak(QString text) { return text.replace(u'_', QChar(0x00A0)); }
@@ -572,6 +606,137 @@ private slots:
         QCOMPARE(app::FontColor(f->Label1), app::clRed);
     }
 
+    // The headings of the grid in the chosen notation: in hexadecimal a row
+    // is a high digit and a column a low one; the first item's grid has
+    // none, as designed.
+    void gridHeadingsInTheNotation_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("columns"); // the first two and the last
+        QTest::addColumn<QStringList>("rows");    // the first two and the last
+        QTest::newRow("КОИ-8Р hex") << int(kKoi8RHex) << QStringList{u"0"_s, u"1"_s, u"F"_s}
+                                    << QStringList{u"2"_s, u"3"_s, u"F"_s};
+        QTest::newRow("CP866 decimal") << int(kCp866Dec) << QStringList{u"+0"_s, u"+1"_s, u"+15"_s}
+                                       << QStringList{u"32"_s, u"48"_s, u"240"_s};
+        QTest::newRow("ISO 8859-5 binary") << int(kIsoBin) << QStringList{u"0000"_s, u"0001"_s, u"1111"_s}
+                                           << QStringList{u"0010"_s, u"0011"_s, u"1111"_s};
+        QTest::newRow("Unicode hex") << int(kUnicodeHex) << QStringList{u"0"_s, u"1"_s, u"F"_s}
+                                     << QStringList{u"002"_s, u"003"_s, u"045"_s};
+    }
+    void gridHeadingsInTheNotation() {
+        QFETCH(int, item);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, rows);
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        QVERIFY(!f->StringGrid1->horizontalHeader()->isVisible());
+        QCOMPARE(f->StringGrid1->columnCount(), 17);
+        ChooseTable(f, item);
+        QCOMPARE(f->StringGrid1->columnCount(), 16);
+        QVERIFY(f->StringGrid1->horizontalHeader()->isVisible());
+        const auto heading = [f](Qt::Orientation orientation, int section) {
+            return f->StringGrid1->model()->headerData(section, orientation).toString();
+        };
+        const int last = f->StringGrid1->rowCount() - 1;
+        QCOMPARE((QStringList{heading(Qt::Horizontal, 0), heading(Qt::Horizontal, 1), heading(Qt::Horizontal, 15)}),
+                 columns);
+        QCOMPARE((QStringList{heading(Qt::Vertical, 0), heading(Qt::Vertical, 1), heading(Qt::Vertical, last)}), rows);
+        // The grid keeps its designed place and size, its columns in view.
+        QCOMPARE(f->StringGrid1->geometry(), QRect(12, 48, 461, 133));
+        QVERIFY(f->StringGrid1->horizontalHeader()->length() <= f->StringGrid1->viewport()->width());
+        ChooseTable(f, kAscii);
+        QVERIFY(!f->StringGrid1->horizontalHeader()->isVisible());
+        QCOMPARE(f->StringGrid1->Cell(16, 0), u"0"_s);
+    }
+
+    // A double click on a cell adds its character to the source line at the
+    // caret, or its code to the code line while code is turned into text.
+    void doubleClickAddsTheCharacter() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        ChooseTable(f, kKoi8RHex);
+        TypeInto(f->Memo1, u"До"_s);
+        const auto doubleClick = [f](int column, int row) {
+            const QRect cell = f->StringGrid1->visualRect(f->StringGrid1->model()->index(row, column));
+            // As the system sends a double click: a click, then the second press.
+            QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        doubleClick(1, 2); // A, 41
+        QCOMPARE(Text(f->Memo1), u"ДоA"_s);
+        f->Memo1->SetCaretOffset(0);
+        doubleClick(2, 2);
+        QCOMPARE(Text(f->Memo1), u"BДоA"_s);
+        ChooseDirection(f, 1);
+        doubleClick(1, 2);
+        doubleClick(2, 2);
+        QCOMPARE(Text(f->Memo2), u"41 42"_s);
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // "Сравнить таблицы": the source line in every table, each character's
+    // codes under it as glibc's iconv writes the character in that table (a
+    // UTF-8 character's bytes together), "нет" where the table lacks it, and
+    // the volume in each; the codes in the chosen item's notation, then in
+    // the one chosen there. Nothing designed moved for the button.
+    void comparisonOfTheTables() {
+        TForm7* f = OpenForm7();
+        QVERIFY(f);
+        QCOMPARE(f->BitBtn6->text(), u"Сравнить таблицы"_s);
+        for (QWidget* other : f->Panel2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != f->BitBtn6 && other->isVisibleTo(f) && !other->objectName().isEmpty())
+                QVERIFY2(!other->geometry().intersects(f->BitBtn6->geometry()), qPrintable(other->objectName()));
+        }
+        ChooseTable(f, kKoi8RHex);
+        const QString line = u"Ёж №5 €😀"_s;
+        QGuiApplication::clipboard()->setText(line);
+        f->Memo1->setFocus();
+        QTest::keyClick(f->Memo1, Qt::Key_Insert, Qt::ShiftModifier);
+        QStringList problems;
+        bool seen = false;
+        auto* poll = new QTimer(f);
+        connect(poll, &QTimer::timeout, poll, [&, poll] {
+            TForm21* compare = ui::Windows().Form21;
+            if (!compare || !compare->isVisible() || !compare->IsShowingModally()) return;
+            poll->stop();
+            seen = true;
+            const QAbstractItemModel* model = compare->StringGrid1->model();
+            const struct {
+                const char* iconv;
+                int unit; // bytes a code
+            } oracles[] = {{"CP1251", 1}, {"KOI8-R", 1}, {"CP866", 1}, {"ISO-8859-5", 1},
+                           {"UTF-32BE", 4}, {"UTF-8", 1}, {"UTF-16BE", 2}};
+            for (const int notation : {1, 0, 2}) {
+                compare->ComboBox1->setCurrentIndex(notation);
+                const QList<uint> characters = line.toUcs4();
+                for (int row = 0; row < 7; ++row) {
+                    for (int k = 0; k < characters.size(); ++k) {
+                        const QString shown = model->index(row, k + 1).data().toString();
+                        const QString expected = IconvCodes(oracles[row].iconv, characters[k], oracles[row].unit,
+                                                            notation, row == 4);
+                        if (shown != expected)
+                            problems << u"%1 %2 in notation %3: %4, not %5"_s.arg(oracles[row].iconv)
+                                            .arg(characters[k], 0, 16)
+                                            .arg(notation)
+                                            .arg(shown, expected);
+                    }
+                }
+            }
+            // The volume: КОИ-8Р lacks "№", Unicode holds all, in bits of UTF-8.
+            if (model->index(1, 0).data().toString() != u"нет «№»"_s) problems << model->index(1, 0).data().toString();
+            if (model->index(5, 0).data().toString() != NoBreak(u"136_бит (17_байт)"_s))
+                problems << model->index(5, 0).data().toString();
+            if (compare->Label2->text() != u"В строке 8 символов"_s) problems << compare->Label2->text();
+            if (model->headerData(1, Qt::Horizontal).toString() != u"Ё"_s) problems << u"heading"_s;
+            if (model->headerData(3, Qt::Horizontal).toString() != u"U+0020"_s) problems << u"space heading"_s;
+            compare->close();
+        });
+        poll->start(10);
+        Click(f->BitBtn6);
+        QVERIFY(seen);
+        if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(u'\n')));
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
     // --- The code tables ------------------------------------------------------
 
     void tableListInItsOrder() {
@@ -598,15 +763,17 @@ private slots:
         }
         // "Очистить" goes back to the first item, and its grid.
         ChooseTable(f, kUnicodeHex);
-        QCOMPARE(f->StringGrid1->Cell(10, 5), u"Ё"_s);
+        QCOMPARE(f->StringGrid1->Cell(1, 6), u"Ё"_s);
         Click(f->BitBtn3);
         QCOMPARE(f->ComboBox1->currentIndex(), 0);
         QCOMPARE(f->StringGrid1->Cell(10, 5), QString()); // DEL, a control code
         QCOMPARE(f->StringGrid1->Cell(11, 5), u"Ђ"_s);
     }
 
-    // The grid shows the chosen table's characters in code order; a cell
-    // click gives the code in the table and notation.
+    // The grid shows the chosen table's characters in code order, the first
+    // item's in its 17 columns, every other item's in 16, so that a row's
+    // heading and a column's make the code; a cell click gives the code in
+    // the table and notation.
     void gridAndCellCodes_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<int>("column");
@@ -614,20 +781,21 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("code");
         QTest::newRow("ASCII Ж") << int(kAscii) << 13 << 9 << u"Ж"_s << u"198"_s;
-        QTest::newRow("Windows-1251 hex Ж") << int(kWin1251Hex) << 13 << 9 << u"Ж"_s << u"C6"_s;
-        QTest::newRow("Windows-1251 binary C") << int(kWin1251Bin) << 1 << 2 << u"C"_s << u"01000011"_s;
-        QTest::newRow("КОИ-8Р Ж") << int(kKoi8RDec) << 10 << 12 << u"Ж"_s << u"246"_s;
-        QTest::newRow("КОИ-8Р hex Ж") << int(kKoi8RHex) << 10 << 12 << u"Ж"_s << u"F6"_s;
-        QTest::newRow("КОИ-8Р box drawing") << int(kKoi8RHex) << 11 << 5 << u"─"_s << u"80"_s;
-        QTest::newRow("CP866 Ж") << int(kCp866Dec) << 0 << 6 << u"Ж"_s << u"134"_s;
+        QTest::newRow("Windows-1251 hex Ж") << int(kWin1251Hex) << 6 << 10 << u"Ж"_s << u"C6"_s;
+        QTest::newRow("Windows-1251 binary C") << int(kWin1251Bin) << 3 << 2 << u"C"_s << u"01000011"_s;
+        QTest::newRow("КОИ-8Р Ж") << int(kKoi8RDec) << 6 << 13 << u"Ж"_s << u"246"_s;
+        QTest::newRow("КОИ-8Р hex Ж") << int(kKoi8RHex) << 6 << 13 << u"Ж"_s << u"F6"_s;
+        QTest::newRow("КОИ-8Р box drawing") << int(kKoi8RHex) << 0 << 6 << u"─"_s << u"80"_s;
+        QTest::newRow("CP866 Ж") << int(kCp866Dec) << 6 << 6 << u"Ж"_s << u"134"_s;
         QTest::newRow("ISO 8859-5 control code: no character, its code")
-            << int(kIsoDec) << 11 << 5 << QString() << u"128"_s;
-        QTest::newRow("ISO 8859-5 Ж") << int(kIsoDec) << 14 << 8 << u"Ж"_s << u"182"_s;
-        QTest::newRow("Unicode Ё after the Latin letters") << int(kUnicodeDec) << 10 << 5 << u"Ё"_s << u"1025"_s;
-        QTest::newRow("Unicode hex Ж") << int(kUnicodeHex) << 0 << 6 << u"Ж"_s << u"0416"_s;
-        QTest::newRow("UTF-8 Ж") << int(kUtf8Hex) << 0 << 6 << u"Ж"_s << u"D0 96"_s;
-        QTest::newRow("UTF-8 A") << int(kUtf8Hex) << 16 << 1 << u"A"_s << u"41"_s;
-        QTest::newRow("Unicode past the table: empty") << int(kUnicodeHex) << 5 << 12 << QString() << QString();
+            << int(kIsoDec) << 0 << 6 << QString() << u"128"_s;
+        QTest::newRow("ISO 8859-5 Ж") << int(kIsoDec) << 6 << 9 << u"Ж"_s << u"182"_s;
+        QTest::newRow("Unicode Ё at the Cyrillic block") << int(kUnicodeDec) << 1 << 6 << u"Ё"_s << u"1025"_s;
+        QTest::newRow("Unicode hex Ж") << int(kUnicodeHex) << 6 << 7 << u"Ж"_s << u"0416"_s;
+        QTest::newRow("UTF-8 Ж") << int(kUtf8Hex) << 6 << 7 << u"Ж"_s << u"D0 96"_s;
+        QTest::newRow("UTF-8 A") << int(kUtf8Hex) << 1 << 2 << u"A"_s << u"41"_s;
+        QTest::newRow("UTF-16 Ж") << int(kUtf16Bin) << 6 << 7 << u"Ж"_s << u"0000010000010110"_s;
+        QTest::newRow("Unicode DEL: no character, its code") << int(kUnicodeHex) << 15 << 5 << QString() << u"007F"_s;
     }
     void gridAndCellCodes() {
         QFETCH(int, item);

@@ -22,6 +22,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QComboBox>
@@ -797,6 +798,49 @@ private slots:
         Click(f->BitBtn4);
         QCOMPARE(app::FromChars(f->Memo2->Chars()), u"Привет"_s);
         QVERIFY(!f->Label3->isVisible());
+        QVERIFY(boxes->errors.isEmpty());
+    }
+
+    // A file written in one single-byte table and opened in another gets
+    // the one-line hint naming the item to choose, in the notation chosen;
+    // opened in its own table, none. The files are written by iconv.
+    void wrongSingleByteTableHint_data() {
+        QTest::addColumn<QByteArray>("iconvName");
+        QTest::addColumn<int>("openedIn");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("КОИ-8Р in Windows-1251") << QByteArray("KOI8-R") << kAscii << u"Похоже на «КОИ-8Р (дес.)»"_s;
+        QTest::newRow("Windows-1251 in КОИ-8Р hex") << QByteArray("CP1251") << kKoi8RHex
+                                                    << u"Похоже на «Windows-1251 (шестн.)»"_s;
+        QTest::newRow("CP866 in Windows-1251 hex") << QByteArray("CP866") << kWin1251Hex
+                                                   << u"Похоже на «CP866 (шестн.)»"_s;
+        QTest::newRow("ISO 8859-5 in CP866") << QByteArray("ISO-8859-5") << kCp866Dec
+                                             << u"Похоже на «ISO 8859-5 (дес.)»"_s;
+        QTest::newRow("Windows-1251 in ISO 8859-5") << QByteArray("CP1251") << kIsoDec
+                                                    << u"Похоже на «ASCII (дес.)»"_s;
+        QTest::newRow("КОИ-8Р in its own table") << QByteArray("KOI8-R") << kKoi8RDec << QString();
+    }
+    void wrongSingleByteTableHint() {
+        QFETCH(QByteArray, iconvName);
+        QFETCH(int, openedIn);
+        QFETCH(QString, hint);
+        const QString text = u"Съешь же ещё этих мягких французских булок, да выпей чаю."_s;
+        QProcess iconv;
+        iconv.start(u"iconv"_s, {u"-f"_s, u"UTF-8"_s, u"-t"_s, QString::fromLatin1(iconvName)});
+        iconv.write(text.toUtf8());
+        iconv.closeWriteChannel();
+        QVERIFY(iconv.waitForFinished());
+        const QString path = folder->filePath(QStringLiteral("lesson.txt"));
+        WriteFile(path, iconv.readAllStandardOutput());
+        TForm8* f = OpenForm8();
+        QVERIFY(f);
+        ChooseTable(f, openedIn);
+        dialogs->answers = {path};
+        Click(f->BitBtn1);
+        QCOMPARE(f->Label3->isVisible(), !hint.isEmpty());
+        if (!hint.isEmpty()) {
+            QCOMPARE(f->Label3->text(), hint);
+            QVERIFY(f->Label3->geometry().right() < f->Label1->geometry().left());
+        }
         QVERIFY(boxes->errors.isEmpty());
     }
 

@@ -15,6 +15,7 @@
 #include "app/widgets/pictures.h"
 
 #include <QFrame>
+#include <QScreen>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -95,6 +96,7 @@ private slots:
     void clearRestoresTheStart();
     void workingUnderTheControls_data();
     void workingUnderTheControls();
+    void grownWindowStaysOnTheScreen();
     void shownModallyFromTheFirstTopic_data();
     void shownModallyFromTheFirstTopic();
 
@@ -150,6 +152,20 @@ void Unit9Test::workingUnderTheControls() {
     Click(f->BitBtn4);
     QCOMPARE(f->size(), QSize(406, 135));
     QVERIFY(!f->Panel4->isVisible());
+}
+
+// Opened near the bottom of the screen, the window grown by its working
+// moves up rather than reach past the screen.
+void Unit9Test::grownWindowStaysOnTheScreen() {
+    TForm9* f = OpenForm9();
+    QVERIFY(f);
+    const QRect area = f->screen()->availableGeometry();
+    f->move(f->x(), area.bottom() - 200);
+    testsupport::TypeKeys(f->Edit1, QStringLiteral("25"));
+    QTest::keyClick(f->Edit1, Qt::Key_Return);
+    QCOMPARE(f->height(), 135 + TForm9::kWorkingHeight);
+    QVERIFY2(f->frameGeometry().bottom() <= area.bottom(), qPrintable(QStringLiteral("%1 > %2").arg(f->frameGeometry().bottom()).arg(area.bottom())));
+    QVERIFY(f->y() >= area.top());
 }
 
 void Unit9Test::activationWidensTheHeading() {

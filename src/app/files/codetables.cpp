@@ -132,6 +132,12 @@ const CodeTableItem* FindCodeTableItem(const CodeTableItem& sameTableAs, engine:
     return nullptr;
 }
 
+const CodeTableItem* FindCodeTableItem(const engine::CodePage& page, engine::Notation notation) {
+    const CodeTableItem byPage{{}, Bytes(page, notation), {}};
+    if (const CodeTableItem* found = FindCodeTableItem(byPage, notation)) return found;
+    return FindCodeTableItem(byPage, engine::Notation::Decimal);
+}
+
 int IndexOfCodeTableItem(const CodeTableItem& item) {
     return static_cast<int>(&item - CodeTableItems().data());
 }

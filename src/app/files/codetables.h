@@ -38,6 +38,9 @@ void FillCodeTableList(QComboBox* list);
 // The item of the same table as `sameTableAs` in another notation; none when
 // the list has no such item.
 const CodeTableItem* FindCodeTableItem(const CodeTableItem& sameTableAs, engine::Notation notation);
+// The item of a single-byte table in a notation, or in decimal when the list
+// has it in no other.
+const CodeTableItem* FindCodeTableItem(const engine::CodePage& page, engine::Notation notation);
 // The list index of an item of CodeTableItems().
 int IndexOfCodeTableItem(const CodeTableItem& item);
 

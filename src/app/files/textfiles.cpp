@@ -86,7 +86,12 @@ std::optional<TableText> ReadTextFile(const QString& name, std::size_t capacity,
             name, capacity, [&reader](std::string_view bytes, std::u16string& into) { return reader.Append(bytes, into); });
         if (!text) return std::nullopt;
         reader.Finish();
-        return TableText{std::move(*text), reader.LooksLikeUtf8()};
+        TableText read{std::move(*text), reader.LooksLikeUtf8()};
+        if (item.table.unit == engine::CodeUnit::Byte && !read.looksLikeUtf8) {
+            if (const engine::CodePage* page = engine::RussianReadingElsewhere(read.text, *item.table.page))
+                read.looksLikeOther = FindCodeTableItem(*page, item.table.notation);
+        }
+        return read;
     } catch (const engine::Utf8FileError& e) {
         throw Error(QStringLiteral("Файл %1 не в кодировке UTF-8: неверный байт со смещением %2")
                         .arg(name)

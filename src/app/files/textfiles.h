@@ -31,6 +31,10 @@ struct TableText {
     // Read in a single-byte table, the bytes are valid UTF-8 with letters
     // outside ASCII: most likely the file was written in UTF-8.
     bool looksLikeUtf8 = false;
+    // Read in a single-byte table, the item of the single-byte table the
+    // text reads as Russian in, in the same notation where the list has it;
+    // none when it reads as Russian where it was read.
+    const CodeTableItem* looksLikeOther = nullptr;
 };
 
 // The text of the file `name` in the item's table: its bytes, or UTF-8 for

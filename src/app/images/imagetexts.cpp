@@ -2,6 +2,7 @@
 #include "app/images/imagetexts.h"
 
 #include "app/text.h"
+#include "app/units.h"
 
 #include <QLocale>
 
@@ -58,11 +59,7 @@ QString SpokenColour(img::Rgb colour) {
     return QStringLiteral("%1: красный %2, зелёный %3, синий %4").arg(hex).arg(colour.r).arg(colour.g).arg(colour.b);
 }
 
-// Four digits stay together, as Russian typesetting has them: "1920", "24 576".
-QString Grouped(std::uint64_t n) {
-    if (n < 10'000) return QString::number(n);
-    return Russian().toString(static_cast<qulonglong>(n));
-}
+QString Grouped(std::uint64_t n) { return FormatCount(n); }
 
 QString Decimal(double value, int places) {
     QString text = Russian().toString(value, 'f', places);

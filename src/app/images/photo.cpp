@@ -15,7 +15,10 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -79,9 +82,9 @@ struct FreeLiq {
 
 // The library runs its loops on OpenMP threads, one a core, which spin
 // while they wait: on a classroom machine busy with other programs that
-// makes a photo four or five times slower, while its longest step, the
-// dithering, runs on one thread anyway. Its loops started from this thread
-// run on this thread alone. The call is looked up rather than linked, so the
+// made a photo four or five times slower, while the palette of a tenth of
+// a megapixel needs no more than one thread. Its loops started from this
+// thread run on this thread alone. The call is looked up rather than linked, so the
 // program needs no OpenMP of its own.
 void OneThreadForPalettes() {
     static const bool done = [] {
@@ -90,6 +93,63 @@ void OneThreadForPalettes() {
         return true;
     }();
     (void)done;
+}
+
+// Every pixel to its palette colour, the error of each spread to the pixels
+// not yet done (Floyd and Steinberg: 7/16 right, 3/16, 5/16 and 1/16 on the
+// next row): a photo of megapixels in a tenth of a second.
+QImage Diffused(const QImage& rgba, const QList<QRgb>& table) {
+    const int w = rgba.width();
+    const int h = rgba.height();
+    QImage reduced(w, h, QImage::Format_Indexed8);
+    reduced.setColorTable(table);
+    std::vector<std::int16_t> nearest(std::size_t{1} << 18, -1);
+    const auto Search = [&](int cr, int cg, int cb) {
+        int best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (int k = 0; k < table.size(); ++k) {
+            const int dr = qRed(table[k]) - cr, dg = qGreen(table[k]) - cg, db = qBlue(table[k]) - cb;
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < bestDistance) bestDistance = d, best = k;
+        }
+        return static_cast<std::int16_t>(best);
+    };
+    // A few colours are searched for every pixel; for many, a colour's
+    // nearest is looked up by its top six bits a component, each looked up
+    // once.
+    const bool exact = table.size() <= 32;
+    const auto lookUp = [&](int r, int g, int b) {
+        const int key = (r >> 2) << 12 | (g >> 2) << 6 | (b >> 2);
+        std::int16_t& found = nearest[static_cast<std::size_t>(key)];
+        if (found < 0) found = Search((r & ~3) | 2, (g & ~3) | 2, (b & ~3) | 2);
+        return found;
+    };
+    // The errors of this row and the next, three components a pixel, with a
+    // pixel of room at either end.
+    std::vector<int> here(static_cast<std::size_t>(3 * (w + 2))), next(here.size());
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = rgba.constScanLine(y);
+        uchar* out = reduced.scanLine(y);
+        std::fill(next.begin(), next.end(), 0);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t e = static_cast<std::size_t>(3 * (x + 1));
+            const int r = std::clamp(in[4 * x] + here[e] / 16, 0, 255);
+            const int g = std::clamp(in[4 * x + 1] + here[e + 1] / 16, 0, 255);
+            const int b = std::clamp(in[4 * x + 2] + here[e + 2] / 16, 0, 255);
+            const std::int16_t k = exact ? Search(r, g, b) : lookUp(r, g, b);
+            out[x] = static_cast<uchar>(k);
+            const QRgb c = table[k];
+            const int errors[3] = {r - qRed(c), g - qGreen(c), b - qBlue(c)};
+            for (std::size_t i = 0; i < 3; ++i) {
+                here[e + 3 + i] += errors[i] * 7;
+                next[e - 3 + i] += errors[i] * 3;
+                next[e + i] += errors[i] * 5;
+                next[e + 3 + i] += errors[i];
+            }
+        }
+        std::swap(here, next);
+    }
+    return reduced;
 }
 
 } // namespace
@@ -133,9 +193,6 @@ QImage ReduceColours(const QImage& photo, int colours) {
     const QImage rgba = photo.convertToFormat(QImage::Format_RGBA8888);
     const int w = rgba.width();
     const int h = rgba.height();
-    // The library reads the rows and never writes them.
-    std::vector<void*> in(static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) in[static_cast<std::size_t>(y)] = const_cast<uchar*>(rgba.constScanLine(y));
 
     const std::unique_ptr<liq_attr, FreeLiq> attr(liq_attr_create());
     if (!attr) throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
@@ -144,7 +201,7 @@ QImage ReduceColours(const QImage& photo, int colours) {
     // The palette is chosen from the photo's colours as a copy of at most a
     // tenth of a megapixel has them: the colours a photo holds are all
     // there, at a fraction of the time; every pixel of the photo itself is
-    // then mapped to it, with error diffusion.
+    // then mapped to it, with error diffusion (Diffused).
     constexpr qint64 kSample = 100'000;
     const qint64 pixels = qint64{w} * h;
     const QImage sample =
@@ -153,32 +210,30 @@ QImage ReduceColours(const QImage& photo, int colours) {
             : rgba.scaled(std::max(1, static_cast<int>(w * std::sqrt(double(kSample) / double(pixels)))),
                           std::max(1, static_cast<int>(h * std::sqrt(double(kSample) / double(pixels)))),
                           Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The library reads the rows and never writes them.
     std::vector<void*> sampleRows(static_cast<std::size_t>(sample.height()));
     for (int y = 0; y < sample.height(); ++y)
         sampleRows[static_cast<std::size_t>(y)] = const_cast<uchar*>(sample.constScanLine(y));
     const std::unique_ptr<liq_image, FreeLiq> sampled(
         liq_image_create_rgba_rows(attr.get(), sampleRows.data(), sample.width(), sample.height(), 0));
     const std::unique_ptr<liq_histogram, FreeLiq> histogram(liq_histogram_create(attr.get()));
-    const std::unique_ptr<liq_image, FreeLiq> image(liq_image_create_rgba_rows(attr.get(), in.data(), w, h, 0));
-    if (!sampled || !histogram || !image || liq_histogram_add_image(histogram.get(), attr.get(), sampled.get()) != LIQ_OK)
+    if (!sampled || !histogram || liq_histogram_add_image(histogram.get(), attr.get(), sampled.get()) != LIQ_OK)
         throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
     liq_result* raw = nullptr;
     if (liq_histogram_quantize(histogram.get(), attr.get(), &raw) != LIQ_OK || !raw)
         throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
     const std::unique_ptr<liq_result, FreeLiq> result(raw);
+    // Remapping the copy lets the library refine its palette to the
+    // colours the pixels take.
     liq_set_dithering_level(result.get(), 1.0f);
-
-    QImage reduced(w, h, QImage::Format_Indexed8);
-    std::vector<unsigned char*> out(static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) out[static_cast<std::size_t>(y)] = reduced.scanLine(y);
-    if (liq_write_remapped_image_rows(result.get(), image.get(), out.data()) != LIQ_OK)
+    std::vector<unsigned char> sampleOut(static_cast<std::size_t>(sample.width()) * static_cast<std::size_t>(sample.height()));
+    if (liq_write_remapped_image(result.get(), sampled.get(), sampleOut.data(), sampleOut.size()) != LIQ_OK)
         throw Error(QStringLiteral("Недостаточно памяти для рисунка"));
     const liq_palette* palette = liq_get_palette(result.get());
     QList<QRgb> table;
     for (unsigned k = 0; k < palette->count; ++k)
         table.push_back(qRgb(palette->entries[k].r, palette->entries[k].g, palette->entries[k].b));
-    reduced.setColorTable(table);
-    return reduced;
+    return Diffused(rgba, table);
 }
 
 QString SavePicture(QString name, const QImage& picture) {

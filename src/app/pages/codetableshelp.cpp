@@ -23,13 +23,13 @@ void CodeTablesPage(Page& page, qreal top) {
     y = page.Paragraph(kLeft, y, width,
                        Plain(QStringLiteral("Код символа\u00A0— его номер в кодовой таблице, и у каждой таблицы "
                                             "свои номера. Слово «") +
-                             example.word + QStringLiteral("» в пяти таблицах:")),
+                             example.word + QStringLiteral("» в шести таблицах:")),
                        kText);
 
     // The word's letters over their codes, a row a table.
     constexpr int kLetters = 18;
     constexpr int kCodes = 14;
-    constexpr qreal kRowPitch = 21;
+    constexpr qreal kRowPitch = 19;
     const qreal nameWidth = 112;
     const qreal letterPitch = (width - nameWidth - 8) / static_cast<qreal>(example.word.size());
     // The letters, a rule under them, then the rows.
@@ -55,7 +55,7 @@ void CodeTablesPage(Page& page, qreal top) {
         page.Describe(row.table + QStringLiteral(": ") + codes.join(QStringLiteral(", ")) + u'.');
         baseline += kRowPitch;
     }
-    y = board.bottom() + 10;
+    y = board.bottom() + 6;
 
     // The text read in the wrong table.
     y = page.Paragraph(kLeft, y, width,
@@ -73,7 +73,7 @@ void CodeTablesPage(Page& page, qreal top) {
     y = page.Paragraph(kLeft, lineBaseline + 8, width,
                        Plain(QStringLiteral("(закодировано в ") + CodeTableItemAt(0).tableName +
                                  QStringLiteral(", прочитано в ") + CodeTableItemAt(3).tableName + u')',
-                             ShadowColor),
+                             InkColor),
                        13, Qt::AlignHCenter);
     y = page.Paragraph(kLeft, y + 6, width,
                        Plain(QStringLiteral("Файл в UTF-8, открытый в однобайтовой таблице: каждая русская буква "
@@ -86,16 +86,17 @@ void CodeTablesPage(Page& page, qreal top) {
 
     // The volume of the word in each kind of table.
     const QString bits = QStringLiteral("\u00A0бит");
-    page.Paragraph(kLeft, y + 8, width,
+    page.Paragraph(kLeft, y + 4, width,
                    Plain(QStringLiteral("Информационный объём: ") + QString::number(example.characters) +
                              u'\u00A0' +
                              Plural(static_cast<unsigned long long>(example.characters), QStringLiteral("символ"),
                                     QStringLiteral("символа"), QStringLiteral("символов")) +
                              QStringLiteral("\u00A0— ") + QString::number(example.singleByteBits) + bits +
                              QStringLiteral(" в однобайтовой таблице (8\u00A0бит на символ), ") +
-                             QString::number(example.unicodeBits) + bits +
-                             QStringLiteral(" в Unicode (16\u00A0бит на символ) и ") +
-                             QString::number(example.utf8Bits) + bits + QStringLiteral(" в UTF-8."),
+                             QString::number(example.unicodeBits) + bits + QStringLiteral(" в Unicode и ") +
+                             QString::number(example.utf8Bits) + bits +
+                             QStringLiteral(" в UTF-8. Unicode: 16\u00A0бит на символ для русских букв, до "
+                                            "32\u00A0бит для других."),
                          HeadingColor),
                    kText);
 }

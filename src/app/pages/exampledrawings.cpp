@@ -143,8 +143,8 @@ QPointF DrawLadder(Page& page, QPointF topLeft, const LadderExample& example) {
         remainders.push_back({right - textWidth(step.remainder) / 2, baseline + 2 * kRowPitch - Ascent(kLadder) / 2});
         right = bar + kDivisorGap + textWidth(step.quotient);
         baseline += kRowPitch;
-        page.Describe(QStringLiteral("%1 делим на %2: частное %3, остаток %4.")
-                          .arg(step.dividend, example.divisor, step.quotient, step.remainder));
+        page.Describe(QStringLiteral("%1 делим на %2: частное %3; %3 · %2 = %4, остаток %1 − %4 = %5.")
+                          .arg(step.dividend, example.divisor, step.quotient, step.product, step.remainder));
     }
     // The last quotient, 0, ends the ladder.
     page.Write(right, baseline, Plain(example.steps.back().quotient), kLadder, Qt::AlignRight);

@@ -84,7 +84,7 @@ ConversionExample ToDecimalExample(const std::string& number, int baseIndex) {
     example.base = engine::BaseOfIndex(baseIndex);
     // The engine expands six places; a shorter number's missing high places
     // are zeros, and only its own places are shown.
-    const std::string six = std::string(engine::kExpansionSlots - std::min<std::size_t>(number.size(), 6), '0') + number;
+    const std::string six = engine::SixPlaces(number);
     const auto terms = engine::PositionalTerms(six, baseIndex);
     for (std::size_t k = six.size() - number.size(); k < terms.size(); ++k) {
         const engine::PositionalTerm& t = terms[k];
@@ -142,14 +142,14 @@ CodeTablesExample CodeTablesWordExample() {
     const std::u16string word = u"Привет";
     CodeTablesExample example;
     example.word = FromChars(word);
-    // The five tables in decimal, then Unicode's UTF-8 bytes, as the lists
-    // name them.
+    // The four single-byte tables in decimal, then Unicode's code points
+    // and UTF-8's bytes, both in hexadecimal, as the lists name them.
     struct Shown {
         int item;
         bool withNotation;
     };
     for (const auto& [item, withNotation] : {Shown{0, false}, Shown{3, false}, Shown{5, false}, Shown{6, false},
-                                            Shown{7, false}, Shown{9, true}}) {
+                                            Shown{8, true}, Shown{9, true}}) {
         const CodeTableItem& table = CodeTableItemAt(item);
         CodeTablesExample::Row row{withNotation ? table.caption : table.tableName, {}};
         for (const char16_t letter : word)

@@ -61,7 +61,7 @@ void ImagesPage(Page& page, qreal top) {
                    Plain(QString::number(img::BitsPerPixel(static_cast<std::uint64_t>(counts[k]))), clRed, true), kCell,
                    Qt::AlignHCenter);
     }
-    page.Describe(QStringLiteral("Цветов и бит на пиксель: ") + said.join(QStringLiteral("; ")) + u'.');
+    page.Describe(QStringLiteral("Цветов N и бит на пиксель i: ") + said.join(QStringLiteral("; ")) + u'.');
     y = board.bottom() + 8;
 
     // RGB with a worked colour code.
@@ -75,27 +75,19 @@ void ImagesPage(Page& page, qreal top) {
     page.Rule(swatch.left() - 1, swatch.top() - 1, swatch.width() + 2, swatch.height() + 2, InkColor);
     page.Rule(swatch.left(), swatch.top(), swatch.width(), swatch.height(), QColor(orange.r, orange.g, orange.b));
     const QString hex = QString::fromLatin1(img::ToHex(orange));
-    page.Write(swatch.right() + 12, swatch.top() + 4 + Ascent(kText),
-               Plain(hex + QStringLiteral(": FF = 15 · 16 + 15 = %1, 80 = 8 · 16 + 0 = %2, 00 = %3\u00A0— оранжевый")
-                               .arg(orange.r)
-                               .arg(orange.g)
-                               .arg(orange.b),
-                     InkColor, true),
-               kText);
-    page.Write(swatch.right() + 12, swatch.top() + 22 + Ascent(12),
-               Plain(QStringLiteral("в двоичной: ") + QString::fromLatin1(img::ComponentBinary(orange.r)) + u' ' +
-                         QString::fromLatin1(img::ComponentBinary(orange.g)) + u' ' +
-                         QString::fromLatin1(img::ComponentBinary(orange.b)),
-                     clOlive),
-               12);
-    page.Describe(QStringLiteral("%1: FF = 15 · 16 + 15 = %2, 80 = 8 · 16 + 0 = %3, 00 = %4 — оранжевый; в двоичной: %5 %6 %7.")
-                      .arg(hex)
-                      .arg(orange.r)
-                      .arg(orange.g)
-                      .arg(orange.b)
-                      .arg(QString::fromLatin1(img::ComponentBinary(orange.r)),
-                           QString::fromLatin1(img::ComponentBinary(orange.g)),
-                           QString::fromLatin1(img::ComponentBinary(orange.b))));
+    const Line code = Plain(hex + QStringLiteral(": FF = 15 · 16 + 15 = %1, 80 = 8 · 16 + 0 = %2, 00 = %3\u00A0— "
+                                                 "оранжевый")
+                                  .arg(orange.r)
+                                  .arg(orange.g)
+                                  .arg(orange.b),
+                              InkColor, true);
+    const Line binary = Plain(QStringLiteral("в двоичной: ") + QString::fromLatin1(img::ComponentBinary(orange.r)) +
+                                  u' ' + QString::fromLatin1(img::ComponentBinary(orange.g)) + u' ' +
+                                  QString::fromLatin1(img::ComponentBinary(orange.b)),
+                              clOlive);
+    page.Write(swatch.right() + 12, swatch.top() + 4 + Ascent(kText), code, kText);
+    page.Write(swatch.right() + 12, swatch.top() + 22 + Ascent(12), binary, 12);
+    page.Describe(PlainText(code) + QStringLiteral("; ") + PlainText(binary) + u'.');
     y = swatch.bottom() + 10;
 
     // The volume with a worked example.
@@ -114,19 +106,15 @@ void ImagesPage(Page& page, qreal top) {
                  .arg(Grouped(bits)));
     page.Write(example.left() + 10, example.top() + 6 + Ascent(kText), formula, kText);
     page.Describe(PlainText(formula));
-    page.Write(example.left() + 10, example.top() + 28 + Ascent(kText),
-               Plain(QStringLiteral("%1 бит : 8 = %2 %3 : 1024 = %4 Кбайт  (1 Кбайт = 1024 байта)")
-                         .arg(Grouped(bits), Grouped(img::WholeIn(bits, img::Unit::Byte)),
-                              Plural(img::WholeIn(bits, img::Unit::Byte), QStringLiteral("байт"), QStringLiteral("байта"),
-                                     QStringLiteral("байт")),
-                              Grouped(img::WholeIn(bits, img::Unit::Kilobyte))),
-                     clRed, true),
-               kText);
-    page.Describe(QStringLiteral("%1 бит : 8 = %2 %3 : 1024 = %4 Кбайт.")
-                      .arg(Grouped(bits), Grouped(img::WholeIn(bits, img::Unit::Byte)),
-                           Plural(img::WholeIn(bits, img::Unit::Byte), QStringLiteral("байт"), QStringLiteral("байта"),
-                                  QStringLiteral("байт")),
-                           Grouped(img::WholeIn(bits, img::Unit::Kilobyte))));
+    const Line conversion =
+        Plain(QStringLiteral("%1 бит : 8 = %2 %3 : 1024 = %4 Кбайт  (1 Кбайт = 1024 байта)")
+                  .arg(Grouped(bits), Grouped(img::WholeIn(bits, img::Unit::Byte)),
+                       Plural(img::WholeIn(bits, img::Unit::Byte), QStringLiteral("байт"), QStringLiteral("байта"),
+                              QStringLiteral("байт")),
+                       Grouped(img::WholeIn(bits, img::Unit::Kilobyte))),
+              clRed, true);
+    page.Write(example.left() + 10, example.top() + 28 + Ascent(kText), conversion, kText);
+    page.Describe(PlainText(conversion));
 }
 
 } // namespace app::artwork

@@ -12,6 +12,7 @@
 #include "engine/prefixcode.h"
 
 #include <QPainter>
+#include <QStringList>
 
 namespace app::artwork {
 
@@ -35,21 +36,19 @@ void MeasuringPage(Page& page, qreal top) {
     const std::uint64_t volume = engine::MessageBits(symbols, bits);
     const QRectF board(kLeft - 4, y + 6, width + 8, 70);
     page.Board(board);
-    qreal line = board.top() + 22;
-    page.Write(board.left() + 10, line,
-               Rich(QStringLiteral("*N* = %1:   2^{%2} = %3 < %1 ≤ %4 = 2^{%5},   *i* = %5 бит")
-                        .arg(power)
-                        .arg(bits - 1)
-                        .arg(1u << (bits - 1))
-                        .arg(1u << bits)
-                        .arg(bits),
-                    clBlue, true),
-               15);
-    line += 26;
-    page.Write(board.left() + 10, line,
-               Rich(QStringLiteral("*K* = %1:   *I* = %1 · %2 = ").arg(symbols).arg(bits), clBlue, true) +
-                   Plain(FormatVolume(volume), clBlue, true),
-               15);
+    const Line weight = Rich(QStringLiteral("*N* = %1:   2^{%2} = %3 < %1 ≤ %4 = 2^{%5},   *i* = %5 бит")
+                                 .arg(power)
+                                 .arg(bits - 1)
+                                 .arg(1u << (bits - 1))
+                                 .arg(1u << bits)
+                                 .arg(bits),
+                             clBlue, true);
+    const Line message = Rich(QStringLiteral("*K* = %1:   *I* = %1 · %2 = ").arg(symbols).arg(bits), clBlue, true) +
+                         Plain(FormatVolume(volume), clBlue, true);
+    page.Write(board.left() + 10, board.top() + 22, weight, 15);
+    page.Write(board.left() + 10, board.top() + 48, message, 15);
+    page.Describe(PlainText(weight));
+    page.Describe(PlainText(message));
     y = board.bottom() + 10;
     y = page.Paragraph(kLeft, y, width,
                        Plain(QStringLiteral("Единицы: 1 байт = 8 бит, 1 Кбайт = 1024 байта, 1 Мбайт = 1024 Кбайт, "
@@ -60,12 +59,12 @@ void MeasuringPage(Page& page, qreal top) {
     const auto all = engine::ConvertToAll(half, engine::InfoUnit::Kilobyte);
     const QRectF units(kLeft - 4, y + 6, width + 8, 34);
     page.Board(units);
-    page.Write(units.left() + 10, units.top() + 23,
-               Plain(FormatAmountIn(half, engine::InfoUnit::Kilobyte) + QStringLiteral(" = ") +
-                         FormatAmountIn(all[1], engine::InfoUnit::Byte) + QStringLiteral(" = ") +
-                         FormatAmountIn(all[0], engine::InfoUnit::Bit),
-                     clMaroon, true),
-               15);
+    const Line exact = Plain(FormatAmountIn(half, engine::InfoUnit::Kilobyte) + QStringLiteral(" = ") +
+                                 FormatAmountIn(all[1], engine::InfoUnit::Byte) + QStringLiteral(" = ") +
+                                 FormatAmountIn(all[0], engine::InfoUnit::Bit),
+                             clMaroon, true);
+    page.Write(units.left() + 10, units.top() + 23, exact, 15);
+    page.Describe(PlainText(exact));
     y = units.bottom() + 10;
     y = page.Paragraph(kLeft, y, width,
                        Rich(u"Слов длины *L* из алфавита мощностью *M*: *M*^{*L*}. Из 20 символов слов длины 3 — "
@@ -96,6 +95,8 @@ void PrefixCodesPage(Page& page, qreal top) {
                Plain(QStringLiteral("Г — ") + QString::fromLatin1(added.front()), QColor(0, 120, 0), true), 15);
     page.Write(board.left() + 10, board.top() + 124, Plain(QStringLiteral("кратчайшее"), ShadowColor), 12);
     page.Write(board.left() + 10, board.top() + 140, Plain(QStringLiteral("свободное"), ShadowColor), 12);
+    page.Describe(QStringLiteral("Код: А — 0, Б — 10, В — 110; Г — ") + QString::fromLatin1(added.front()) +
+                  QStringLiteral(" — кратчайшее свободное слово."));
     TreeMarks marks;
     marks.newRows = {3};
     DrawCodeTree(page.painter(), engine::BuildCodeTree(shown), shown,
@@ -109,6 +110,14 @@ void PrefixCodesPage(Page& page, qreal top) {
                        kText);
     const qreal height = DrawCuts(page.painter(), {kLeft + 4, y + 6}, 20, bits, decoding.readings.front(),
                                   decoding.readings.front().size(), shown);
+    QStringList cuts;
+    QString read;
+    for (const engine::Cut& cut : decoding.readings.front()) {
+        const engine::CodeEntry& entry = shown[cut.row];
+        cuts << QString::fromLatin1(entry.word) + QStringLiteral(" — ") + SymbolText(entry.symbol);
+        read += SymbolText(entry.symbol);
+    }
+    page.Describe(cuts.join(QStringLiteral(", ")) + QStringLiteral(": «") + read + QStringLiteral("»."));
     y += height + 8;
     // A code that breaks the condition reads one string in two ways.
     const engine::PrefixCode broken = engine::ReadCode("А 0, Б 01, В 1");

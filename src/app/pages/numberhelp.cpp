@@ -41,7 +41,7 @@ void PositionalSystemsPage(Page& page, qreal top) {
                    Qt::AlignHCenter);
         page.Write(nameLeft, baseline, Plain(names[index], HeadingColor, true), kText);
         page.Write(digitsLeft, baseline, Plain(DigitsOfBase(index).join(QLatin1Char(' ')), clBlue, true), kDigits);
-        page.Describe(QStringLiteral("%1 — %2, цифры: %3.")
+        page.Describe(QStringLiteral("%1\u00A0— %2 система, цифры: %3.")
                           .arg(Number(engine::BaseOfIndex(index)), names[index],
                                DigitsOfBase(index).join(QStringLiteral(", "))));
         baseline += rowPitch;

@@ -10,6 +10,7 @@
 #include "engine/columns.h"
 #include "engine/groups.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace app::artwork {
@@ -29,6 +30,7 @@ qreal OnBoard(Page& page, const Working& working, QPointF at) {
     const QSizeF room = working.size();
     page.Board(QRectF(at, room + QSizeF(8, 8)));
     working.Draw(page, at + QPointF(4 + Working::kMargin / 2, 4 + Working::kMargin / 2));
+    page.Describe(working.text);
     return at.y() + room.height() + 8;
 }
 
@@ -76,7 +78,7 @@ void BinaryProductPage(Page& page, qreal top) {
     const Working product = ProductWorkingOf(engine::MultiplyInColumns("1011", "101", 2));
     const Working quotient = QuotientWorkingOf(engine::DivideInColumns("101101", "11", 2));
     OnBoard(page, product, {kLeft - 4, y + 6});
-    OnBoard(page, quotient, {page.width() - quotient.size().width() - 18, y + 6});
+    OnBoard(page, quotient, {std::max(kLeft + product.size().width() + 16, page.width() - quotient.size().width() - 18), y + 6});
 }
 
 } // namespace app::artwork

@@ -325,10 +325,20 @@ QString GroupNoun(int width) { return width == 3 ? QStringLiteral("триады"
 
 // A row of groups with each group's digit above or under it; returns the
 // bottom. `bitsFirst`: the bits above, the digits under them.
-qreal DrawGroups(Working& w, qreal top, const engine::BitGroups& groups, bool bitsFirst, int groupBase) {
+// The widest a row of groups is drawn before its fraction goes under its
+// whole part, so that 32 bits each side fit the windows without scrolling.
+constexpr qreal kWrapWidth = 640;
+
+qreal DrawGroups(Working& w, qreal top, const engine::BitGroups& groups, bool bitsFirst) {
     const qreal groupWidth = kBitPitch * groups.width;
-    const qreal bitsBaseline = top + (bitsFirst ? 0 : kRow) + Ascent(kBitSize) + 2;
-    const qreal digitsBaseline = top + (bitsFirst ? kRow : 0) + Ascent(kDigitSize) + 2;
+    const auto rowWidth = [&](std::size_t count) { return static_cast<qreal>(count) * (groupWidth + kGroupGap); };
+    const bool wrap = rowWidth(groups.whole.size() + groups.fraction.size()) + kCommaGap > kWrapWidth;
+    qreal bitsBaseline = 0, digitsBaseline = 0;
+    const auto rowAt = [&](qreal rowTop) {
+        bitsBaseline = rowTop + (bitsFirst ? 0 : kRow) + Ascent(kBitSize) + 2;
+        digitsBaseline = rowTop + (bitsFirst ? kRow : 0) + Ascent(kDigitSize) + 2;
+    };
+    rowAt(top);
     qreal x = 4;
     const auto one = [&](const engine::BitGroup& g, bool fractionPart) {
         w.Frame(QRectF(x - 2, bitsBaseline - Ascent(kBitSize) - 2, groupWidth + 4, Ascent(kBitSize) + 7), ShadowColor);
@@ -342,15 +352,21 @@ qreal DrawGroups(Working& w, qreal top, const engine::BitGroups& groups, bool bi
         x += groupWidth + kGroupGap;
     };
     for (const engine::BitGroup& g : groups.whole) one(g, false);
+    qreal bottom = top + 2 * kRow + 6;
     if (!groups.fraction.empty()) {
         x -= kGroupGap;
         w.Write(x + 4, bitsBaseline, QStringLiteral(","), kBitSize, clBlue, true, Qt::AlignHCenter);
         w.Write(x + 4, digitsBaseline, QStringLiteral(","), kDigitSize, clRed, true, Qt::AlignHCenter);
         x += kCommaGap;
+        if (wrap) {
+            // The fraction under the whole part, from the left again.
+            rowAt(bottom + 4);
+            bottom += 2 * kRow + 10;
+            x = 4 + kCommaGap;
+        }
         for (const engine::BitGroup& g : groups.fraction) one(g, true);
     }
-    (void)groupBase;
-    return top + 2 * kRow + 6;
+    return bottom;
 }
 
 QString GroupsSpoken(const engine::BitGroups& groups) {
@@ -396,10 +412,17 @@ Working GroupsWorkingOf(const engine::GroupConversion& c) {
         y += Ascent(kNoteSize);
         const QString left = Written(a), right = Written(b);
         const qreal lw = artwork::Width(WithBase(left, QString::number(a.base), InkColor), kNoteSize + 2);
+        const qreal equals = artwork::Width(Plain(QStringLiteral(" = "), InkColor, true), kNoteSize + 2);
+        const qreal rw = artwork::Width(WithBase(right, QString::number(b.base), InkColor), kNoteSize + 2);
         w.WriteBased(4, y, left, a.base, kNoteSize + 2, clBlue);
         w.Write(4 + lw, y, QStringLiteral(" = "), kNoteSize + 2, InkColor);
-        w.WriteBased(4 + lw + artwork::Width(Plain(QStringLiteral(" = "), InkColor, true), kNoteSize + 2), y, right, b.base,
-                     kNoteSize + 2, clRed);
+        // A long equation goes on on the next line.
+        if (4 + lw + equals + rw > kWrapWidth) {
+            y += Page::LineSpacing(kNoteSize + 2) + 2;
+            w.WriteBased(4 + equals, y, right, b.base, kNoteSize + 2, clRed);
+        } else {
+            w.WriteBased(4 + lw + equals, y, right, b.base, kNoteSize + 2, clRed);
+        }
         spoken << QStringLiteral("%1 = %2.").arg(Based(left, a.base), Based(right, b.base));
         y += 12;
     };
@@ -416,7 +439,7 @@ Working GroupsWorkingOf(const engine::GroupConversion& c) {
             heading(QStringLiteral("В %1: делим на %2 от запятой")
                         .arg(base == 8 ? QStringLiteral("восьмеричную") : QStringLiteral("шестнадцатеричную"))
                         .arg(GroupNoun(groups->width)));
-            y = DrawGroups(w, y, *groups, true, base);
+            y = DrawGroups(w, y, *groups, true);
             spoken << GroupsSpoken(*groups) + u'.';
             note(AddedZeros(*groups));
             result(c.binary, base == 8 ? c.octal : c.hexadecimal);
@@ -428,7 +451,7 @@ Working GroupsWorkingOf(const engine::GroupConversion& c) {
         const int otherBase = from == 8 ? 16 : 8;
         heading(QStringLiteral("В двоичную: каждую цифру заменяем её %1").arg(from == 8 ? QStringLiteral("триадой")
                                                                                          : QStringLiteral("тетрадой")));
-        y = DrawGroups(w, y, own, false, from);
+        y = DrawGroups(w, y, own, false);
         spoken << GroupsSpoken(own) + u'.';
         note(own.whole.front().added > 0 || (!own.fraction.empty() && own.fraction.back().added > 0)
                  ? QStringLiteral("Серые нули по краям в записи числа не пишут.")
@@ -438,7 +461,7 @@ Working GroupsWorkingOf(const engine::GroupConversion& c) {
         heading(QStringLiteral("Из двоичной в %1: делим на %2 от запятой")
                     .arg(otherBase == 8 ? QStringLiteral("восьмеричную") : QStringLiteral("шестнадцатеричную"))
                     .arg(GroupNoun(other.width)));
-        y = DrawGroups(w, y, other, true, otherBase);
+        y = DrawGroups(w, y, other, true);
         spoken << GroupsSpoken(other) + u'.';
         note(AddedZeros(other));
         result(c.binary, from == 8 ? c.hexadecimal : c.octal);
@@ -478,8 +501,18 @@ Working GroupTableOf(const engine::GroupConversion& c) {
     for (const char d : triads) usedText << QStringLiteral("%1 — %2").arg(QLatin1Char(d)).arg(Q(engine::GroupOfDigit(ValueOf(QLatin1Char(d)), 3)));
     QStringList usedTetrads;
     for (const char d : tetrads) usedTetrads << QStringLiteral("%1 — %2").arg(QLatin1Char(d)).arg(Q(engine::GroupOfDigit(ValueOf(QLatin1Char(d)), 4)));
-    w.text = QStringLiteral("Таблица триад и тетрад. В этом числе триады: %1; тетрады: %2.")
-                 .arg(usedText.join(QStringLiteral(", ")), usedTetrads.join(QStringLiteral(", ")));
+    // The whole table, as it stands, and then the rows this number uses.
+    QStringList rows[2];
+    for (int width = 3; width <= 4; ++width) {
+        for (int v = 0; v < (1 << width); ++v)
+            rows[width - 3] << QStringLiteral("%1 — %2")
+                                   .arg(QLatin1Char("0123456789ABCDEF"[v]))
+                                   .arg(Q(engine::GroupOfDigit(v, width)));
+    }
+    w.text = QStringLiteral("Таблица триад и тетрад. Триады: %1. Тетрады: %2. В этом числе триады: %3; "
+                            "тетрады: %4.")
+                 .arg(rows[0].join(QStringLiteral(", ")), rows[1].join(QStringLiteral(", ")),
+                      usedText.join(QStringLiteral(", ")), usedTetrads.join(QStringLiteral(", ")));
     return w;
 }
 
@@ -577,7 +610,15 @@ Working DifferenceWorkingOf(const engine::ColumnDifference& d) {
         const int b = k < static_cast<int>(d.bottom.size()) ? ValueOf(QLatin1Char(d.bottom[d.bottom.size() - 1 - K])) : 0;
         const int a = ValueOf(QLatin1Char(d.top[d.top.size() - 1 - K]));
         QString line = QStringLiteral("Разряд %1: ").arg(k);
-        if (d.lent[K]) {
+        if (d.lent[K] && d.taken[K] > a) {
+            // A zero borrowed through: it takes the base from the place above
+            // and gives one of it on to the place below.
+            line += QStringLiteral("занимаем единицу старшего разряда, %1 становится %2%3 (%4 в десятичной), "
+                                   "одну единицу отдаём младшему разряду, остаётся %5; ")
+                        .arg(Digit(a), InBase(a + d.base, d.base), Sub(d.base))
+                        .arg(a + d.base)
+                        .arg(d.minuend[K]);
+        } else if (d.lent[K]) {
             line += QStringLiteral("занимаем единицу старшего разряда, %1 становится %2%3 (%4 в десятичной); ")
                         .arg(Digit(a - d.taken[K]), InBase(d.minuend[K], d.base), Sub(d.base))
                         .arg(d.minuend[K]);
@@ -677,13 +718,14 @@ Working QuotientWorkingOf(const engine::ColumnQuotient& q) {
     }
     y += kRow;
     WriteDigits(w, rightOf(q.dividend.size() - 1), y, Q(q.remainder), clRed);
-    const QString checkLine = QStringLiteral("Частное %1, остаток %2. Проверка: %3 : %4 = %5, остаток %6 (в десятичной)")
-                                  .arg(Based(Q(q.quotient), q.base), Based(Q(q.remainder), q.base),
-                                       Decimal(q.dividend, q.base), Decimal(q.divisor, q.base),
+    const QString resultLine = QStringLiteral("Частное %1, остаток %2.").arg(Based(Q(q.quotient), q.base), Based(Q(q.remainder), q.base));
+    const QString checkLine = QStringLiteral("Проверка: %1 : %2 = %3, остаток %4 (в десятичной)")
+                                  .arg(Decimal(q.dividend, q.base), Decimal(q.divisor, q.base),
                                        Decimal(q.quotient, q.base), Decimal(q.remainder, q.base));
     w.Reach(bar + cornerWidth, 0);
-    WriteCheck(w, y + kRow + 2, checkLine);
-    spoken << checkLine + u'.';
+    WriteCheck(w, y + kRow + 2, resultLine);
+    WriteCheck(w, y + kRow + 2 + Page::LineSpacing(kNoteSize), checkLine);
+    spoken << resultLine << checkLine + u'.';
     w.text = spoken.join(u'\n');
     return w;
 }

@@ -108,25 +108,29 @@ qreal Width(const Line& line, int size) {
 qreal Ascent(int size) { return QFontMetricsF(Font(size)).ascent(); }
 
 QString PlainText(const Line& line) {
-    // The letters of the pages' formulas have Unicode forms too.
-    static const QString kNormal = QStringLiteral("0123456789+−nk");
-    static const QString kSubscript = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋ₙₖ");
-    static const QString kSuperscript = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻ⁿᵏ");
+    // Digits, signs and most of the letters of formulas have Unicode forms.
+    static const QString kNormal = QStringLiteral("0123456789+−=()");
+    static const QString kSubscript = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎");
+    static const QString kSuperscript = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾");
+    static const QString kSubLetters = QStringLiteral("aehijklmnoprstuvx");
+    static const QString kSubLetterForms = QStringLiteral("ₐₑₕᵢⱼₖₗₘₙₒₚᵣₛₜᵤᵥₓ");
+    static const QString kSuperLetters = QStringLiteral("abcdefghijklmnoprstuvwxyzABDEGHIJKLMNOPRTUVW");
+    static const QString kSuperLetterForms = QStringLiteral("ᵃᵇᶜᵈᵉᶠᵍʰⁱʲᵏˡᵐⁿᵒᵖʳˢᵗᵘᵛʷˣʸᶻᴬᴮᴰᴱᴳᴴᴵᴶᴷᴸᴹᴺᴼᴾᴿᵀᵁⱽᵂ");
     QString plain;
     for (const Fragment& f : line) {
         if (f.script == Script::Normal) {
             plain += f.text;
             continue;
         }
-        const QString& forms = f.script == Script::Sub ? kSubscript : kSuperscript;
+        const bool sub = f.script == Script::Sub;
         for (const QChar ch : f.text) {
-            const qsizetype at = kNormal.indexOf(ch);
-            // The powers of two of the volume formulas (2ᵇ levels, 2ⁱ
-            // colours): letters that have a superscript form only.
-            if (at < 0 && f.script == Script::Super && (ch == u'b' || ch == u'i'))
-                plain += ch == u'b' ? QChar(0x1D47) : QChar(0x2071);
-            else
-                plain += at < 0 ? ch : forms[at];
+            if (const qsizetype at = kNormal.indexOf(ch); at >= 0) {
+                plain += (sub ? kSubscript : kSuperscript)[at];
+            } else if (const qsizetype letter = (sub ? kSubLetters : kSuperLetters).indexOf(ch); letter >= 0) {
+                plain += (sub ? kSubLetterForms : kSuperLetterForms)[letter];
+            } else {
+                plain += ch;
+            }
         }
     }
     return plain;
@@ -145,6 +149,7 @@ Page::Page(QPainter& painter, QSize size) : painter_(painter), size_(size) {
 }
 
 void Page::Write(qreal x, qreal baseline, const Line& line, int size, Qt::Alignment align) {
+    written_.append(PlainText(line));
     if (align & Qt::AlignHCenter) x -= Width(line, size) / 2;
     else if (align & Qt::AlignRight) x -= Width(line, size);
     for (const Fragment& f : line) {

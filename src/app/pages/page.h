@@ -65,7 +65,7 @@ qreal Ascent(int size);
 
 // A line as the plain text a screen reader reads: the digits, signs and
 // formula letters of its subscripts and superscripts in their Unicode forms
-// (101101₂, 2⁵, aₖ), other characters as they are.
+// (101101₂, 2⁵, aₖ, 2ⁱ), other characters as they are.
 QString PlainText(const Line& line);
 
 // The program's texts, and numbers, for a page.
@@ -116,11 +116,15 @@ public:
     // drawings show (a board, a table, a ladder).
     void Describe(const QString& text);
     QString Description() const { return description_.join(QLatin1Char('\n')); }
+    // Everything written on the page, a piece a Write, as plain text: what
+    // its description has to cover.
+    const QStringList& Written() const { return written_; }
 
 private:
     QPainter& painter_;
     QSize size_;
     QStringList description_;
+    QStringList written_;
 };
 
 // A page of `size` drawn by `draw` into a picture on the paper, for a screen

@@ -83,8 +83,10 @@ void SoundPage(Page& page, qreal top) {
                    12, Qt::AlignHCenter);
     }
     page.Write(plot.left() - 6, plot.bottom() + 24, Plain(QStringLiteral("коды:"), InkColor), 11, Qt::AlignRight);
-    page.Describe(QStringLiteral("Рисунок: синусоида, 8 отсчётов за период, 3 бита, 8 уровней от 000 до 111. "
-                                 "Коды отсчётов: ") +
+    QStringList levels;
+    for (int level = 0; level < quantizer.Levels(); ++level) levels << QString::fromStdString(quantizer.Code(level));
+    page.Describe(QStringLiteral("Рисунок: синусоида, 8 отсчётов за период, 3 бита, 8 уровней: ") +
+                  levels.join(QStringLiteral(", ")) + QStringLiteral(". Коды отсчётов: ") +
                   codes.join(QStringLiteral(", ")) + u'.');
     y = board.bottom() + 8;
 

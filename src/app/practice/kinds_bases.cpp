@@ -230,13 +230,13 @@ void DrawProduct(Page& page, const Task& task) { DrawFitted(page, ColumnWorking(
 QString ProductSpoken(const Task& task) { return ColumnWorking(task, '*').text; }
 
 const KindText kRows[] = {
-    {p::kGroupsConversion, "Перевод между системами 2, 8, 16", GroupsTask, InTarget, DrawGroups, GroupsSpoken},
-    {p::kLargestOfBases, "Наибольшее и наименьшее из чисел в разных системах", LargestTask, LargestAnswer, DrawLargest,
+    {p::kGroupsConversion, "Перевод группами битов", GroupsTask, InTarget, DrawGroups, GroupsSpoken},
+    {p::kLargestOfBases, "Наибольшее и наименьшее", LargestTask, LargestAnswer, DrawLargest,
      LargestSpoken},
-    {p::kCountOfOnes, "Единицы и нули в двоичной записи", OnesTask, OnesAnswer, DrawOnes, OnesSpoken},
-    {p::kExpressionOfBases, "Выражение с числами в разных системах", ExpressionTask, InTarget, DrawExpression,
+    {p::kCountOfOnes, "Единицы и нули в записи", OnesTask, OnesAnswer, DrawOnes, OnesSpoken},
+    {p::kExpressionOfBases, "Выражение в разных системах", ExpressionTask, InTarget, DrawExpression,
      ExpressionSpoken},
-    {p::kBaseArithmetic, "Сложение, вычитание и умножение в системах 8 и 16", ColumnsTask, InTarget, DrawColumnsTask,
+    {p::kBaseArithmetic, "Действия в системах 8 и 16", ColumnsTask, InTarget, DrawColumnsTask,
      ColumnsSpoken},
     {p::kBinaryProduct, "Умножение двоичных чисел", ProductTask, InTarget, DrawProduct, ProductSpoken},
 };

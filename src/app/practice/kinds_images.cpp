@@ -101,7 +101,9 @@ QStringList VolumeLines(const Task& task) {
     const int i = img::BitsPerPixel(static_cast<std::uint64_t>(t.colours));
     const std::uint64_t bits = img::VolumeBits(w, h, i);
     QStringList lines;
-    lines << QStringLiteral("Дано: *K* = %1 × %2 пикселей, *N* = %3.").arg(t.width).arg(t.height).arg(Colours(static_cast<std::uint64_t>(t.colours)));
+    lines << QStringLiteral("Дано: *K* = %1 × %2, *N* = %3.")
+                 .arg(t.width)
+                 .arg(Pixels(static_cast<std::uint64_t>(t.height)), Colours(static_cast<std::uint64_t>(t.colours)));
     lines << DepthLine(static_cast<std::uint64_t>(t.colours));
     lines << QStringLiteral("*I* = *K* · *i* = %1 · %2 · %3 = %4.").arg(N(w), N(h)).arg(i).arg(app::Bits(bits));
     if (t.unit == ImageUnit::Kilobytes && IsPower(w) && IsPower(h) && IsPower(static_cast<std::uint64_t>(i))) {
@@ -369,6 +371,33 @@ template <QStringList (*Lines)(const Task&)>
 void Draw(Page& page, const Task& task) {
     DrawLines(page, Lines(task));
 }
+
+// The picture's lines, and the picture itself at the foot of the board:
+// its 16 pixels in their colours, each with its code.
+void DrawPicture(Page& page, const Task& task) {
+    DrawLines(page, PictureLines(task));
+    const PictureCodeTask t = PictureCodeOf(task);
+    const img::Palette palette = img::StandardPalette(t.colours);
+    const int bits = t.colours == 2 ? 1 : 2;
+    constexpr qreal kCell = 34;
+    const qreal left = (page.width() - 4 * kCell) / 2;
+    const qreal top = page.height() - 4 * kCell - 14;
+    page.Rule(left - 1, top - 1, 4 * kCell + 2, 4 * kCell + 2, InkColor);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const int v = t.pixels[static_cast<std::size_t>(y * 4 + x)];
+            const img::Rgb c = palette[static_cast<std::size_t>(v)];
+            const qreal cx = left + x * kCell;
+            const qreal cy = top + y * kCell;
+            page.Rule(cx + 1, cy + 1, kCell - 2, kCell - 2, QColor(c.r, c.g, c.b));
+            QString code;
+            for (int b = bits - 1; b >= 0; --b) code += QLatin1Char((v >> b) & 1 ? '1' : '0');
+            const bool dark = c.r + c.g + c.b < 384;
+            page.Write(cx + kCell / 2, cy + kCell / 2 + Ascent(12) / 2, Plain(code, dark ? Qt::white : InkColor), 12,
+                       Qt::AlignHCenter);
+        }
+    }
+}
 template <QStringList (*Lines)(const Task&)>
 QString Speak(const Task& task) {
     return Spoken(Lines(task));
@@ -382,7 +411,7 @@ const KindText kRows[] = {
     {kImageColoursOfVolumes, "Число цветов по двум объёмам", Spaced<TwoVolumesTask>, Spaced<MostAnswer>,
      Draw<TwoVolumesLines>, Speak<TwoVolumesLines>},
     {kColourCode, "Код цвета RRGGBB", Spaced<ColourTask>, Spaced<ColourAnswer>, Draw<ColourLines>, Speak<ColourLines>},
-    {kPictureCode, "Код рисунка 4 на 4", Spaced<PictureTask>, Spaced<PictureAnswer>, Draw<PictureLines>,
+    {kPictureCode, "Код рисунка 4 на 4", Spaced<PictureTask>, Spaced<PictureAnswer>, DrawPicture,
      Speak<PictureLines>},
 };
 

@@ -211,7 +211,7 @@ QString ArithmeticSpoken(const Task& task) {
 const KindText kRows[] = {
     {engine::practice::kToDecimal, "Перевод в десятичную систему", ToDecimalTask, ToDecimalAnswer, DrawToDecimal,
      ToDecimalSpoken},
-    {engine::practice::kFromDecimal, "Перевод из десятичной системы", FromDecimalTask, InTarget, DrawFromDecimal,
+    {engine::practice::kFromDecimal, "Перевод целых чисел", FromDecimalTask, InTarget, DrawFromDecimal,
      FromDecimalSpoken},
     {engine::practice::kFraction, "Перевод дробей", FractionTask, InTarget, DrawFraction, FractionSpoken},
     {engine::practice::kBinaryArithmetic, "Сложение и вычитание двоичных чисел", ArithmeticTask, InTarget,

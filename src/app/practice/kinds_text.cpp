@@ -15,7 +15,9 @@ namespace app::practice {
 namespace {
 
 using namespace artwork;
+using engine::practice::AnswerOf;
 using engine::practice::AsksCharacter;
+using engine::practice::BitsOf;
 using engine::practice::BitsPerCharacter;
 using engine::practice::CharacterOf;
 using engine::practice::CharactersOf;
@@ -79,9 +81,7 @@ void DrawCode(Page& page, const Task& task) {
 }
 
 QString CodeSpoken(const Task& task) {
-    return QStringLiteral("В таблице %1 символ %2 имеет код %3.")
-        .arg(TableName(task), CharacterNamed(CharacterOf(task)))
-        .arg(CodeOf(task));
+    return QStringLiteral("В таблице %1 код %2 — %3.").arg(TableName(task)).arg(CodeOf(task)).arg(CharacterNamed(CharacterOf(task)));
 }
 
 // --- Text volume ----------------------------------------------------------------
@@ -99,8 +99,7 @@ QString VolumeTask(const Task& task) {
 }
 
 QString VolumeAnswer(const Task& task) {
-    const int value = FromChars(task.answer).toInt();
-    return UnitOf(task) == Unit::Bits ? Bits(value) : Octets(value);
+    return UnitOf(task) == Unit::Bits ? Bits(AnswerOf(task)) : Octets(AnswerOf(task));
 }
 
 void DrawVolume(Page& page, const Task& task) {
@@ -113,7 +112,7 @@ void DrawVolume(Page& page, const Task& task) {
                                   u"число символов, а *i*\u00A0— число бит, которыми кодируется один символ."),
                              kNoteSize);
     const int perCharacter = BitsPerCharacter(task);
-    const int bits = CharactersOf(task) * perCharacter;
+    const int bits = BitsOf(task);
     y = page.Paragraph(left, y + 8, width,
                        Plain(QStringLiteral("В кодировке ") + EncodingName(task) +
                                  QStringLiteral(" каждый символ занимает ") + Octets(perCharacter / 8) +
@@ -133,7 +132,7 @@ void DrawVolume(Page& page, const Task& task) {
 }
 
 QString VolumeSpoken(const Task& task) {
-    const int bits = CharactersOf(task) * BitsPerCharacter(task);
+    const int bits = BitsOf(task);
     return QStringLiteral("I = %1 · %2 = %3 = %4")
         .arg(CharactersOf(task))
         .arg(BitsPerCharacter(task))

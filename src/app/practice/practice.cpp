@@ -54,8 +54,17 @@ QString LookAlikeNote(const Task& task, const QString& typed) {
         shown.remove(quote);
     const char16_t was = shown.isEmpty() ? u'?' : shown.front().unicode();
     const char16_t meant = task.answer.empty() ? u'?' : task.answer.front();
-    return QStringLiteral("Это %1 «%2», а нужна %3 «%4».")
-        .arg(AlphabetName(was), QString(QChar(was)), AlphabetName(meant), QString(QChar(meant)));
+    const auto alphabet = [](char16_t ch) {
+        switch (engine::practice::AlphabetOf(ch)) {
+        case engine::practice::Alphabet::Russian: return QStringLiteral("русская");
+        case engine::practice::Alphabet::Latin: return QStringLiteral("латинская");
+        case engine::practice::Alphabet::Digit: return QStringLiteral("цифра");
+        case engine::practice::Alphabet::Other: break;
+        }
+        return QStringLiteral("символ");
+    };
+    return QStringLiteral("Это %1 %2, а нужна %3 %4.")
+        .arg(alphabet(was), QString(QChar(was)), alphabet(meant), QString(QChar(meant)));
 }
 
 QImage SolutionPicture(const Task& task, qreal scale) {

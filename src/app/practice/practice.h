@@ -31,7 +31,7 @@ QString AnswerMarkup(const Task& task);
 QString AnswerTakes(const Task& task);
 
 // The verdict's note for a character that only looks like the right one,
-// in the markup: "Это латинская буква «H», а нужна русская буква «Н»."
+// in the markup: "Это латинская H, а нужна русская Н."
 QString LookAlikeNote(const Task& task, const QString& typed);
 
 // The worked solution of the task, drawn onto a page of kSolutionSize.

@@ -38,6 +38,10 @@ namespace app {
 
 namespace {
 
+// A text shown of at least this many characters has the document's store
+// grown as it is set.
+constexpr qsizetype kGrownAtOnce = qsizetype{1} << 20;
+
 // A change is told to a screen reader with at most this much of what went
 // and of what came: the start of a text of megabytes tells it what changed,
 // and the reader reads on through the text itself.
@@ -167,7 +171,7 @@ void Memo::SetText(std::u16string&& chars) {
     if (scan.end != std::u16string::npos && nulEndsText_) chars.resize(scan.end);
     CheckMemoCapacity(chars.size());
     std::vector<DisplayBlock> blocks;
-    const QString shown = RenderBlocks(chars, 0, false, blocks, !OneLine());
+    QString shown = RenderBlocks(chars, 0, false, blocks, !OneLine());
     std::u16string text(std::move(chars));
     const QString was = HeadOf(0, text_.size());
     {
@@ -182,6 +186,20 @@ void Memo::SetText(std::u16string&& chars) {
     pairsKnown_ = !scan.surrogates;
     blocks_.Assign(std::move(blocks), text_.size());
     shownLength_ = static_cast<int>(shown.size());
+    // The document has its own copy now.
+    shown = QString();
+    if (shownLength_ >= kGrownAtOnce) {
+        // The document's first edit after a text of megabytes is set may grow
+        // its own store of the text, copied into memory the system has yet to
+        // hand over: tens of milliseconds. An edit undone here, as the text
+        // is set, takes that cost, and the first key typed costs what any
+        // other does.
+        const Rendering own(rendering_);
+        QTextCursor edit(document());
+        edit.setPosition(shownLength_ / 2);
+        edit.insertText(QStringLiteral(" "));
+        edit.deletePreviousChar();
+    }
     pending_.reset();
     history_.Clear();
     TellChanged(0, was, text_.size());
@@ -433,7 +451,9 @@ void Memo::DocumentChanged(int position, int removed, int added) {
         fresh.push_back({from + after, false});
     }
     fresh.back().hardBreak = hardAfter;
-    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + chars.size());
+    // A one-line memo breaks no block at a line break: shown anew, on its line.
+    bool refold = !asShown || JoinsLineBreak(text_, from) || JoinsLineBreak(text_, from + chars.size()) ||
+                  (OneLine() && !breaks.empty());
     QTextBlock block = firstBlock;
     for (std::size_t k = 0; k < fresh.size() && block.isValid(); ++k, block = block.next())
         refold = refold || static_cast<std::size_t>(block.length() - 1) > kLongestBlock;
@@ -802,6 +822,8 @@ void Memo::insertFromMimeData(const QMimeData* source) {
         ReplaceSelection(chars, EditKind::Other);
     });
 }
+
+void Memo::TypeText(const QString& text) { ReplaceSelection(HeldChars(text, false, &kept_), EditKind::Typing); }
 
 // ---- Marked characters ----
 

@@ -124,6 +124,9 @@ public:
     void CutSelection();
     void PasteClipboard();
     void DeleteSelection();
+    // Types `text` over the selection as the keyboard does: the character
+    // set applied, one step of the history, the caret after it.
+    void TypeText(const QString& text);
 
 signals:
     // The text changed, by the user or by the program.

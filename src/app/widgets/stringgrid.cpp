@@ -98,6 +98,14 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
     if (row < rowCount()) item(row, column)->setText(text);
 }
 
+void StringGrid::SetColumnCount(int columns) {
+    const int before = columnCount();
+    setColumnCount(columns);
+    for (int column = before; column < columns; ++column) {
+        for (int row = 0; row < rowCount(); ++row) setItem(row, column, MakeItem(Cell(column, row)));
+    }
+}
+
 void StringGrid::SetRowCount(int rows) {
     const int before = rowCount();
     setRowCount(rows);

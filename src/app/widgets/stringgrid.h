@@ -53,6 +53,9 @@ public:
 
     int RowCount() const { return rowCount(); }
     void SetRowCount(int rows);
+    // Columns, as rows: a cell keeps its text while its column is beyond the
+    // count.
+    void SetColumnCount(int columns);
 
     void OnSelectCell(SelectCellHandler handler);
     // Typing in the grid does not search its texts.

@@ -844,6 +844,10 @@ private slots:
         ToldChanges::told().clear();
         memo->SetText(LongLine(1 << 20));
         QCOMPARE(ToldChanges::told(), QStringList{QStringLiteral("update 0: short -> ") + app::FromChars(LongLine(4096))});
+        // However the widget's store is made ready for it, the screen shows
+        // the text and the history starts empty.
+        VerifyScreenShowsText(*memo);
+        QVERIFY(!memo->CanUndo());
     }
 
     // A screen reader's edits are the memo's own: the character set, the
