@@ -3,6 +3,8 @@
 
 #include "app/text.h"
 
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -35,6 +37,18 @@ QString UnitName(engine::InfoUnit unit) {
 }
 
 QString FormatCount(std::uint64_t value) { return Grouped(QString::number(value)); }
+
+QString FormatDecimal(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    const double rounded = std::round(std::abs(value) * scale);
+    const auto whole = static_cast<unsigned long long>(std::floor(rounded / scale));
+    auto fraction = static_cast<unsigned long long>(rounded - static_cast<double>(whole) * scale);
+    QString text = (value < 0 && rounded > 0 ? QStringLiteral("-") : QString()) + FormatCount(whole);
+    if (fraction == 0 || places <= 0) return text;
+    QString digits = QString::number(fraction).rightJustified(places, QLatin1Char('0'));
+    while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+    return text + QLatin1Char(',') + digits;
+}
 
 QString FormatAmount(const engine::ExactAmount& amount) {
     QString text = Grouped(QString::fromLatin1(amount.whole));

@@ -19,6 +19,11 @@ QString UnitName(engine::InfoUnit unit);
 // The digits of a whole number, grouped by three with no-break spaces from
 // five digits on, as Russian texts write numbers: 1024, 12 288.
 QString FormatCount(std::uint64_t value);
+// A decimal with a comma and at most `places` digits after it, zeros at the
+// end dropped, the whole part grouped as FormatCount: 12.5 → "12,5",
+// 60.0 → "60", 10.0938 at 2 places → "10,09". For measured values (seconds,
+// a volume rounded for reading), not for exact amounts.
+QString FormatDecimal(double value, int places);
 // An exact amount with a decimal comma: "12 288", "1,5", "0,125".
 QString FormatAmount(const engine::ExactAmount& amount);
 // The unit's word after an amount, in the case the amount asks for: 1 бит,

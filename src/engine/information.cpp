@@ -70,6 +70,9 @@ ExactAmount FromScaled(Scaled value) {
 
 std::uint64_t BitsInUnit(InfoUnit unit) { return std::uint64_t{1} << BitsInUnitPower(unit); }
 
+double InUnit(double bits, InfoUnit unit) { return bits / static_cast<double>(BitsInUnit(unit)); }
+double InBits(double value, InfoUnit unit) { return value * static_cast<double>(BitsInUnit(unit)); }
+
 int BitsInUnitPower(InfoUnit unit) {
     switch (unit) {
     case InfoUnit::Bit: return 0;

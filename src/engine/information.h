@@ -26,6 +26,10 @@ inline constexpr std::array<InfoUnit, 5> kInfoUnits{InfoUnit::Bit, InfoUnit::Byt
 
 // 1, 8, 8 · 1024, 8 · 1024², 8 · 1024³.
 std::uint64_t BitsInUnit(InfoUnit unit);
+// A volume in bits as a number of `unit`, and back, for a volume counted
+// in floating point (a recording's f · b · k · t) that is to be rounded.
+double InUnit(double bits, InfoUnit unit);
+double InBits(double value, InfoUnit unit);
 // The power of two that BitsInUnit is: 0, 3, 13, 23, 33.
 int BitsInUnitPower(InfoUnit unit);
 // The bytes the same prefix means in SI (1000^k) and in IEC (1024^k) terms,

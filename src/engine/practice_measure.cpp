@@ -77,21 +77,28 @@ void MakeIdentifiers(Task& task, SplitMix64& random, const CharacterSet&) {
                      .bytesAll);
 }
 
+// Up to `letters` words of two to four bits for А, Б, ... drawn in at most
+// `attempts` draws, each kept when it clashes with no word before it.
+PrefixCode DrawPrefixCode(SplitMix64& random, int letters, int attempts) {
+    PrefixCode code;
+    for (int attempt = 0; attempt < attempts && static_cast<int>(code.size()) < letters; ++attempt) {
+        const int length = random.Between(2, 4);
+        std::string word;
+        for (int b = 0; b < length; ++b) word.push_back(random.Coin() ? '1' : '0');
+        bool clash = false;
+        for (const CodeEntry& e : code)
+            clash = clash || e.word.compare(0, word.size(), word) == 0 || word.compare(0, e.word.size(), e.word) == 0;
+        if (!clash) code.push_back({static_cast<char32_t>(U'А' + code.size()), word});
+    }
+    return code;
+}
+
 // A prefix-free code of four to six letters that leaves room: words of up
 // to four bits drawn at random, each kept when it clashes with none before.
 void MakeCompletion(Task& task, SplitMix64& random, const CharacterSet&) {
     for (;;) {
-        PrefixCode code;
         const int letters = random.Between(4, 6);
-        for (int attempt = 0; attempt < 40 && static_cast<int>(code.size()) < letters; ++attempt) {
-            const int length = random.Between(2, 4);
-            std::string word;
-            for (int b = 0; b < length; ++b) word.push_back(random.Coin() ? '1' : '0');
-            bool clash = false;
-            for (const CodeEntry& e : code)
-                clash = clash || e.word.compare(0, word.size(), word) == 0 || word.compare(0, e.word.size(), e.word) == 0;
-            if (!clash) code.push_back({static_cast<char32_t>(U'А' + code.size()), word});
-        }
+        const PrefixCode code = DrawPrefixCode(random, letters, 40);
         if (static_cast<int>(code.size()) < 3 || FreeBranches(code).empty()) continue;
         const int missing = random.Between(1, 2);
         std::string text;
@@ -140,16 +147,7 @@ std::string CodeLine(const PrefixCode& code) {
 // four bits, with a free branch left when `room` asks for one.
 PrefixCode RandomPrefixCode(SplitMix64& random, int letters, bool room) {
     for (;;) {
-        PrefixCode code;
-        for (int attempt = 0; attempt < 60 && static_cast<int>(code.size()) < letters; ++attempt) {
-            const int length = random.Between(2, 4);
-            std::string word;
-            for (int b = 0; b < length; ++b) word.push_back(random.Coin() ? '1' : '0');
-            bool clash = false;
-            for (const CodeEntry& e : code)
-                clash = clash || e.word.compare(0, word.size(), word) == 0 || word.compare(0, e.word.size(), e.word) == 0;
-            if (!clash) code.push_back({static_cast<char32_t>(U'А' + code.size()), word});
-        }
+        const PrefixCode code = DrawPrefixCode(random, letters, 60);
         if (static_cast<int>(code.size()) == letters && (!room || !FreeBranches(code).empty())) return code;
     }
 }

@@ -12,7 +12,7 @@ namespace engine::practice {
 
 namespace {
 
-using engine::sound::Unit;
+using Unit = engine::InfoUnit;
 
 constexpr int kRates[] = {8000, 11025, 16000, 22050, 32000, 44100, 48000};
 
@@ -129,7 +129,7 @@ Recording RecordingOf(const Task& task) {
 Unit AskedUnit(const Task& task) { return UnitAt(task.values.at(6)); }
 
 double ExactVolume(const Task& task) {
-    return static_cast<double>(RecordingOf(task).Bits()) / static_cast<double>(engine::sound::BitsIn(AskedUnit(task)));
+    return engine::InUnit(static_cast<double>(RecordingOf(task).Bits()), AskedUnit(task));
 }
 
 Factor AskedFactor(const Task& task) { return static_cast<Factor>(task.values.at(6)); }

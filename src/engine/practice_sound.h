@@ -6,6 +6,7 @@
 // their tasks hold beyond the common fields is read here, so the windows
 // never index `values`.
 
+#include "engine/information.h"
 #include "engine/practice.h"
 #include "engine/sound.h"
 
@@ -39,7 +40,7 @@ Recording RecordingOf(const Task& task);
 
 // sound-volume: the unit asked (Kilobyte or Megabyte), and the exact volume
 // in it, which the answer rounds to the nearest whole number.
-engine::sound::Unit AskedUnit(const Task& task);
+engine::InfoUnit AskedUnit(const Task& task);
 double ExactVolume(const Task& task);
 
 // sound-factor: the factor asked, and the volume given, a whole number in
@@ -47,7 +48,7 @@ double ExactVolume(const Task& task);
 enum class Factor { Seconds, Depth, Rate };
 Factor AskedFactor(const Task& task);
 std::uint64_t GivenVolume(const Task& task);
-engine::sound::Unit GivenUnit(const Task& task);
+engine::InfoUnit GivenUnit(const Task& task);
 
 // sound-remake: a mono recording of OldVolume Мбайт made again in stereo
 // with the depth `DepthTimes` times greater and the rate `RateTimes` times

@@ -133,7 +133,11 @@ std::string ReadBitString(std::string_view typed) {
         const char c = typed[k];
         if (c == '0' || c == '1')
             bits.push_back(c);
-        else if (!IsSpace(c))
+        else if (c == '\n' || IsSpace(c))
+            continue; // a string pasted from a task brings its line ends
+        else if (typed.substr(k, 2) == "\xC2\xA0")
+            ++k; // and no-break spaces between its groups
+        else
             throw BitsError(std::string(typed), k, kNoRow);
         if (bits.size() > kMaxStringBits)
             throw CodeLimitError(CodeLimitError::Limit::StringBits, bits.size(), kMaxStringBits);

@@ -92,7 +92,8 @@ void CheckCode(const PrefixCode& code);
 // Throws BitsError (row npos) and CodeLimitError for a bit string; an empty
 // string is a string of no bits.
 void CheckBitString(std::string_view bits);
-// The bits of a string as typed: 0s and 1s with spaces between them skipped.
+// The bits of a string as typed or pasted: 0s and 1s with spaces, no-break
+// spaces, tabs and line ends between them skipped.
 // Throws as CheckBitString.
 std::string ReadBitString(std::string_view typed);
 

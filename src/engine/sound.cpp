@@ -127,19 +127,6 @@ Signal Quantize(const Signal& signal, int bits) {
     return out;
 }
 
-std::uint64_t BitsIn(Unit unit) {
-    switch (unit) {
-    case Unit::Bit: return 1;
-    case Unit::Byte: return 8;
-    case Unit::Kilobyte: return 8 * 1024;
-    case Unit::Megabyte: return 8 * 1024 * 1024;
-    }
-    throw std::invalid_argument("unknown unit");
-}
-
-double InUnit(double bits, Unit unit) { return bits / static_cast<double>(BitsIn(unit)); }
-double InBits(double value, Unit unit) { return value * static_cast<double>(BitsIn(unit)); }
-
 double VolumeBits(double rate, double bits, double channels, double seconds) {
     return rate * bits * channels * seconds;
 }

@@ -91,16 +91,6 @@ private:
 // Each sample replaced by the value of its level.
 Signal Quantize(const Signal& signal, int bits);
 
-// Units of volume as a school counts them: 1 байт = 8 бит, 1 Кбайт = 1024
-// байт, 1 Мбайт = 1024 Кбайт.
-enum class Unit { Bit, Byte, Kilobyte, Megabyte };
-
-// How many bits one of the unit holds: 1, 8, 8192, 8388608.
-std::uint64_t BitsIn(Unit unit);
-// A volume in bits expressed in `unit`, and back.
-double InUnit(double bits, Unit unit);
-double InBits(double value, Unit unit);
-
 // I = f · b · k · t in bits: `rate` frames a second, `bits` a sample,
 // `channels`, `seconds`.
 double VolumeBits(double rate, double bits, double channels, double seconds);

@@ -7,6 +7,7 @@
 #include "app/sound/picture.h"
 #include "app/sound/soundkit.h"
 #include "app/sound/volume.h"
+#include "app/units.h"
 #include "app/text.h"
 #include "app/widgets/access.h"
 #include "app/widgets/controls.h"
@@ -44,9 +45,13 @@ constexpr int kTableRows = 400;
 
 bool IsDigit(char key) { return key >= '0' && key <= '9'; }
 
-// The number in a field, or nothing for a text that is none.
+// The number in a field, or nothing for a text that is none. Spaces are
+// dropped wherever they are: a value pasted from a task is grouped
+// ("44 100", with no-break spaces too) and may bring its line end.
 bool ReadNumber(const QLineEdit* field, double& value) {
-    QString text = field->text().trimmed();
+    QString text;
+    for (const QChar c : field->text())
+        if (!c.isSpace()) text += c;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     value = text.toDouble(&ok);
@@ -54,7 +59,7 @@ bool ReadNumber(const QLineEdit* field, double& value) {
 }
 
 QString SecondsText(double seconds) {
-    if (seconds < 60) return app::sound::Decimal(seconds, 2) + QStringLiteral(" с");
+    if (seconds < 60) return app::FormatDecimal(seconds, 2) + QStringLiteral(" с");
     const auto whole = static_cast<unsigned long long>(std::lround(seconds));
     return QStringLiteral("%1 мин %2 с").arg(whole / 60).arg(whole % 60);
 }
@@ -105,10 +110,13 @@ TForm18::TForm18()
     Edit3 = app::MakeEdit(Panel1, "Edit3", {506, 71, 30, 22}, 2);
     UpDown1 = new app::UpDown(Panel1, "UpDown1", {536, 71, 16, 22}, Edit3, engine::sound::kMinDepth,
                               engine::sound::kMaxDepth, 3);
-    RadioGroup2 = new app::RadioGroup(Panel1, "RadioGroup2", {572, 62, 190, 38}, QStringLiteral("Каналы"),
+    RadioGroup2 = new app::RadioGroup(Panel1, "RadioGroup2", {572, 60, 190, 44}, QStringLiteral("Каналы"),
                                       {QStringLiteral("моно"), QStringLiteral("стерео")}, 0);
-    // Side by side, each within its half.
-    for (int i = 0; i < 2; ++i) RadioGroup2->Button(i)->setGeometry(10 + 90 * i, 15, 80, 17);
+    // Side by side, each within its half and inside the frame, under its
+    // caption (the frame's room starts below the caption's line).
+    const QRect room = RadioGroup2->contentsRect();
+    for (int i = 0; i < 2; ++i)
+        RadioGroup2->Button(i)->setGeometry(room.left() + 6 + 90 * i, room.top() + (room.height() - 17) / 2, 80, 17);
     Label6 = app::MakeLabel(Panel1, "Label6", {8, 106}, QString(), app::Font(13, true));
     Label6->setFixedWidth(kWidth - 16);
     app::SetFontColor(Label6, app::clBlue);
@@ -305,8 +313,8 @@ void TForm18::StretchChanged() {
     const long long shown = Image1->SamplesShown();
     app::SetAccessibleName(
         Image1, QStringLiteral("Рисунок: сигнал и его отсчёты на %1 уровнях, от %2 до %3 с, %4 %5")
-                    .arg(app::sound::Grouped(1ULL << bits_), app::sound::Decimal(Image1->Start(), 4),
-                         app::sound::Decimal(Image1->Start() + Image1->Span(), 4), app::sound::Grouped(static_cast<unsigned long long>(shown)),
+                    .arg(app::FormatCount(1ULL << bits_), app::FormatDecimal(Image1->Start(), 4),
+                         app::FormatDecimal(Image1->Start() + Image1->Span(), 4), app::FormatCount(static_cast<unsigned long long>(shown)),
                          app::Plural(static_cast<unsigned long long>(shown), QStringLiteral("отсчёт"),
                                      QStringLiteral("отсчёта"), QStringLiteral("отсчётов"))));
 }
@@ -323,16 +331,16 @@ void TForm18::FillTable() {
     for (int row = 0; row < rows; ++row) {
         const long long k = first + row;
         const int level = Image1->LevelOf(k);
-        StringGrid1->SetCell(0, row + 1, app::sound::Decimal(static_cast<double>(k) / rate_, places));
+        StringGrid1->SetCell(0, row + 1, app::FormatDecimal(static_cast<double>(k) / rate_, places));
         StringGrid1->SetCell(1, row + 1, QString::number(level));
         StringGrid1->SetCell(2, row + 1, QString::fromStdString(quantizer.Code(level)));
     }
     StringGrid1->setUpdatesEnabled(true);
     const auto total = static_cast<unsigned long long>(shown);
     if (shown > kTableRows)
-        Label8->setText(QStringLiteral("Первые %1 из %2 отсчётов на рисунке").arg(kTableRows).arg(app::sound::Grouped(total)));
+        Label8->setText(QStringLiteral("Первые %1 из %2 отсчётов на рисунке").arg(kTableRows).arg(app::FormatCount(total)));
     else
-        Label8->setText(QStringLiteral("%1 %2 на рисунке").arg(app::sound::Grouped(total),
+        Label8->setText(QStringLiteral("%1 %2 на рисунке").arg(app::FormatCount(total),
                                                              app::Plural(total, QStringLiteral("отсчёт"),
                                                                          QStringLiteral("отсчёта"),
                                                                          QStringLiteral("отсчётов"))));
@@ -372,7 +380,7 @@ void TForm18::OpenSound() {
     recording_ = std::make_shared<const engine::sound::Signal>(std::move(opened.signal));
     recordingName_ = QFileInfo(openDialog_->FileName()).fileName();
     Label3->setText(QStringLiteral("Запись «%1»: %2 Гц, %3, %4")
-                        .arg(recordingName_, app::sound::Grouped(static_cast<unsigned long long>(recording_->rate)),
+                        .arg(recordingName_, app::FormatCount(static_cast<unsigned long long>(recording_->rate)),
                              recording_->channels == 2 ? QStringLiteral("стерео") : QStringLiteral("моно"),
                              SecondsText(recording_->Seconds())));
     RadioGroup1->Button(1)->setEnabled(true);

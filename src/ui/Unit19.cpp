@@ -43,14 +43,31 @@ QString Superscript(std::uint64_t value) {
     return text;
 }
 
-// A whole number typed into a field, or none for an empty field or one too
-// large for 64 bits.
+// The digits of a field, with what a student pastes around and between them
+// dropped: spaces and no-break spaces of a grouped number ("1 000"), a line
+// end copied with it. Empty when anything else is there.
+QString DigitsOf(const QLineEdit* field) {
+    QString digits;
+    for (const QChar c : field->text()) {
+        if (c.isSpace() || c == QChar(0x00A0)) continue;
+        if (c < u'0' || c > u'9') return {};
+        digits += c;
+    }
+    return digits;
+}
+
+// A whole number typed into a field, or none for an empty field, one that is
+// no whole number or one too large for 64 bits.
 std::optional<std::uint64_t> Whole(const QLineEdit* field) {
     bool ok = false;
-    const std::uint64_t value = field->text().toULongLong(&ok);
+    const std::uint64_t value = DigitsOf(field).toULongLong(&ok);
     if (!ok) return std::nullopt;
     return value;
 }
+
+// Why a non-empty field holds no number: a letter or a sign pasted in, or
+// more digits than 64 bits hold.
+bool TooLarge(const QLineEdit* field) { return !DigitsOf(field).isEmpty(); }
 
 void DigitsOnly(char& key) {
     if ((key < '0' || key > '9') && key != engine::kBackspace) key = 0;
@@ -249,7 +266,8 @@ void TForm19::ShowVolume() {
     const auto symbols = Whole(Edit3);
     if (Edit3->text().isEmpty() || !symbols) {
         Label2->setText(Edit3->text().isEmpty() ? QStringLiteral("Введите количество символов сообщения.")
-                                                : QStringLiteral("Слишком много символов."));
+                        : TooLarge(Edit3)       ? QStringLiteral("Слишком много символов.")
+                                                : QStringLiteral("Количество символов — целое число без знаков и букв."));
         return;
     }
     if (!haveAlphabet_) {

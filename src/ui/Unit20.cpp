@@ -374,7 +374,13 @@ void TForm20::BitBtn2Click() {
 
 // "Закодировать"
 void TForm20::BitBtn3Click() {
-    const QList<uint> word = Edit3->text().toUcs4();
+    // A word pasted from a task brings its line end and spaces round it; a
+    // space is kept only where the table codes one.
+    const bool codesSpace = std::any_of(code_.begin(), code_.end(), [](const engine::CodeEntry& e) { return e.symbol == U' '; });
+    QString typed = Edit3->text();
+    typed.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    if (!codesSpace) typed = typed.trimmed();
+    const QList<uint> word = typed.toUcs4();
     if (word.isEmpty()) {
         app::ShowMessage(QStringLiteral("Введите слово из символов таблицы."));
         return;
@@ -396,7 +402,7 @@ void TForm20::BitBtn3Click() {
         for (char32_t ch : symbols)
             for (const engine::CodeEntry& e : code_)
                 if (e.symbol == ch) pieces << Word(e.word);
-        Label2->setText(Edit3->text() + QStringLiteral(" → ") + pieces.join(QLatin1Char(' ')) + QStringLiteral(" = ") +
+        Label2->setText(typed + QStringLiteral(" → ") + pieces.join(QLatin1Char(' ')) + QStringLiteral(" = ") +
                         Word(bits) + QStringLiteral(" (") + QString::number(bits.size()) + QStringLiteral(" ") +
                         app::Plural(bits.size(), QStringLiteral("бит"), QStringLiteral("бита"), QStringLiteral("бит")) +
                         QLatin1Char(')'));

@@ -33,12 +33,12 @@ TEST(SoundTasks, VolumeRoundedToTheNearestWholeUnit) {
         const Recording r = RecordingOf(t);
         ASSERT_TRUE(r.channels == 1 || r.channels == 2);
         ASSERT_TRUE(r.bits % 8 == 0 && r.bits >= 8 && r.bits <= 32);
-        const double unitBits = AskedUnit(t) == engine::sound::Unit::Megabyte ? 8.0 * 1024 * 1024 : 8.0 * 1024;
+        const double unitBits = AskedUnit(t) == engine::InfoUnit::Megabyte ? 8.0 * 1024 * 1024 : 8.0 * 1024;
         const double exact = static_cast<double>(BitsOf(r)) / unitBits;
         EXPECT_DOUBLE_EQ(ExactVolume(t), exact);
         EXPECT_EQ(A(t.answer), std::to_string(static_cast<long long>(std::floor(exact + 0.5)))) << exact;
         EXPECT_GE(exact, 1);
-        seen.insert({AskedUnit(t) == engine::sound::Unit::Megabyte ? 2 : 1, r.channels});
+        seen.insert({AskedUnit(t) == engine::InfoUnit::Megabyte ? 2 : 1, r.channels});
         if (r.timeInMinutes) {
             EXPECT_EQ(r.seconds % 60, 0);
         }
@@ -52,7 +52,7 @@ TEST(SoundTasks, FactorFromTheVolumeDividesExactly) {
     for (const Task& t : ManyTasks(kSoundFactor)) {
         const Recording r = RecordingOf(t);
         const unsigned long long unitBytes =
-            GivenUnit(t) == engine::sound::Unit::Megabyte ? 1024ULL * 1024 : GivenUnit(t) == engine::sound::Unit::Kilobyte ? 1024 : 1;
+            GivenUnit(t) == engine::InfoUnit::Megabyte ? 1024ULL * 1024 : GivenUnit(t) == engine::InfoUnit::Kilobyte ? 1024 : 1;
         const unsigned long long volumeBits = GivenVolume(t) * unitBytes * 8;
         ASSERT_EQ(volumeBits, BitsOf(r));
         unsigned long long others = 0, answer = 0;

@@ -138,6 +138,11 @@ TEST(PrefixCodeTable, WordsThatAreNotBitsOrPastTheBoundsAreRefused) {
     EXPECT_THROW(engine::Decode(Code({"0"}), std::string(engine::kMaxStringBits + 1, '0')), engine::CodeLimitError);
     EXPECT_THROW(engine::Decode(Code({"0"}), "0 1"), engine::BitsError);
     EXPECT_EQ(engine::ReadBitString(" 0101 1100\t"), "01011100");
+    // Pasted: line ends and no-break spaces between the groups.
+    EXPECT_EQ(engine::ReadBitString("0101\xC2\xA0" "1100\r\n"), "01011100");
+    EXPECT_EQ(engine::ReadBitString("01\n10\n"), "0110");
+    // A lone byte of a no-break space is no space.
+    EXPECT_THROW(engine::ReadBitString("01\xC2" "10"), engine::BitsError);
     EXPECT_THROW(engine::ReadBitString("01O1"), engine::BitsError);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling, quantization and the volume of a recording.
+#include "engine/information.h"
 #include "engine/sound.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 using engine::sound::Quantizer;
 using engine::sound::Signal;
-using engine::sound::Unit;
+using Unit = engine::InfoUnit;
 using engine::sound::Wave;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -195,9 +196,9 @@ TEST(Volume, OfARecordingInEachUnit) {
     for (const Row& row : rows) {
         const double volume = engine::sound::VolumeBits(row.rate, row.bits, row.channels, row.seconds);
         EXPECT_DOUBLE_EQ(volume, row.bitsVolume);
-        EXPECT_DOUBLE_EQ(engine::sound::InUnit(volume, Unit::Byte), row.bitsVolume / 8);
-        EXPECT_DOUBLE_EQ(engine::sound::InUnit(volume, Unit::Kilobyte), row.bitsVolume / 8 / 1024);
-        EXPECT_DOUBLE_EQ(engine::sound::InUnit(volume, Unit::Megabyte), row.bitsVolume / 8 / 1024 / 1024);
+        EXPECT_DOUBLE_EQ(engine::InUnit(volume, Unit::Byte), row.bitsVolume / 8);
+        EXPECT_DOUBLE_EQ(engine::InUnit(volume, Unit::Kilobyte), row.bitsVolume / 8 / 1024);
+        EXPECT_DOUBLE_EQ(engine::InUnit(volume, Unit::Megabyte), row.bitsVolume / 8 / 1024 / 1024);
         // And the inverse forms give each factor back.
         EXPECT_DOUBLE_EQ(engine::sound::SecondsFrom(volume, row.rate, row.bits, row.channels), row.seconds);
         EXPECT_DOUBLE_EQ(engine::sound::DepthFrom(volume, row.rate, row.channels, row.seconds), row.bits);
@@ -205,15 +206,15 @@ TEST(Volume, OfARecordingInEachUnit) {
     }
     // The school's example: a minute of CD sound is 10 584 000 байт ≈ 10,09 Мбайт.
     EXPECT_EQ(engine::sound::VolumeBits(std::uint64_t{44100}, 16, 2, 60), 84672000u);
-    EXPECT_NEAR(engine::sound::InUnit(84672000, Unit::Megabyte), 10.09, 0.005);
-    EXPECT_DOUBLE_EQ(engine::sound::InBits(3, Unit::Megabyte), 3.0 * 8 * 1024 * 1024);
+    EXPECT_NEAR(engine::InUnit(84672000, Unit::Megabyte), 10.09, 0.005);
+    EXPECT_DOUBLE_EQ(engine::InBits(3, Unit::Megabyte), 3.0 * 8 * 1024 * 1024);
 }
 
 TEST(Volume, UnitsFactorsAndOverflow) {
-    EXPECT_EQ(engine::sound::BitsIn(Unit::Bit), 1u);
-    EXPECT_EQ(engine::sound::BitsIn(Unit::Byte), 8u);
-    EXPECT_EQ(engine::sound::BitsIn(Unit::Kilobyte), 8192u);
-    EXPECT_EQ(engine::sound::BitsIn(Unit::Megabyte), 8388608u);
+    EXPECT_EQ(engine::BitsInUnit(Unit::Bit), 1u);
+    EXPECT_EQ(engine::BitsInUnit(Unit::Byte), 8u);
+    EXPECT_EQ(engine::BitsInUnit(Unit::Kilobyte), 8192u);
+    EXPECT_EQ(engine::BitsInUnit(Unit::Megabyte), 8388608u);
     EXPECT_THROW(engine::sound::VolumeBits(std::numeric_limits<std::uint64_t>::max() / 2 + 1, 2, 1, 1),
                  std::overflow_error);
     EXPECT_EQ(engine::sound::VolumeBits(std::numeric_limits<std::uint64_t>::max(), 1, 1, 1),

@@ -20,7 +20,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -144,6 +146,69 @@ private slots:
         QVERIFY(!app::sound::KitLoaded());
         // Escape returns to the topics.
         QTest::keyClick(f->Edit1, Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+        QVERIFY(W().Form2->isVisible());
+    }
+
+    // Values pasted (Shift+Insert) go past the key filters: grouped as a
+    // task prints them, with a line end, with a comma or a point.
+    void pastedValuesRead_data() {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("rateRead");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("grouped rate") << "44 100" << "2" << 44100 << "44_100_Гц × 4_бита × 1_канал × 2_с";
+        QTest::newRow("no-break space, line end") << "22\u00A0050\n" << " 1,5\n" << 22050 << "22_050_Гц × 4_бита × 1_канал × 1,5_с";
+        QTest::newRow("a point") << "8000" << "0.25" << 8000 << "8000_Гц × 4_бита × 1_канал × 0,25_с";
+        QTest::newRow("a minus refused") << "-8000" << "1" << 16000 << "16_000_Гц × 4_бита × 1_канал × 1_с";
+    }
+    void pastedValuesRead() {
+        QFETCH(QString, rate);
+        QFETCH(QString, seconds);
+        QFETCH(int, rateRead);
+        QFETCH(QString, line);
+        TForm18* f = OpenFromTopics();
+        QVERIFY(f);
+        Retype(f->Edit3, QStringLiteral("4"));
+        Retype(f->ComboBox1, QStringLiteral("16000"));
+        const auto paste = [](QWidget* field, const QString& text) {
+            Retype(field, QString());
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        };
+        paste(f->ComboBox1, rate);
+        paste(f->Edit2, seconds);
+        QCOMPARE(f->Image1->Rate(), rateRead);
+        QVERIFY2(f->Label6->text().startsWith(Line(line.toUtf8().constData())), qPrintable(f->Label6->text()));
+        QCOMPARE(f->Label7->text().isEmpty(), rateRead != 16000);
+    }
+
+    // Every choice stands inside its group's frame, under the caption, with
+    // nothing of it on the frame's line.
+    void radioButtonsInsideTheirFrames() {
+        TForm18* f = OpenFromTopics();
+        QVERIFY(f);
+        for (app::RadioGroup* group : {f->RadioGroup1, f->RadioGroup2}) {
+            const QRect room = group->contentsRect();
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(room.contains(group->Button(i)->geometry()),
+                         qPrintable(group->objectName() + QString::number(i)));
+        }
+    }
+
+    // Escape with the rates' list open closes the list only; the next one
+    // the window, back to the topics.
+    void escapeClosesTheListFirst() {
+        TForm18* f = OpenFromTopics();
+        QVERIFY(f);
+        f->ComboBox1->setFocus();
+        QTest::keyClick(f->ComboBox1, Qt::Key_Down, Qt::AltModifier);
+        QWidget* list = f->ComboBox1->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(f->isVisible());
+        QTest::keyClick(f->ComboBox1, Qt::Key_Escape);
         QVERIFY(!f->isVisible());
         QVERIFY(W().Form2->isVisible());
     }

@@ -10,6 +10,8 @@
 #include "ui/Unit2.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,34 @@ private slots:
         Retype(f->Edit1, QStringLiteral("2"));
         Retype(f->Edit5, QStringLiteral("64"));
         QVERIFY(f->Label5->text().contains(QStringLiteral("больше 2⁶⁴")));
+    }
+
+    // What a student pastes (Shift+Insert, the menu) goes past the key filter: a number
+    // grouped as the task prints it, a line end copied with it, spaces.
+    void pastedNumbersRead_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("grouped") << QStringLiteral("1 000") << QStringLiteral("I = K · i = 1000 · 5 = 5000 бит");
+        QTest::newRow("no-break space") << QStringLiteral("10\u00A0000") << QStringLiteral("I = K · i = 10 000 · 5 = 50 000 бит");
+        QTest::newRow("line end and spaces") << QStringLiteral(" 16\n") << QStringLiteral("I = K · i = 16 · 5 = 80 бит");
+        QTest::newRow("a minus") << QStringLiteral("-16") << QStringLiteral("Количество символов — целое число без знаков и букв.");
+        QTest::newRow("a comma") << QStringLiteral("1,5") << QStringLiteral("Количество символов — целое число без знаков и букв.");
+    }
+    void pastedNumbersRead() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, volume);
+        TForm19* f = Open();
+        QVERIFY(f);
+        Retype(f->Edit1, QStringLiteral("20"));
+        Retype(f->Edit3, QString());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(f->Edit3, Qt::Key_Insert, Qt::ShiftModifier);
+        QVERIFY2(Spaced(f->Label2->text()).startsWith(Spaced(volume)), qPrintable(f->Edit3->text() + QLatin1Char('|') + f->Label2->text()));
+        // The alphabet's power pasted the same way is read too.
+        Retype(f->Edit1, QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("1 024\n"));
+        QTest::keyClick(f->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(f->Edit2->text(), QStringLiteral("10"));
     }
 
     void unitsConvertedExactly() {

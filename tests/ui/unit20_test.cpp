@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <memory>
@@ -184,6 +186,26 @@ private slots:
         Retype(f->Edit5, QStringLiteral("А"));
         Enter(f->Edit5);
         QVERIFY(boxes->messages.last().contains(QStringLiteral("уже есть")));
+    }
+
+    // A word and a bit string pasted from a task (Shift+Insert) with their
+    // line ends and spaces: read as typed.
+    void pastedWordAndStringRead() {
+        TForm20* f = Open();
+        QVERIFY(f);
+        const auto paste = [](QLineEdit* field, const QString& text) {
+            Retype(field, QString());
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        };
+        paste(f->Edit3, QStringLiteral(" ДАБ\n"));
+        Enter(f->Edit3);
+        QCOMPARE(f->Label2->text(), QStringLiteral("ДАБ → 110 00 01 = 1100001 (7 бит)"));
+        // А 00, Б 01, В 100, Г 101, Д 110.
+        paste(f->Edit4, QStringLiteral("1000\u00A00110 101\n"));
+        Enter(f->Edit4);
+        QCOMPARE(f->Label3->text(), QStringLiteral("100 00 110 101 → ВАДГ: строка раскодируется однозначно."));
+        QVERIFY(boxes->messages.isEmpty());
     }
 
     void escapeReturnsToTheTopics() {

@@ -25,7 +25,7 @@ namespace {
 using namespace artwork;
 using engine::practice::Factor;
 using engine::practice::Recording;
-using engine::sound::Unit;
+using Unit = engine::InfoUnit;
 
 constexpr QChar kNbsp(0x00A0);
 
@@ -60,36 +60,10 @@ QString ChannelsText(const Recording& r) {
     return r.channels == 2 ? QStringLiteral("Стереозапись (два канала)") : QStringLiteral("Монозапись (один канал)");
 }
 
-QString UnitName(Unit unit) {
-    switch (unit) {
-    case Unit::Bit: return QStringLiteral("бит");
-    case Unit::Byte: return QStringLiteral("байт");
-    case Unit::Kilobyte: return QStringLiteral("Кбайт");
-    case Unit::Megabyte: return QStringLiteral("Мбайт");
-    }
-    return QString();
-}
-
 // The power of two a unit holds in bits: 3, 13, 23.
-int UnitPower(Unit unit) { return engine::practice::SplitPowerOfTwo(engine::sound::BitsIn(unit)).power; }
+int UnitPower(Unit unit) { return engine::BitsInUnitPower(unit); }
 
-QString Amount(std::uint64_t n, Unit unit) {
-    if (unit == Unit::Byte)
-        return Count(n) + kNbsp + Plural(n, QStringLiteral("байт"), QStringLiteral("байта"), QStringLiteral("байт"));
-    if (unit == Unit::Bit) return Count(n) + kNbsp + Plural(n, QStringLiteral("бит"), QStringLiteral("бита"), QStringLiteral("бит"));
-    return Count(n) + kNbsp + UnitName(unit);
-}
-
-QString Decimal2(double value) {
-    const auto hundredths = static_cast<std::uint64_t>(std::llround(value * 100));
-    QString text = Count(hundredths / 100);
-    if (hundredths % 100 != 0) {
-        QString digits = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-        if (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
-        text += QLatin1Char(',') + digits;
-    }
-    return text;
-}
+QString Amount(std::uint64_t n, Unit unit) { return FormatAmountIn(engine::AmountOf(n), unit); }
 
 // "Дано: f = 44,1 кГц = 44 100 Гц; b = 16 бит; k = 2 (стерео); t = 2 мин = 120 с".
 QString Given(const Recording& r, bool rate, bool depth, bool time) {
@@ -193,14 +167,14 @@ QStringList VolumeLines(const Task& task) {
     const double exact = engine::practice::ExactVolume(task);
     const std::uint64_t answer = FromChars(task.answer).toULongLong();
     const bool whole = std::abs(exact - std::round(exact)) < 1e-9;
-    powers += (whole ? QStringLiteral(" = ") : QStringLiteral(" ≈ ")) + Decimal2(exact) + kNbsp + UnitName(unit) + u'.';
+    powers += (whole ? QStringLiteral(" = ") : QStringLiteral(" ≈ ")) + FormatDecimal(exact, 2) + kNbsp + UnitName(unit) + u'.';
     lines << powers;
     if (whole) {
         lines << QStringLiteral("Делится без остатка: ответ %1.").arg(Amount(answer, unit));
     } else {
         const auto below = static_cast<std::uint64_t>(std::floor(exact));
         lines << QStringLiteral("%1 лежит между %2 и %3 и ближе к %4: округляем до %4. Ответ: %5.")
-                     .arg(Decimal2(exact), Count(below), Count(below + 1), Count(answer), Amount(answer, unit));
+                     .arg(FormatDecimal(exact, 2), Count(below), Count(below + 1), Count(answer), Amount(answer, unit));
     }
     lines << UnitChain(unit);
     return lines;

@@ -2,6 +2,7 @@
 #include "app/sound/picture.h"
 
 #include "app/sound/volume.h"
+#include "app/units.h"
 #include "app/widgets/look.h"
 
 #include <QKeyEvent>
@@ -179,7 +180,7 @@ void Picture::Paint(QPainter& painter) const {
         // The labels at the ends kept within the picture.
         const double left = std::clamp(x - 40, 0.0, width() - 80.0);
         painter.drawText(QRectF(left, plot.bottom() + 4, 80, kBottom - 4), Qt::AlignCenter,
-                         Decimal(t, std::max(0, static_cast<int>(-std::floor(std::log10(step)))) ) + QStringLiteral(" с"));
+                         FormatDecimal(t, std::max(0, static_cast<int>(-std::floor(std::log10(step)))) ) + QStringLiteral(" с"));
     }
 
     painter.setClipRect(plot);

@@ -10,20 +10,6 @@
 
 namespace app::sound {
 
-QString Grouped(unsigned long long number) { return FormatCount(number); }
-
-QString Decimal(double value, int places) {
-    const double scale = std::pow(10.0, places);
-    const double rounded = std::round(std::abs(value) * scale);
-    const auto whole = static_cast<unsigned long long>(std::floor(rounded / scale));
-    auto fraction = static_cast<unsigned long long>(rounded - static_cast<double>(whole) * scale);
-    QString text = (value < 0 && rounded > 0 ? QStringLiteral("-") : QString()) + Grouped(whole);
-    if (fraction == 0 || places <= 0) return text;
-    QString digits = QString::number(fraction).rightJustified(places, QLatin1Char('0'));
-    while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
-    return text + QLatin1Char(',') + digits;
-}
-
 namespace {
 
 const QChar kSpace(0x00A0); // between a number and its unit, as the units' own texts have it
@@ -52,17 +38,17 @@ QString VolumeChain(double bits) {
     const engine::ExactAmount inLargest = engine::ConvertAmount(amount, engine::InfoUnit::Bit, largest);
     if (inLargest.fraction.size() <= 2) return chain + QStringLiteral(" = ") + FormatAmountIn(inLargest, largest);
     const double value = static_cast<double>(whole) / static_cast<double>(engine::BitsInUnit(largest));
-    return chain + QStringLiteral(" ≈ ") + Decimal(value, 2) + kSpace + UnitName(largest);
+    return chain + QStringLiteral(" ≈ ") + FormatDecimal(value, 2) + kSpace + UnitName(largest);
 }
 
 QString VolumeLine(int rate, int bits, int channels, double seconds) {
     const auto channelCount = static_cast<unsigned long long>(channels);
     const QString factors =
-        Grouped(static_cast<unsigned long long>(rate)) + kSpace + QStringLiteral("Гц × ") +
+        FormatCount(static_cast<unsigned long long>(rate)) + kSpace + QStringLiteral("Гц × ") +
         FormatAmountIn(engine::AmountOf(static_cast<std::uint64_t>(bits)), engine::InfoUnit::Bit) +
         QStringLiteral(" × ") + QString::number(channels) + kSpace +
         Plural(channelCount, QStringLiteral("канал"), QStringLiteral("канала"), QStringLiteral("каналов")) +
-        QStringLiteral(" × ") + Decimal(seconds, 3) + kSpace + QStringLiteral("с ");
+        QStringLiteral(" × ") + FormatDecimal(seconds, 3) + kSpace + QStringLiteral("с ");
     return factors + VolumeChain(engine::sound::VolumeBits(rate, bits, channels, seconds));
 }
 

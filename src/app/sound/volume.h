@@ -8,13 +8,6 @@
 
 namespace app::sound {
 
-// A whole number as the program's units write it: 84672000 → "84 672 000"
-// (groups from five digits on, no-break spaces between them).
-QString Grouped(unsigned long long number);
-// A decimal with a comma and at most `places` digits after it, zeros at the
-// end dropped: 12.5 → "12,5", 60.0 → "60"; large whole parts grouped.
-QString Decimal(double value, int places);
-
 // "44 100 Гц × 16 бит × 2 канала × 60 с = 84 672 000 бит = 10 584 000 байт ≈ 10,09 Мбайт",
 // a no-break space between each number and its unit.
 QString VolumeLine(int rate, int bits, int channels, double seconds);

@@ -3,6 +3,7 @@
 // chain of units, exact values with "=" and rounded ones with "≈".
 
 #include "app/sound/volume.h"
+#include "app/units.h"
 
 #include <QTest>
 
@@ -50,13 +51,13 @@ private slots:
 
     // Decimals rounded to their places, the zeros after the last digit dropped.
     void decimals() {
-        QCOMPARE(app::sound::Decimal(10.0937, 2), QStringLiteral("10,09"));
-        QCOMPARE(app::sound::Decimal(12.5, 3), QStringLiteral("12,5"));
-        QCOMPARE(app::sound::Decimal(0.125, 3), QStringLiteral("0,125"));
-        QCOMPARE(app::sound::Decimal(9.999, 2), QStringLiteral("10"));
-        QCOMPARE(app::sound::Decimal(13781.25, 2), QStringLiteral("13\u00A0781,25"));
-        QCOMPARE(app::sound::Decimal(-0.5, 1), QStringLiteral("-0,5"));
-        QCOMPARE(app::sound::Decimal(-0.0001, 2), QStringLiteral("0"));
+        QCOMPARE(app::FormatDecimal(10.0937, 2), QStringLiteral("10,09"));
+        QCOMPARE(app::FormatDecimal(12.5, 3), QStringLiteral("12,5"));
+        QCOMPARE(app::FormatDecimal(0.125, 3), QStringLiteral("0,125"));
+        QCOMPARE(app::FormatDecimal(9.999, 2), QStringLiteral("10"));
+        QCOMPARE(app::FormatDecimal(13781.25, 2), QStringLiteral("13\u00A0781,25"));
+        QCOMPARE(app::FormatDecimal(-0.5, 1), QStringLiteral("-0,5"));
+        QCOMPARE(app::FormatDecimal(-0.0001, 2), QStringLiteral("0"));
     }
 };
 
