@@ -17,7 +17,7 @@ if(NOT Package STREQUAL "zela" OR NOT Version STREQUAL VERSION)
 endif()
 # The libraries the program links, worked out from the program itself, and
 # what it reads at run time: its faces and Qt's Russian texts.
-set(needed_packages libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation qt6-translations-l10n)
+set(needed_packages libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 if(SOUND)
   # What the sound module links, found by the package's tools in the module.
   list(APPEND needed_packages libqt6multimedia6 libsndfile1 libsamplerate0)

@@ -19,7 +19,7 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libimagequant-dev libbenchmark-dev fonts-liberation
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libimagequant-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
           qt6-translations-l10n desktop-file-utils appstream libx11-dev libxdamage-dev clang libclang-rt-14-dev
           poppler-utils dpkg-dev debhelper lintian xvfb xauth dbus at-spi2-core
           qt6-multimedia-dev libsndfile1-dev libsamplerate0-dev)
