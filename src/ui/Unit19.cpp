@@ -85,13 +85,6 @@ QLabel* MakeResult(QWidget* parent, const char* name, QRect geometry) {
     return label;
 }
 
-QLineEdit* MakeField(QWidget* parent, const char* name, QRect geometry, QLabel* label, int maxLength) {
-    QLineEdit* field = app::MakeEdit(parent, name, geometry, maxLength);
-    field->setFont(app::Font(13));
-    app::NameByLabel(field, label);
-    return field;
-}
-
 } // namespace
 
 TForm19::TForm19()
@@ -104,10 +97,10 @@ TForm19::TForm19()
     // The alphabet and the weight of its symbol, N ≤ 2^i.
     Panel1 = app::MakePanel(this, "Panel1", {0, 24, 640, 196});
     Label10 = app::MakeLabel(Panel1, "Label10", {10, 12}, QStringLiteral("Мощность алфавита"), app::Font(12, true));
-    Edit1 = MakeField(Panel1, "Edit1", {10, 32, 200, 26}, Label10, 19);
+    Edit1 = app::MakeLabelledEdit(Panel1, "Edit1", {10, 32, 200, 26}, Label10, 19);
     Label11 = app::MakeLabel(Panel1, "Label11", {260, 12}, QStringLiteral("Информационный вес символа"),
                              app::Font(12, true));
-    Edit2 = MakeField(Panel1, "Edit2", {260, 32, 60, 26}, Label11, 2);
+    Edit2 = app::MakeLabelledEdit(Panel1, "Edit2", {260, 32, 60, 26}, Label11, 2);
     app::MakeLabel(Panel1, "Label15", {326, 37}, QStringLiteral("бит"), app::Font(12));
     Label1 = MakeResult(Panel1, "Label1", {10, 64, 620, 42});
     StringGrid1 = new app::StringGrid(Panel1, "StringGrid1", {10, 110, 53 * (kPowerColumns + 1), 75},
@@ -124,13 +117,13 @@ TForm19::TForm19()
     // The volume of a message of K symbols.
     Panel2 = app::MakePanel(this, "Panel2", {0, 220, 640, 98});
     Label12 = app::MakeLabel(Panel2, "Label12", {10, 10}, QStringLiteral("Количество символов"), app::Font(12, true));
-    Edit3 = MakeField(Panel2, "Edit3", {10, 30, 200, 26}, Label12, 19);
+    Edit3 = app::MakeLabelledEdit(Panel2, "Edit3", {10, 30, 200, 26}, Label12, 19);
     Label2 = MakeResult(Panel2, "Label2", {220, 8, 412, 84});
 
     // The units.
     Panel3 = app::MakePanel(this, "Panel3", {0, 318, 640, 170});
     Label13 = app::MakeLabel(Panel3, "Label13", {10, 10}, QStringLiteral("Объём в единицах"), app::Font(12, true));
-    Edit4 = MakeField(Panel3, "Edit4", {10, 30, 140, 26}, Label13, 30);
+    Edit4 = app::MakeLabelledEdit(Panel3, "Edit4", {10, 30, 140, 26}, Label13, 30);
     ComboBox1 = new QComboBox(Panel3);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(156, 30, 82, 26);
@@ -147,7 +140,7 @@ TForm19::TForm19()
     // Words of a length over the alphabet.
     Panel4 = app::MakePanel(this, "Panel4", {0, 488, 640, 74});
     Label14 = app::MakeLabel(Panel4, "Label14", {10, 10}, QStringLiteral("Длина слова"), app::Font(12, true));
-    Edit5 = MakeField(Panel4, "Edit5", {10, 30, 80, 26}, Label14, 4);
+    Edit5 = app::MakeLabelledEdit(Panel4, "Edit5", {10, 30, 80, 26}, Label14, 4);
     Label5 = MakeResult(Panel4, "Label5", {110, 8, 522, 62});
 
     BitBtn1 = app::MakeButton(this, "BitBtn1", {10, 570, 90, 25}, QStringLiteral("Выход"));

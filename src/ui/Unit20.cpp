@@ -87,13 +87,6 @@ QLabel* MakeResult(QWidget* parent, const char* name, QRect geometry) {
     return label;
 }
 
-QLineEdit* MakeField(QWidget* parent, const char* name, QRect geometry, QLabel* label, int maxLength) {
-    QLineEdit* field = app::MakeEdit(parent, name, geometry, maxLength);
-    field->setFont(app::Font(13));
-    app::NameByLabel(field, label);
-    return field;
-}
-
 } // namespace
 
 CodeTreeView::CodeTreeView(QWidget* parent) : QWidget(parent) {
@@ -181,9 +174,9 @@ TForm20::TForm20()
     StringGrid1->SetCell(1, 0, QStringLiteral("Кодовое слово"));
     app::SetAccessibleName(StringGrid1, QStringLiteral("Таблица кода: символы и их кодовые слова"));
     Label11 = app::MakeLabel(this, "Label11", {10, 356}, QStringLiteral("Символ"), app::Font(12, true));
-    Edit1 = MakeField(this, "Edit1", {10, 376, 60, 26}, Label11, 1);
+    Edit1 = app::MakeLabelledEdit(this, "Edit1", {10, 376, 60, 26}, Label11, 1);
     Label12 = app::MakeLabel(this, "Label12", {80, 356}, QStringLiteral("Кодовое слово"), app::Font(12, true));
-    Edit2 = MakeField(this, "Edit2", {80, 376, 180, 26}, Label12, static_cast<int>(engine::kMaxWordBits) + 8);
+    Edit2 = app::MakeLabelledEdit(this, "Edit2", {80, 376, 180, 26}, Label12, static_cast<int>(engine::kMaxWordBits) + 8);
     BitBtn1 = app::MakeButton(this, "BitBtn1", {10, 408, 120, 25}, QStringLiteral("Записать"));
     BitBtn2 = app::MakeButton(this, "BitBtn2", {140, 408, 120, 25}, QStringLiteral("Удалить"));
     Label1 = MakeResult(this, "Label1", {10, 440, 250, 124});
@@ -192,11 +185,11 @@ TForm20::TForm20()
     Tree1 = new CodeTreeView(this);
     Tree1->setGeometry(272, 34, 518, 236);
     Label13 = app::MakeLabel(this, "Label13", {272, 278}, QStringLiteral("Слово"), app::Font(12, true));
-    Edit3 = MakeField(this, "Edit3", {272, 298, 250, 26}, Label13, 64);
+    Edit3 = app::MakeLabelledEdit(this, "Edit3", {272, 298, 250, 26}, Label13, 64);
     BitBtn3 = app::MakeButton(this, "BitBtn3", {530, 298, 130, 26}, QStringLiteral("Закодировать"));
     Label2 = MakeResult(this, "Label2", {272, 328, 518, 20});
     Label14 = app::MakeLabel(this, "Label14", {272, 352}, QStringLiteral("Битовая строка"), app::Font(12, true));
-    Edit4 = MakeField(this, "Edit4", {272, 372, 386, 26}, Label14, 320);
+    Edit4 = app::MakeLabelledEdit(this, "Edit4", {272, 372, 386, 26}, Label14, 320);
     BitBtn4 = app::MakeButton(this, "BitBtn4", {664, 372, 126, 26}, QStringLiteral("Раскодировать"));
     BitBtn5 = app::MakeButton(this, "BitBtn5", {664, 404, 126, 26}, QStringLiteral("Шаг"));
     Cuts1 = new CutsView(this);
@@ -210,7 +203,7 @@ TForm20::TForm20()
     // Shown only for a string that reads in more than one way.
     ListBox1->hide();
     Label15 = app::MakeLabel(this, "Label15", {530, 500}, QStringLiteral("Новые символы"), app::Font(12, true));
-    Edit5 = MakeField(this, "Edit5", {530, 520, 120, 26}, Label15, 16);
+    Edit5 = app::MakeLabelledEdit(this, "Edit5", {530, 520, 120, 26}, Label15, 16);
     BitBtn6 = app::MakeButton(this, "BitBtn6", {656, 520, 134, 26}, QStringLiteral("Дополнить код"));
     Label4 = MakeResult(this, "Label4", {530, 550, 260, 50});
     Label4->setFont(app::Font(11));

@@ -117,6 +117,13 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLe
     return edit;
 }
 
+QLineEdit* MakeLabelledEdit(QWidget* parent, const char* name, QRect geometry, QLabel* label, int maxLength) {
+    QLineEdit* field = MakeEdit(parent, name, geometry, maxLength);
+    field->setFont(Font(13));
+    NameByLabel(field, label);
+    return field;
+}
+
 void OnKeyPressWithEnter(QWidget* field, QAbstractButton* button, KeyPressHandler handler) {
     auto* watch = new HeldKeyWatch(field);
     OnKeyPress(field, [watch = QPointer<HeldKeyWatch>(watch), button, handler = std::move(handler)](char& key) {

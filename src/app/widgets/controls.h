@@ -30,6 +30,9 @@ QLabel* MakeHeading(QWidget* parent, const char* name, QRect geometry, const QSt
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767);
+// A field in 13 px type that a screen reader names by the label before it.
+QLineEdit* MakeLabelledEdit(QWidget* parent, const char* name, QRect geometry, QLabel* label,
+                            int maxLength = 32767);
 
 // Installs `handler` on `field` as OnKeyPress does; Enter typed into the
 // field then presses `button`, when it is enabled. The handler has Enter
